@@ -1,0 +1,8 @@
+#pragma once
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Each command takes the arguments after its name and returns the exit status.
+int RunDump(int argc, char** argv);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ByteArray.h"
+#include "OctetTexts.h"
+
+class Archive;
+class FrameDefinition;
+
+// ARP packet for Ethernet and IPv4 (28 bytes), every field set by hand.
+class CHeaderARP {
+public:
+    std::string m_hardwareType = "1";
+    std::string m_protocolType = "0x800";
+    std::string m_hardwareAddrLength = "6";
+    std::string m_protocolAddrLength = "4";
+    std::string m_operation = "1";
+    OctetTexts<6> m_senderMac{"00", "00", "00", "00", "00", "01"};
+    OctetTexts<6> m_targetMac{"ff", "ff", "ff", "ff", "ff", "ff"};
+    uint32_t m_senderIp = 0;  // first octet in the most significant byte
+    uint32_t m_targetIp = 0;
+
+    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    void FillFromAdapter(const uint8_t* hardwareAddress);
+    void Serialize(Archive& ar);
+
+private:
+    ByteArray m_bytes;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ByteArray.h"
+
+class Archive;
+class FrameDefinition;
+
+// IPv4 header (20 bytes, no options) whose addresses can step per frame.
+class CHeaderIP {
+public:
+    uint8_t m_version = 4;
+    uint8_t m_headerLength = 5;
+    std::string m_tos = "0x0";
+    std::string m_identification = "0x0";
+    std::string m_fragment = "0x0";
+    std::string m_ttl = "64";
+    std::string m_checksum = "0x0";
+    int m_autoChecksum = 1;
+    std::string m_totalLength = "64";
+    int m_autoLength = 1;
+    std::string m_protocol = "255";
+    int m_autoProtocol = 1;
+    uint32_t m_srcAddr = 0;  // first octet in the most significant byte
+    int m_srcIncrement = 0;
+    uint32_t m_dstAddr = 0;
+    int m_dstIncrement = 0;
+
+    uint32_t GetSrcAddrAt(int frameIndex) const;
+    uint32_t GetDstAddrAt(int frameIndex) const;
+    bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
+    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    void Serialize(Archive& ar);
+
+private:
+    ByteArray m_bytes;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ByteArray.h"
+#include "OctetTexts.h"
+
+class Archive;
+class FrameDefinition;
+
+// Ethernet header: DIX or IEEE 802.3 with LLC/SNAP, each with an optional
+// 802.1Q tag.
+class CHeaderMac {
+public:
+    OctetTexts<6> m_srcAddr{"00", "00", "00", "00", "00", "01"};
+    OctetTexts<6> m_dstAddr{"ff", "ff", "ff", "ff", "ff", "ff"};
+    int m_autoType = 1;
+    int m_autoLength = 1;
+    std::string m_type = "0x0800";
+    std::string m_length = "0x0000";
+    OctetTexts<8> m_llcSnap{"00", "00", "00", "00", "00", "00", "00", "00"};
+    int m_priority = 0;
+    int m_cfi = 0;
+    int m_tagged = 0;
+    std::string m_vlanId = "1";
+    int m_format = 0;  // MacFormat
+
+    int GetHeaderLength() const;
+    // Both parse into the same scratch buffer: use one result before asking for the other.
+    const uint8_t* GetSrcAddr();
+    const uint8_t* GetDstAddr();
+    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    void FillFromAdapter(const uint8_t* hardwareAddress);
+    void Serialize(Archive& ar);
+
+private:
+    std::array<uint8_t, 6> m_addrBytes{};
+    ByteArray m_bytes;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "ByteArray.h"
+
+class Archive;
+class FrameDefinition;
+
+// TCP header (20 bytes, no options) whose ports can step per frame.
+class CHeaderTCP {
+public:
+    std::string m_srcPort = "1024";
+    int m_srcIncrement = 0;
+    std::string m_dstPort = "1024";
+    int m_dstIncrement = 0;
+    std::string m_seqNumber = "0";
+    std::string m_ackNumber = "0";
+    int m_headerLength = 5;
+    int m_flagUrg = 0;
+    int m_flagAck = 1;
+    int m_flagPsh = 0;
+    int m_flagRst = 0;
+    int m_flagSyn = 0;
+    int m_flagFin = 0;
+    std::string m_window = "0";
+    std::string m_urgentPointer = "0";
+    std::string m_checksum = "0";
+    int m_autoChecksum = 1;
+
+    bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
+    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    void Serialize(Archive& ar);
+
+private:
+    ByteArray m_bytes;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "ByteArray.h"
+
+class Archive;
+class MessageSink;
+
+// The bytes after the headers, typed as hexadecimal text or generated as a
+// number of zero bytes. Unlike the headers it converts ahead of time: on
+// creation, on loading and when the editor is confirmed.
+class CPayload {
+public:
+    enum ConvertResult {
+        Converted = 0,
+        BadLength = -1,      // not a length a frame can carry
+        BadCharacter = -2,   // neither a hexadecimal digit nor white space
+        OddDigitCount = -3,  // the last byte lacks its second digit
+    };
+
+    std::string m_length = "64";
+    int m_dataEntry = 0;  // 0: generate m_length zero bytes; otherwise convert m_data
+    std::string m_data;
+    ByteArray m_bytes;
+
+    CPayload() { ConvertToBytes(); }
+
+    int ConvertToBytes();
+    int GetByteCount() const { return static_cast<int>(m_bytes.GetSize()); }
+    // The editor's confirmation: converts and, on failure, tells the user why.
+    bool OnApply(MessageSink& sink);
+    void Serialize(Archive& ar);
+
+    // The message for a failed ConvertToBytes.
+    static const char* GetConvertMessage(int result);
+
+private:
+    int GenerateZeros();
+    int ConvertHexText();
+};

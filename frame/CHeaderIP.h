@@ -7,6 +7,7 @@
 
 class Archive;
 class FrameDefinition;
+struct pcap_if;
 
 // IPv4 header (20 bytes, no options) whose addresses can step per frame.
 class CHeaderIP {
@@ -32,6 +33,9 @@ public:
     uint32_t GetDstAddrAt(int frameIndex) const;
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
     const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    // Takes the first IPv4 address of the first listed interface as source;
+    // keeps the current one when there is none.
+    void FillFromInterfaces(const pcap_if* interfaces);
     void Serialize(Archive& ar);
 
 private:

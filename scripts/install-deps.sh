@@ -8,6 +8,10 @@ packages=(
   g++ cmake ninja-build pkg-config
   # frame model and sending
   libpcap-dev
+  # the application
+  qt6-base-dev qt6-base-dev-tools
+  # screenshots and UI tests under a virtual display, with a Japanese font
+  xvfb xauth fonts-noto-cjk
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # network namespaces for the transmitting tests

@@ -1,0 +1,68 @@
+// Replaces the global operator new to count allocations; kept in its own
+// executable so no other test pays for it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "FrameDefinition.h"
+#include "TestSupport.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct SteppedCase {
+    const char* name;
+    int network;
+    int transport;
+    const char* payloadLength;
+};
+
+TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame)
+{
+    const SteppedCase cases[] = {
+        {"IPv4/UDP", Ipv4, Udp, "64"}, {"IPv6/TCP", Ipv6, Tcp, "1400"}, {"IPv4/ICMP", Ipv4, Icmp, "33"},
+        {"IPv6/IGMP", Ipv6, Igmp, "0"}, {"ARP", Arp, Udp, "0"},           {"Other", Other, Udp, "7"},
+    };
+    for (const SteppedCase& c : cases) {
+        FrameDefinition def;
+        RecordingSink sink;
+        def.SetMessageSink(sink);
+        def.m_networkLayer = c.network;
+        def.m_transportLayer = c.transport;
+        def.m_headers.m_mac.m_tagged = 1;
+        def.m_headers.m_ip.m_srcIncrement = 1;
+        def.m_headers.m_udp.m_srcIncrement = 1;
+        def.m_headers.m_tcp.m_dstIncrement = 1;
+        def.m_headers.m_payload.m_length = c.payloadLength;
+        def.m_headers.m_payload.ConvertToBytes();
+
+        def.BuildFrame(0);
+        const long before = g_allocations.load();
+        for (int frameIndex = 1; frameIndex < 1000; ++frameIndex) def.BuildFrame(frameIndex);
+        EXPECT_EQ(g_allocations.load() - before, 0) << c.name;
+    }
+}
+
+TEST(BuildFrame, CounterSeesAllocations)
+{
+    const long before = g_allocations.load();
+    FrameDefinition def;
+    def.BuildFrame(0);
+    EXPECT_GT(g_allocations.load(), before);
+}
+
+}  // namespace

@@ -7,7 +7,13 @@
 
 void ChecksumAccumulator::Add(const uint8_t* bytes, size_t count)
 {
+    // Two words at a time: since 2^16 = 1 modulo 0xFFFF, the final fold adds
+    // the high word of each 32-bit sum back in.
     size_t i = 0;
+    for (; i + 3 < count; i += 4) {
+        m_sum += (static_cast<uint32_t>(bytes[i]) << 24) | (static_cast<uint32_t>(bytes[i + 1]) << 16) |
+                 (static_cast<uint32_t>(bytes[i + 2]) << 8) | bytes[i + 3];
+    }
     for (; i + 1 < count; i += 2) m_sum += (static_cast<uint32_t>(bytes[i]) << 8) | bytes[i + 1];
     if (i < count) m_sum += static_cast<uint32_t>(bytes[i]) << 8;
 }

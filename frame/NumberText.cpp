@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -9,13 +10,17 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-    return 99;
-}
+// Value of each character as a digit; 99 for characters that are none.
+constexpr std::array<uint8_t, 256> kDigitValues = [] {
+    std::array<uint8_t, 256> values{};
+    values.fill(99);
+    for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<uint8_t>(c - '0');
+    for (int c = 'a'; c <= 'z'; ++c) values[c] = static_cast<uint8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'Z'; ++c) values[c] = static_cast<uint8_t>(c - 'A' + 10);
+    return values;
+}();
+
+int DigitValue(char c) { return kDigitValues[static_cast<uint8_t>(c)]; }
 
 bool HasHexPrefix(std::string_view text, size_t pos)
 {

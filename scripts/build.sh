@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-release}
 case "$mode" in
-  release)  dir=build;          flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  release)  dir=build;          flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_BENCH=ON) ;;
   sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF) ;;
   *) echo "usage: $0 [release|sanitize]" >&2; exit 2 ;;
 esac

@@ -1,0 +1,37 @@
+// Any bytes as a frame definition file: loading must end cleanly, and what
+// it loaded must build a frame of the announced length and save again.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "Archive.h"
+#include "FrameDefinition.h"
+#include "MessageSink.h"
+
+namespace {
+class DiscardingSink : public MessageSink {
+public:
+    void ShowMessage(const std::string&) override {}
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    DiscardingSink sink;
+    FrameDefinition def;
+    def.SetMessageSink(sink);
+    Archive ar(std::span<const uint8_t>(data, size));
+    try {
+        def.Serialize(ar);
+    } catch (const ArchiveException&) {
+    }
+    // Keep the generated payload small enough to build quickly.
+    if (def.m_headers.m_payload.GetByteCount() > (1 << 20)) return 0;
+    const int length = def.GetFrameLength();
+    def.BuildFrame(3);
+    if (def.m_frame.GetSize() != static_cast<size_t>(length)) __builtin_trap();
+    Archive out;
+    def.Serialize(out);
+    return 0;
+}

@@ -14,6 +14,12 @@ for target in definition_loader_fuzz text_to_address_fuzz; do
   mkdir -p "$corpus"
   seeds="fuzz/seeds/${target%_fuzz}"
   echo "== $target: ${seconds}s"
-  "$dir/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-    "$corpus" "$seeds" 2>&1 | tail -n 12
+  log="$dir/$target.log"
+  if ! "$dir/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+      "$corpus" "$seeds" >"$log" 2>&1; then
+    tail -n 80 "$log"
+    echo "FAILED: $target (inputs that crash are saved in the current directory)" >&2
+    exit 1
+  fi
+  grep -E '^(Done|stat::)' "$log"
 done

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/time.h>
+
+#include <cstdint>
+#include <string>
+
+class FrameDefinition;
+class MessageSink;
+
+// How many frames a run of frameCount sends: the count itself, one for a
+// negative count, and 0 for a run that goes on until stopped.
+inline int64_t FramesOfRun(int frameCount) {
+    return frameCount < 0 ? 1 : frameCount;
+}
+
+struct PcapWriteResult {
+    bool ok = true;
+    std::string message;  // why the file could not be written
+    int64_t framesWritten = 0;
+};
+
+// Writes frameCount frames of definition to an Ethernet pcap file, built as a
+// live run builds them (per frame when it steps); frame i is stamped
+// startTime + i x the definition's interval. Messages raised while building
+// go to sink, each distinct text once.
+PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definition,
+                              int64_t frameCount, timeval startTime, MessageSink& sink);

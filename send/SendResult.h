@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class SendOutcome {
+    Completed,        // the count was reached
+    Stopped,          // a stop request was seen before a frame
+    OpenFailed,       // nothing sent: the interface did not open
+    IntervalRefused,  // nothing sent: the interval is negative
+};
+
+// How a send run ended.
+struct SendResult {
+    SendOutcome outcome = SendOutcome::Completed;
+    // The user's message for the two failures, and libpcap's own reason for
+    // an open failure (shown beneath it).
+    std::string message;
+    std::string detail;
+    // Frames handed to the interface, refused ones included, as the progress
+    // text counts them; how many of them it refused, and its first reason.
+    int64_t framesSent = 0;
+    int64_t framesRefused = 0;
+    std::string firstRefusal;
+    // The last progress text; empty when the run showed none.
+    std::string progressText;
+
+    bool Failed() const {
+        return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused;
+    }
+};

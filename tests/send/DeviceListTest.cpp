@@ -1,0 +1,116 @@
+#include "DeviceList.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "NetworkNamespace.h"
+#include "SendTestSupport.h"
+
+namespace {
+
+// Builds interface lists shaped like pcap_findalldevs's.
+class FakeDevices {
+public:
+    // families: one address entry each; 0 stands for an entry without address.
+    pcap_if* Add(const char* name, const char* description, std::vector<int> families,
+                 const char* ipv4 = "10.0.0.1") {
+        pcap_if& device = m_devices.emplace_back();
+        device.name = const_cast<char*>(name);
+        device.description = const_cast<char*>(description);
+        pcap_addr** tail = &device.addresses;
+        for (const int family : families) {
+            pcap_addr& entry = m_entries.emplace_back();
+            if (family != 0) {
+                sockaddr_in6& address = m_addresses.emplace_back();
+                address.sin6_family = static_cast<sa_family_t>(family);
+                if (family == AF_INET) {
+                    inet_pton(AF_INET, ipv4, &reinterpret_cast<sockaddr_in&>(address).sin_addr);
+                }
+                entry.addr = reinterpret_cast<sockaddr*>(&address);
+            }
+            *tail = &entry;
+            tail = &entry.next;
+        }
+        if (m_devices.size() > 1)
+            m_devices[m_devices.size() - 2].next = &device;
+        return &m_devices.front();
+    }
+
+private:
+    std::deque<pcap_if> m_devices;
+    std::deque<pcap_addr> m_entries;
+    std::deque<sockaddr_in6> m_addresses;
+};
+
+TEST(DeviceListTest, OnlyTheFirstInterfaceDecidesTheDefault) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> families;  // per interface
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"only the second has IPv4", {{AF_INET6}, {AF_INET}, {}}, ""},
+        {"first has IPv4 after other entries", {{0, AF_INET6, AF_INET}, {AF_INET}}, "eth0"},
+        {"first has no address at all", {{}, {AF_INET}}, ""},
+    };
+    const char* names[] = {"eth0", "eth1", "eth2"};
+    for (const Case& c : cases) {
+        FakeDevices devices;
+        pcap_if* list = nullptr;
+        for (size_t i = 0; i < c.families.size(); ++i)
+            list = devices.Add(names[i], nullptr, c.families[i]);
+        EXPECT_EQ(ChooseDefaultDevice(list), c.expected) << c.what;
+    }
+    EXPECT_EQ(ChooseDefaultDevice(nullptr), "");
+}
+
+TEST(DeviceListTest, DisplayTextFallsBackWithItsBlankAndLineFeed) {
+    FakeDevices devices;
+    pcap_if* list = devices.Add("eth0", "Intel NIC", {});
+    devices.Add("eth1", nullptr, {});
+    EXPECT_EQ(DeviceDisplayText(*list), "Intel NIC");
+    EXPECT_EQ(DeviceDisplayText(*list->next), " (No description available)\n");
+}
+
+TEST(DeviceListTest, Ipv4AddressesInListOrder) {
+    FakeDevices devices;
+    pcap_if* list = devices.Add("eth0", nullptr, {AF_INET6, 0, AF_INET}, "192.168.0.7");
+    EXPECT_EQ(DeviceIpv4Addresses(*list), std::vector<std::string>{"192.168.0.7"});
+    FakeDevices none;
+    EXPECT_TRUE(DeviceIpv4Addresses(*none.Add("eth0", nullptr, {AF_INET6})).empty());
+}
+
+// The namespace holds lo, qv0 and qv1; only qv1 has an IPv4 address.
+TEST(DeviceListTest, DiscoveryListsTheSystemInterfacesAndTellsWhenNoneIsChosen) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    RecordingSink sink;
+    const InterfaceDiscovery discovery = DiscoverInterfaces(sink);
+    const DeviceList& list = discovery.m_deviceList;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < list.GetCount(); ++i)
+        names.emplace_back(list.GetAt(i).name);
+    EXPECT_NE(std::find(names.begin(), names.end(), kSendDevice), names.end());
+    ASSERT_NE(std::find(names.begin(), names.end(), kCaptureDevice), names.end());
+    ASSERT_GT(list.GetCount(), 0u);
+    EXPECT_EQ(list.GetFirst(), &list.GetAt(0));
+
+    const bool firstHasIpv4 = !DeviceIpv4Addresses(list.GetAt(0)).empty();
+    EXPECT_EQ(discovery.m_deviceName, firstHasIpv4 ? list.GetAt(0).name : "");
+    EXPECT_EQ(sink.messages,
+              firstHasIpv4 ? std::vector<std::string>{}
+                           : std::vector<std::string>{"送信可能なインタフェースがありません。"});
+    for (size_t i = 0; i < list.GetCount(); ++i) {
+        if (names[i] == kCaptureDevice) {
+            EXPECT_EQ(DeviceIpv4Addresses(list.GetAt(i)),
+                      std::vector<std::string>{kCaptureAddress});
+        }
+    }
+}
+
+}  // namespace

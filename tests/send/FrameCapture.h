@@ -1,0 +1,40 @@
+#pragma once
+
+#include <pcap/pcap.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+// Source hardware address of every frame the tests send; the capture keeps
+// only frames from it.
+inline constexpr uint8_t kTestSource[6] = {0x02, 0x51, 0x56, 0x00, 0x00, 0x01};
+
+// Captures the frames arriving on a device, opened before anything is sent.
+class FrameCapture {
+public:
+    explicit FrameCapture(const char* device);
+    ~FrameCapture();
+    FrameCapture(const FrameCapture&) = delete;
+    FrameCapture& operator=(const FrameCapture&) = delete;
+
+    bool IsOpen() const { return m_handle != nullptr; }
+    const std::string& GetError() const { return m_error; }
+
+    // Reads until count frames have arrived or the timeout ran out, then a
+    // little longer to catch any extra frame; returns all frames so far.
+    const std::vector<Bytes>& Collect(size_t count,
+                                      std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Waits for the first frames without the extra wait.
+    bool WaitFor(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+private:
+    void ReadAvailable();
+
+    pcap_t* m_handle = nullptr;
+    std::string m_error;
+    std::vector<Bytes> m_frames;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// Tests that transmit do it only inside a network namespace of their own:
+// this moves the whole process (and every thread and child it starts later)
+// into a fresh one holding lo and a veth pair. Frames sent on kSendDevice
+// arrive on kCaptureDevice; nothing can reach the machine's own interfaces.
+inline constexpr char kSendDevice[] = "qv0";
+inline constexpr char kCaptureDevice[] = "qv1";
+inline constexpr char kCaptureAddress[] = "10.9.0.2";  // IPv4 address of kCaptureDevice
+
+enum class NamespaceStatus { Ready, NotRoot, Failed };
+
+// Idempotent; call before starting any thread. why tells what went wrong.
+NamespaceStatus EnterPrivateNetwork(std::string& why);
+
+// For a test body: skips without root, fails when root cannot make it.
+#define QV_REQUIRE_PRIVATE_NETWORK()                                                         \
+    do {                                                                                     \
+        std::string why_;                                                                    \
+        const NamespaceStatus status_ = EnterPrivateNetwork(why_);                           \
+        if (status_ == NamespaceStatus::NotRoot)                                             \
+            GTEST_SKIP() << "needs root: " << why_;                                          \
+        ASSERT_EQ(status_, NamespaceStatus::Ready) << "private network namespace: " << why_; \
+    } while (false)

@@ -1,0 +1,98 @@
+#include "PcapWriter.h"
+
+#include <gtest/gtest.h>
+#include <pcap/pcap.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "SendTestSupport.h"
+
+namespace {
+
+struct ReadBack {
+    int linkType = -1;
+    std::vector<Bytes> frames;
+    std::vector<timeval> stamps;
+};
+
+ReadBack ReadPcap(const std::string& path) {
+    ReadBack back;
+    char error[PCAP_ERRBUF_SIZE] = "";
+    pcap_t* file = pcap_open_offline(path.c_str(), error);
+    EXPECT_NE(file, nullptr) << error;
+    if (file == nullptr)
+        return back;
+    back.linkType = pcap_datalink(file);
+    pcap_pkthdr* header = nullptr;
+    const u_char* bytes = nullptr;
+    while (pcap_next_ex(file, &header, &bytes) == 1) {
+        EXPECT_EQ(header->caplen, header->len);
+        back.frames.emplace_back(bytes, bytes + header->caplen);
+        back.stamps.push_back(header->ts);
+    }
+    pcap_close(file);
+    return back;
+}
+
+class PcapWriterTest : public ::testing::Test {
+protected:
+    void TearDown() override { unlink(m_path.c_str()); }
+    std::string m_path =
+        ::testing::TempDir() + "pcap_writer_test_" + std::to_string(getpid()) + ".pcap";
+    RecordingSink m_sink;
+};
+
+TEST_F(PcapWriterTest, WritesTheFramesOfASteppedRunSpacedByTheInterval) {
+    FrameDefinition def = MakeTestDefinition(4, 1500);
+    def.m_headers.m_ip.m_srcIncrement = 1;
+    def.m_headers.m_udp.m_dstIncrement = 2;
+    const PcapWriteResult result = WritePcapFile(m_path, def, 4, timeval{1000, 900000}, m_sink);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.framesWritten, 4);
+
+    const ReadBack back = ReadPcap(m_path);
+    EXPECT_EQ(back.linkType, DLT_EN10MB);
+    ASSERT_EQ(back.frames.size(), 4u);
+    const long expectedStamps[4][2] = {
+        {1000, 900000}, {1002, 400000}, {1003, 900000}, {1005, 400000}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(back.frames[i], BuiltFrame(def, static_cast<int>(i))) << i;
+        EXPECT_EQ(back.stamps[i].tv_sec, expectedStamps[i][0]) << i;
+        EXPECT_EQ(back.stamps[i].tv_usec, expectedStamps[i][1]) << i;
+    }
+    EXPECT_NE(back.frames[0], back.frames[1]);
+}
+
+TEST_F(PcapWriterTest, AnUnsteppedRunRepeatsOneFrame) {
+    FrameDefinition def = MakeTestDefinition(3, 0);
+    ASSERT_TRUE(WritePcapFile(m_path, def, 3, timeval{5, 0}, m_sink).ok);
+    const ReadBack back = ReadPcap(m_path);
+    ASSERT_EQ(back.frames.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(back.frames[i], BuiltFrame(def, 0));
+        EXPECT_EQ(back.stamps[i].tv_sec, 5);
+    }
+}
+
+TEST_F(PcapWriterTest, RefusesANegativeIntervalAndAnUnwritablePath) {
+    FrameDefinition def = MakeTestDefinition(1, -10);
+    PcapWriteResult result = WritePcapFile(m_path, def, 1, timeval{}, m_sink);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "送信間隔には0以上の値を指定してください。");
+    EXPECT_NE(access(m_path.c_str(), F_OK), 0) << "nothing written";
+
+    def.m_intervalMs = 0;
+    result = WritePcapFile("/nonexistent-dir/out.pcap", def, 1, timeval{}, m_sink);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("/nonexistent-dir/out.pcap"), std::string::npos)
+        << result.message;
+}
+
+TEST(FramesOfRunTest, NegativeCountsSendOneAndZeroMeansUntilStopped) {
+    EXPECT_EQ(FramesOfRun(10), 10);
+    EXPECT_EQ(FramesOfRun(-3), 1);
+    EXPECT_EQ(FramesOfRun(0), 0);
+}
+
+}  // namespace

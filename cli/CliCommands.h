@@ -6,3 +6,6 @@ inline constexpr int kExitUsage = 2;
 
 // Each command takes the arguments after its name and returns the exit status.
 int RunDump(int argc, char** argv);
+int RunInterfaces(int argc, char** argv);
+int RunPcap(int argc, char** argv);
+int RunSend(int argc, char** argv);

@@ -1,4 +1,4 @@
-// quorvelin-cli: the frame model without the window.
+// quorvelin-cli: the frame model and the send loop without the window.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,19 +11,34 @@ const char kUsage[] =
     "Usage: quorvelin-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
+    "  interfaces\n"
+    "      List the interfaces libpcap offers, one a line: system name,\n"
+    "      description and IPv4 addresses, separated by tabs.\n"
     "  dump [FILE.qvf] [--index N]\n"
     "      Print the length line, the column ruler and the hex dump of frame N\n"
     "      (default 0) of a frame definition file; without FILE, of the\n"
     "      default definition.\n"
+    "  pcap FILE.qvf -o OUT.pcap [-c COUNT] [-t INTERVAL_MS]\n"
+    "      Write the frames a send run would send to a pcap file (Ethernet),\n"
+    "      stamped from now on, one interval apart. COUNT defaults to the\n"
+    "      file's frame count; a file whose count is 0 needs -c.\n"
+    "  send FILE.qvf -i IFACE [-c COUNT] [-t INTERVAL_MS]\n"
+    "      Send the frames of a frame definition file on interface IFACE (always\n"
+    "      named: there is no default). COUNT (0: until stopped) and INTERVAL_MS\n"
+    "      (the pause between frames) override the file's values. Progress goes\n"
+    "      to standard error, the final progress text last. Ctrl+C stops before\n"
+    "      the next frame, after the current pause; a second Ctrl+C stops at once.\n"
+    "      Needs CAP_NET_RAW (root, or setcap; see README).\n"
     "  --help\n"
     "      Show this text.\n"
     "\n"
-    "Exit status: 0 success, 1 failure, 2 usage error.\n";
+    "Long forms: --count, --interval, --interface, --output.\n"
+    "Exit status: 0 success; 1 failure (unreadable file, interface not opened,\n"
+    "frames refused by the interface, file not written); 2 usage error.\n";
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return kExitUsage;
@@ -33,7 +48,14 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stdout);
         return kExitSuccess;
     }
-    if (command == "dump") return RunDump(argc - 2, argv + 2);
+    if (command == "dump")
+        return RunDump(argc - 2, argv + 2);
+    if (command == "interfaces")
+        return RunInterfaces(argc - 2, argv + 2);
+    if (command == "pcap")
+        return RunPcap(argc - 2, argv + 2);
+    if (command == "send")
+        return RunSend(argc - 2, argv + 2);
     std::fprintf(stderr, "quorvelin-cli: unknown command '%s' (see --help)\n", command.c_str());
     return kExitUsage;
 }

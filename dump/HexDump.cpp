@@ -7,26 +7,28 @@ constexpr int kBytesPerLine = 16;
 constexpr int kLineWidth = 63 + 2;
 
 // "%04x ": at least four lowercase digits, more when the offset needs them.
-void AppendOffset(std::string& text, unsigned offset)
-{
+void AppendOffset(std::string& text, unsigned offset) {
     char digits[8];
     int count = 0;
     do {
         digits[count++] = kHexDigits[offset & 0xF];
         offset >>= 4;
     } while (offset != 0);
-    while (count < 4) digits[count++] = '0';
-    while (count > 0) text += digits[--count];
+    while (count < 4)
+        digits[count++] = '0';
+    while (count > 0)
+        text += digits[--count];
     text += ' ';
 }
 
-char Printable(uint8_t byte) { return byte >= 0x20 && byte <= 0x7E ? static_cast<char>(byte) : '.'; }
+char Printable(uint8_t byte) {
+    return byte >= 0x20 && byte <= 0x7E ? static_cast<char>(byte) : '.';
+}
 
 // One line after its offset field: up to 16 bytes in groups of four, the gap,
 // the character column, CR LF. Missing bytes of a last line are spaces in
 // the hex area; the character column holds only the bytes present.
-void AppendLineBody(std::string& text, const uint8_t* bytes, int count)
-{
+void AppendLineBody(std::string& text, const uint8_t* bytes, int count) {
     char line[kLineWidth];
     int hex = 0;
     int character = 35 + 4;
@@ -41,10 +43,12 @@ void AppendLineBody(std::string& text, const uint8_t* bytes, int count)
         }
         if (j % 4 == 3 && j != kBytesPerLine - 1) {
             line[hex++] = ' ';
-            if (j < count) line[character++] = ' ';
+            if (j < count)
+                line[character++] = ' ';
         }
     }
-    for (int gap = 0; gap < 4; ++gap) line[hex++] = ' ';
+    for (int gap = 0; gap < 4; ++gap)
+        line[hex++] = ' ';
     line[character++] = '\r';
     line[character++] = '\n';
     text.append(line, static_cast<size_t>(character));
@@ -52,15 +56,17 @@ void AppendLineBody(std::string& text, const uint8_t* bytes, int count)
 
 }  // namespace
 
-void FormatDump(const uint8_t* bytes, int n, std::string& text)
-{
+void FormatDump(const uint8_t* bytes, int n, std::string& text) {
     text.reserve(text.size() + static_cast<size_t>(n / kBytesPerLine + 1) * kLineWidth + 8);
     AppendOffset(text, 0);
     for (int start = 0; start < n; start += kBytesPerLine) {
         const int count = n - start < kBytesPerLine ? n - start : kBytesPerLine;
         AppendLineBody(text, bytes + start, count);
-        if (start + kBytesPerLine < n) AppendOffset(text, static_cast<unsigned>(start + kBytesPerLine));
+        if (start + kBytesPerLine < n)
+            AppendOffset(text, static_cast<unsigned>(start + kBytesPerLine));
     }
 }
 
-std::string FrameLengthLine(int n) { return "フレーム長 = " + std::to_string(n) + " オクテット"; }
+std::string FrameLengthLine(int n) {
+    return "フレーム長 = " + std::to_string(n) + " オクテット";
+}

@@ -10,16 +10,14 @@ constexpr uint16_t kWideTextMarker = 0xFFFE;
 constexpr uint32_t kDwordEscape = 0xFFFFFFFF;
 
 // A loaded text ends at its first zero character.
-std::string_view UpToFirstZero(std::string_view text)
-{
+std::string_view UpToFirstZero(std::string_view text) {
     const size_t zero = text.find('\0');
     return zero == std::string_view::npos ? text : text.substr(0, zero);
 }
 
 }  // namespace
 
-const char* ArchiveException::what() const noexcept
-{
+const char* ArchiveException::what() const noexcept {
     return m_cause == EndOfFile ? "Unexpected file format." : "Failed to open document.";
 }
 
@@ -27,29 +25,28 @@ Archive::Archive() : m_storing(true) {}
 
 Archive::Archive(std::span<const uint8_t> data) : m_storing(false), m_input(data) {}
 
-void Archive::StoreLittleEndian(uint64_t value, int size)
-{
-    for (int i = 0; i < size; ++i) m_output.push_back(static_cast<uint8_t>(value >> (8 * i)));
+void Archive::StoreLittleEndian(uint64_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        m_output.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-uint64_t Archive::LoadLittleEndian(int size)
-{
+uint64_t Archive::LoadLittleEndian(int size) {
     const std::string_view bytes = LoadBytes(static_cast<uint64_t>(size));
     uint64_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[i]);
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(bytes[i]);
     return value;
 }
 
-std::string_view Archive::LoadBytes(uint64_t count)
-{
-    if (count > m_input.size() - m_position) throw ArchiveException(ArchiveException::EndOfFile);
+std::string_view Archive::LoadBytes(uint64_t count) {
+    if (count > m_input.size() - m_position)
+        throw ArchiveException(ArchiveException::EndOfFile);
     const auto* start = reinterpret_cast<const char*>(m_input.data() + m_position);
     m_position += static_cast<size_t>(count);
     return {start, static_cast<size_t>(count)};
 }
 
-void Archive::Exchange(int& value)
-{
+void Archive::Exchange(int& value) {
     if (m_storing) {
         StoreLittleEndian(static_cast<uint32_t>(value), 4);
     } else {
@@ -57,8 +54,7 @@ void Archive::Exchange(int& value)
     }
 }
 
-void Archive::Exchange(uint8_t& value)
-{
+void Archive::Exchange(uint8_t& value) {
     if (m_storing) {
         m_output.push_back(value);
     } else {
@@ -66,8 +62,7 @@ void Archive::Exchange(uint8_t& value)
     }
 }
 
-void Archive::Exchange(uint32_t& value)
-{
+void Archive::Exchange(uint32_t& value) {
     if (m_storing) {
         StoreLittleEndian(value, 4);
     } else {
@@ -78,8 +73,7 @@ void Archive::Exchange(uint32_t& value)
 // 0-254 in one byte; 255-65533 after FF; up to FFFFFFFE after FF FF FF; the
 // rest after seven FF bytes. 65534 is not written in two bytes because FF FE
 // FF marks wide text.
-void Archive::StoreTextLength(uint64_t length)
-{
+void Archive::StoreTextLength(uint64_t length) {
     if (length < kByteEscape) {
         StoreLittleEndian(length, 1);
         return;
@@ -98,29 +92,32 @@ void Archive::StoreTextLength(uint64_t length)
     StoreLittleEndian(length, 8);
 }
 
-uint64_t Archive::LoadTextLength(bool& wide)
-{
+uint64_t Archive::LoadTextLength(bool& wide) {
     wide = false;
     uint64_t length = LoadLittleEndian(1);
-    if (length < kByteEscape) return length;
+    if (length < kByteEscape)
+        return length;
     length = LoadLittleEndian(2);
     if (length == kWideTextMarker) {
         // The unit count follows in the same forms, starting over at one byte.
         wide = true;
         length = LoadLittleEndian(1);
-        if (length < kByteEscape) return length;
+        if (length < kByteEscape)
+            return length;
         length = LoadLittleEndian(2);
     }
-    if (length < kWordEscape) return length;
+    if (length < kWordEscape)
+        return length;
     length = LoadLittleEndian(4);
-    if (length < kDwordEscape) return length;
+    if (length < kDwordEscape)
+        return length;
     length = LoadLittleEndian(8);
-    if (length > kLongestText) throw ArchiveException(ArchiveException::BadLength);
+    if (length > kLongestText)
+        throw ArchiveException(ArchiveException::BadLength);
     return length;
 }
 
-void Archive::Exchange(std::string& text)
-{
+void Archive::Exchange(std::string& text) {
     if (m_storing) {
         StoreTextLength(text.size());
         m_output.insert(m_output.end(), text.begin(), text.end());
@@ -128,19 +125,20 @@ void Archive::Exchange(std::string& text)
     }
     bool wide = false;
     const uint64_t length = LoadTextLength(wide);
-    if (length > kLongestText) throw ArchiveException(ArchiveException::BadLength);
+    if (length > kLongestText)
+        throw ArchiveException(ArchiveException::BadLength);
     if (wide) {
         const std::string_view bytes = LoadBytes(length * 2);
         size_t units = 0;
-        while (units < length && (bytes[2 * units] != 0 || bytes[2 * units + 1] != 0)) ++units;
+        while (units < length && (bytes[2 * units] != 0 || bytes[2 * units + 1] != 0))
+            ++units;
         text = Utf16LeToUtf8(reinterpret_cast<const uint8_t*>(bytes.data()), units);
     } else {
         text = NarrowTextToUtf8(UpToFirstZero(LoadBytes(length)));
     }
 }
 
-void Archive::StoreWideText(std::string_view utf8)
-{
+void Archive::StoreWideText(std::string_view utf8) {
     const std::string units = Utf8ToUtf16Le(utf8);
     StoreLittleEndian(kByteEscape, 1);
     StoreLittleEndian(kWideTextMarker, 2);

@@ -45,9 +45,9 @@ public:
     void Exchange(uint32_t& value);
     void Exchange(std::string& text);
     template <size_t N>
-    void Exchange(std::array<std::string, N>& texts)
-    {
-        for (std::string& text : texts) Exchange(text);
+    void Exchange(std::array<std::string, N>& texts) {
+        for (std::string& text : texts)
+            Exchange(text);
     }
 
     // Stores text as UTF-16LE behind the wide-text marker. Quorvelin itself

@@ -12,7 +12,9 @@ public:
     void RemoveAll() { m_data.clear(); }
     void Add(uint8_t byte) { m_data.push_back(byte); }
     void Append(const ByteArray& other) { Append(other.GetData(), other.GetSize()); }
-    void Append(const uint8_t* bytes, size_t count) { m_data.insert(m_data.end(), bytes, bytes + count); }
+    void Append(const uint8_t* bytes, size_t count) {
+        m_data.insert(m_data.end(), bytes, bytes + count);
+    }
     void AppendZeros(size_t count) { m_data.resize(m_data.size() + count, 0); }
     void SetAt(size_t index, uint8_t byte) { m_data.at(index) = byte; }
     void Reserve(size_t capacity) { m_data.reserve(capacity); }
@@ -23,18 +25,15 @@ public:
     std::span<const uint8_t> View() const { return m_data; }
 
     // Multi-byte wire fields go most significant byte first.
-    void AddBigEndian16(uint32_t value)
-    {
+    void AddBigEndian16(uint32_t value) {
         Add(static_cast<uint8_t>(value >> 8));
         Add(static_cast<uint8_t>(value));
     }
-    void AddBigEndian32(uint32_t value)
-    {
+    void AddBigEndian32(uint32_t value) {
         AddBigEndian16(value >> 16);
         AddBigEndian16(value);
     }
-    void SetBigEndian16At(size_t index, uint32_t value)
-    {
+    void SetBigEndian16At(size_t index, uint32_t value) {
         SetAt(index, static_cast<uint8_t>(value >> 8));
         SetAt(index + 1, static_cast<uint8_t>(value));
     }

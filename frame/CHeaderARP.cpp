@@ -3,8 +3,8 @@
 #include "Archive.h"
 #include "NumberText.h"
 
-const ByteArray& CHeaderARP::Build(const FrameDefinition& /*view*/, int /*frameLength*/, int /*frameIndex*/)
-{
+const ByteArray& CHeaderARP::Build(const FrameDefinition& /*view*/, int /*frameLength*/,
+                                   int /*frameIndex*/) {
     // The two address lengths are written as typed; the layout stays 6 and 4.
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian16(ParseNumber(m_hardwareType, 0));
@@ -19,13 +19,11 @@ const ByteArray& CHeaderARP::Build(const FrameDefinition& /*view*/, int /*frameL
     return m_bytes;
 }
 
-void CHeaderARP::FillFromAdapter(const uint8_t* hardwareAddress)
-{
+void CHeaderARP::FillFromAdapter(const uint8_t* hardwareAddress) {
     FillOctetTexts(m_senderMac, hardwareAddress);
 }
 
-void CHeaderARP::Serialize(Archive& ar)
-{
+void CHeaderARP::Serialize(Archive& ar) {
     ar.Exchange(m_hardwareType);
     ar.Exchange(m_protocolType);
     ar.Exchange(m_hardwareAddrLength);

@@ -9,8 +9,8 @@ namespace {
 constexpr size_t kChecksumOffset = 2;
 }
 
-const ByteArray& CHeaderICMP::Build(const FrameDefinition& view, int /*frameLength*/, int /*frameIndex*/)
-{
+const ByteArray& CHeaderICMP::Build(const FrameDefinition& view, int /*frameLength*/,
+                                    int /*frameIndex*/) {
     m_bytes.RemoveAll();
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_type, 0)));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_code, 0)));
@@ -31,8 +31,7 @@ const ByteArray& CHeaderICMP::Build(const FrameDefinition& view, int /*frameLeng
     return m_bytes;
 }
 
-void CHeaderICMP::Serialize(Archive& ar)
-{
+void CHeaderICMP::Serialize(Archive& ar) {
     ar.Exchange(m_type);
     ar.Exchange(m_code);
     ar.Exchange(m_checksum);

@@ -8,8 +8,8 @@ namespace {
 constexpr size_t kChecksumOffset = 2;
 }
 
-const ByteArray& CHeaderIGMP::Build(const FrameDefinition& /*view*/, int /*frameLength*/, int /*frameIndex*/)
-{
+const ByteArray& CHeaderIGMP::Build(const FrameDefinition& /*view*/, int /*frameLength*/,
+                                    int /*frameIndex*/) {
     m_bytes.RemoveAll();
     if (m_igmpVersion == 0) {
         m_bytes.Add(static_cast<uint8_t>(((ParseNumber(m_v1Version, 0) & 0x0F) << 4) |
@@ -22,13 +22,13 @@ const ByteArray& CHeaderIGMP::Build(const FrameDefinition& /*view*/, int /*frame
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian32(m_groupAddr);
 
-    const uint32_t checksum = m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);
+    const uint32_t checksum =
+        m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);
     m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
     return m_bytes;
 }
 
-void CHeaderIGMP::Serialize(Archive& ar)
-{
+void CHeaderIGMP::Serialize(Archive& ar) {
     ar.Exchange(m_igmpVersion);
     ar.Exchange(m_v1Version);
     ar.Exchange(m_v1Type);

@@ -14,28 +14,25 @@ namespace {
 constexpr size_t kChecksumOffset = 10;
 
 // Address arithmetic wraps modulo 2^32, the increment taken as signed.
-uint32_t Stepped(uint32_t base, int increment, int frameIndex)
-{
+uint32_t Stepped(uint32_t base, int increment, int frameIndex) {
     return base + static_cast<uint32_t>(frameIndex) * static_cast<uint32_t>(increment);
 }
 
 }  // namespace
 
-uint32_t CHeaderIP::GetSrcAddrAt(int frameIndex) const
-{
+uint32_t CHeaderIP::GetSrcAddrAt(int frameIndex) const {
     return Stepped(m_srcAddr, m_srcIncrement, frameIndex);
 }
 
-uint32_t CHeaderIP::GetDstAddrAt(int frameIndex) const
-{
+uint32_t CHeaderIP::GetDstAddrAt(int frameIndex) const {
     return Stepped(m_dstAddr, m_dstIncrement, frameIndex);
 }
 
-const ByteArray& CHeaderIP::Build(const FrameDefinition& view, int frameLength, int frameIndex)
-{
+const ByteArray& CHeaderIP::Build(const FrameDefinition& view, int frameLength, int frameIndex) {
     const uint32_t totalLength =
-        m_autoLength == 1 ? static_cast<uint32_t>(frameLength - view.m_headers.m_mac.GetHeaderLength())
-                          : ParseNumber(m_totalLength, 0);
+        m_autoLength == 1
+            ? static_cast<uint32_t>(frameLength - view.m_headers.m_mac.GetHeaderLength())
+            : ParseNumber(m_totalLength, 0);
     const uint32_t typedProtocol = ParseNumber(m_protocol, 0);
 
     m_bytes.RemoveAll();
@@ -45,30 +42,32 @@ const ByteArray& CHeaderIP::Build(const FrameDefinition& view, int frameLength, 
     m_bytes.AddBigEndian16(ParseNumber(m_identification, 0));
     m_bytes.AddBigEndian16(ParseNumber(m_fragment, 0));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_ttl, 0)));
-    m_bytes.Add(static_cast<uint8_t>(
-        m_autoProtocol == 1 ? AutomaticProtocol(view.m_transportLayer, typedProtocol) : typedProtocol));
+    m_bytes.Add(static_cast<uint8_t>(m_autoProtocol == 1
+                                         ? AutomaticProtocol(view.m_transportLayer, typedProtocol)
+                                         : typedProtocol));
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian32(GetSrcAddrAt(frameIndex));
     m_bytes.AddBigEndian32(GetDstAddrAt(frameIndex));
 
-    const uint32_t checksum = m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);
+    const uint32_t checksum =
+        m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);
     m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
     return m_bytes;
 }
 
-void CHeaderIP::FillFromInterfaces(const pcap_if* interfaces)
-{
-    if (interfaces == nullptr) return;
+void CHeaderIP::FillFromInterfaces(const pcap_if* interfaces) {
+    if (interfaces == nullptr)
+        return;
     for (const pcap_addr* entry = interfaces->addresses; entry != nullptr; entry = entry->next) {
-        if (entry->addr == nullptr || entry->addr->sa_family != AF_INET) continue;
+        if (entry->addr == nullptr || entry->addr->sa_family != AF_INET)
+            continue;
         const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(entry->addr);
         m_srcAddr = ntohl(ipv4->sin_addr.s_addr);
         return;
     }
 }
 
-void CHeaderIP::Serialize(Archive& ar)
-{
+void CHeaderIP::Serialize(Archive& ar) {
     ar.Exchange(m_version);
     ar.Exchange(m_headerLength);
     ar.Exchange(m_tos);

@@ -9,38 +9,38 @@ namespace {
 constexpr size_t kVlanTagLength = 4;
 constexpr size_t kLlcSnapLength = 8;
 
-uint32_t AutomaticEtherType(int networkLayer, uint32_t typedType)
-{
+uint32_t AutomaticEtherType(int networkLayer, uint32_t typedType) {
     switch (networkLayer) {
-        case Ipv4: return 0x0800;
-        case Ipv6: return 0x86DD;
-        case Arp: return 0x0806;
-        default: return typedType;
+        case Ipv4:
+            return 0x0800;
+        case Ipv6:
+            return 0x86DD;
+        case Arp:
+            return 0x0806;
+        default:
+            return typedType;
     }
 }
 
 }  // namespace
 
-int CHeaderMac::GetHeaderLength() const
-{
+int CHeaderMac::GetHeaderLength() const {
     const int length = m_format == Dix ? 14 : 22;
     return m_tagged == 1 ? length + static_cast<int>(kVlanTagLength) : length;
 }
 
-const uint8_t* CHeaderMac::GetSrcAddr()
-{
+const uint8_t* CHeaderMac::GetSrcAddr() {
     ParseOctets(m_srcAddr, m_addrBytes.data());
     return m_addrBytes.data();
 }
 
-const uint8_t* CHeaderMac::GetDstAddr()
-{
+const uint8_t* CHeaderMac::GetDstAddr() {
     ParseOctets(m_dstAddr, m_addrBytes.data());
     return m_addrBytes.data();
 }
 
-const ByteArray& CHeaderMac::Build(const FrameDefinition& view, int frameLength, int /*frameIndex*/)
-{
+const ByteArray& CHeaderMac::Build(const FrameDefinition& view, int frameLength,
+                                   int /*frameIndex*/) {
     m_bytes.RemoveAll();
     m_bytes.Append(GetDstAddr(), m_addrBytes.size());
     m_bytes.Append(GetSrcAddr(), m_addrBytes.size());
@@ -56,24 +56,23 @@ const ByteArray& CHeaderMac::Build(const FrameDefinition& view, int frameLength,
 
     if (m_format == Dix) {
         const uint32_t typed = ParseNumber(m_type, 0);
-        m_bytes.AddBigEndian16(m_autoType == 1 ? AutomaticEtherType(view.m_networkLayer, typed) : typed);
+        m_bytes.AddBigEndian16(m_autoType == 1 ? AutomaticEtherType(view.m_networkLayer, typed)
+                                               : typed);
     } else {
         // The 802.3 length counts every byte after the length field, LLC/SNAP included.
         const int lengthFieldEnd = GetHeaderLength() - static_cast<int>(kLlcSnapLength);
-        const uint32_t automatic = static_cast<uint32_t>(frameLength - lengthFieldEnd);
+        const auto automatic = static_cast<uint32_t>(frameLength - lengthFieldEnd);
         m_bytes.AddBigEndian16(m_autoLength == 1 ? automatic : ParseNumber(m_length, 0));
         AddOctets(m_bytes, m_llcSnap);
     }
     return m_bytes;
 }
 
-void CHeaderMac::FillFromAdapter(const uint8_t* hardwareAddress)
-{
+void CHeaderMac::FillFromAdapter(const uint8_t* hardwareAddress) {
     FillOctetTexts(m_srcAddr, hardwareAddress);
 }
 
-void CHeaderMac::Serialize(Archive& ar)
-{
+void CHeaderMac::Serialize(Archive& ar) {
     ar.Exchange(m_srcAddr);
     ar.Exchange(m_dstAddr);
     ar.Exchange(m_autoType);

@@ -10,8 +10,8 @@ constexpr size_t kChecksumOffset = 16;
 constexpr uint8_t kProtocolTcp = 6;
 }  // namespace
 
-const ByteArray& CHeaderTCP::Build(const FrameDefinition& view, int /*frameLength*/, int frameIndex)
-{
+const ByteArray& CHeaderTCP::Build(const FrameDefinition& view, int /*frameLength*/,
+                                   int frameIndex) {
     const auto flag = [](int value, int bit) { return static_cast<uint32_t>(value) << bit; };
     const uint32_t flags = flag(m_flagUrg, 5) | flag(m_flagAck, 4) | flag(m_flagPsh, 3) |
                            flag(m_flagRst, 2) | flag(m_flagSyn, 1) | flag(m_flagFin, 0);
@@ -27,14 +27,14 @@ const ByteArray& CHeaderTCP::Build(const FrameDefinition& view, int /*frameLengt
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian16(ParseNumber(m_urgentPointer, 0));
 
-    const uint32_t checksum = m_autoChecksum == 1 ? PseudoHeaderChecksum(view, frameIndex, kProtocolTcp, m_bytes)
-                                                  : ParseNumber(m_checksum, 0);
+    const uint32_t checksum = m_autoChecksum == 1
+                                  ? PseudoHeaderChecksum(view, frameIndex, kProtocolTcp, m_bytes)
+                                  : ParseNumber(m_checksum, 0);
     m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
     return m_bytes;
 }
 
-void CHeaderTCP::Serialize(Archive& ar)
-{
+void CHeaderTCP::Serialize(Archive& ar) {
     ar.Exchange(m_srcPort);
     ar.Exchange(m_srcIncrement);
     ar.Exchange(m_dstPort);

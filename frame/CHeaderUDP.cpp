@@ -11,20 +11,22 @@ constexpr size_t kChecksumOffset = 6;
 constexpr uint8_t kProtocolUdp = 17;
 }  // namespace
 
-const ByteArray& CHeaderUDP::Build(const FrameDefinition& view, int /*frameLength*/, int frameIndex)
-{
-    const uint32_t payloadLength = static_cast<uint32_t>(view.m_headers.m_payload.GetByteCount());
+const ByteArray& CHeaderUDP::Build(const FrameDefinition& view, int /*frameLength*/,
+                                   int frameIndex) {
+    const auto payloadLength = static_cast<uint32_t>(view.m_headers.m_payload.GetByteCount());
 
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian16(SteppedPort(m_srcPort, m_srcIncrement, frameIndex));
     m_bytes.AddBigEndian16(SteppedPort(m_dstPort, m_dstIncrement, frameIndex));
-    m_bytes.AddBigEndian16(m_autoLength == 1 ? kHeaderLength + payloadLength : ParseNumber(m_length, 0));
+    m_bytes.AddBigEndian16(m_autoLength == 1 ? kHeaderLength + payloadLength
+                                             : ParseNumber(m_length, 0));
     m_bytes.AddBigEndian16(0);
 
     uint32_t checksum;
     if (m_autoChecksum == 1) {
         checksum = PseudoHeaderChecksum(view, frameIndex, kProtocolUdp, m_bytes);
-        if (checksum == 0) checksum = 0xFFFF;  // a zero on the wire means "no checksum"
+        if (checksum == 0)
+            checksum = 0xFFFF;  // a zero on the wire means "no checksum"
     } else {
         checksum = ParseNumber(m_checksum, 0);
     }
@@ -32,8 +34,7 @@ const ByteArray& CHeaderUDP::Build(const FrameDefinition& view, int /*frameLengt
     return m_bytes;
 }
 
-void CHeaderUDP::Serialize(Archive& ar)
-{
+void CHeaderUDP::Serialize(Archive& ar) {
     ar.Exchange(m_srcPort);
     ar.Exchange(m_srcIncrement);
     ar.Exchange(m_dstPort);

@@ -1,7 +1,6 @@
 #include "CHeaders.h"
 
-void CHeaders::Serialize(Archive& ar)
-{
+void CHeaders::Serialize(Archive& ar) {
     m_mac.Serialize(ar);
     m_ip.Serialize(ar);
     m_ip6.Serialize(ar);

@@ -28,8 +28,7 @@ public:
 
     // True when any address or port increment is set, whatever layers are
     // chosen: the frame must then be rebuilt for every frame index.
-    bool UsesFrameIndex() const
-    {
+    bool UsesFrameIndex() const {
         return m_ip.UsesFrameIndex() || m_udp.UsesFrameIndex() || m_tcp.UsesFrameIndex();
     }
 

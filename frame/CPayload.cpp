@@ -15,33 +15,33 @@ namespace {
 // The frame length, an int, must hold the largest headers plus the payload.
 constexpr long long kLargestPayload = INT_MAX - kLargestHeadersLength;
 
-bool IsSpace(char c)
-{
+bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 }  // namespace
 
-int CPayload::ConvertToBytes()
-{
+int CPayload::ConvertToBytes() {
     m_bytes.RemoveAll();
     return m_dataEntry == 0 ? GenerateZeros() : ConvertHexText();
 }
 
-int CPayload::GenerateZeros()
-{
+int CPayload::GenerateZeros() {
     // Read as a 32-bit strtol would: base 0, leading digits only, no digits is 0.
     errno = 0;
     const long long length = std::strtoll(m_length.c_str(), nullptr, 0);
-    if (errno == ERANGE || length < 0 || length > kLargestPayload) return BadLength;
+    if (errno == ERANGE || length < 0 || length > kLargestPayload)
+        return BadLength;
     try {
         m_bytes.AppendZeros(static_cast<size_t>(length));
     } catch (const std::bad_alloc&) {
@@ -52,14 +52,15 @@ int CPayload::GenerateZeros()
     return Converted;
 }
 
-int CPayload::ConvertHexText()
-{
+int CPayload::ConvertHexText() {
     m_bytes.Reserve(m_data.size() / 2);
     int highNibble = -1;
     for (char c : m_data) {
-        if (IsSpace(c)) continue;
+        if (IsSpace(c))
+            continue;
         const int digit = HexDigitValue(c);
-        if (digit < 0) return BadCharacter;
+        if (digit < 0)
+            return BadCharacter;
         if (highNibble < 0) {
             highNibble = digit;
         } else {
@@ -70,28 +71,31 @@ int CPayload::ConvertHexText()
     return highNibble < 0 ? Converted : OddDigitCount;
 }
 
-bool CPayload::OnApply(MessageSink& sink)
-{
+bool CPayload::OnApply(MessageSink& sink) {
     const int result = ConvertToBytes();
-    if (result == Converted) return true;
+    if (result == Converted)
+        return true;
     sink.ShowMessage(GetConvertMessage(result));
     return false;
 }
 
-const char* CPayload::GetConvertMessage(int result)
-{
+const char* CPayload::GetConvertMessage(int result) {
     switch (result) {
-        case BadLength: return "数値を指定してください。";
-        case BadCharacter: return "16進数文字(0-9,a-f)以外の文字が指定されています。";
-        case OddDigitCount: return "バイトを構成する文字数が足りません。1バイト2文字で指定してください。";
-        default: return "";
+        case BadLength:
+            return "数値を指定してください。";
+        case BadCharacter:
+            return "16進数文字(0-9,a-f)以外の文字が指定されています。";
+        case OddDigitCount:
+            return "バイトを構成する文字数が足りません。1バイト2文字で指定してください。";
+        default:
+            return "";
     }
 }
 
-void CPayload::Serialize(Archive& ar)
-{
+void CPayload::Serialize(Archive& ar) {
     ar.Exchange(m_length);
     ar.Exchange(m_dataEntry);
     ar.Exchange(m_data);
-    if (ar.IsLoading()) ConvertToBytes();  // a faulty text loads silently with the bytes before the fault
+    if (ar.IsLoading())
+        ConvertToBytes();  // a faulty text loads silently with the bytes before the fault
 }

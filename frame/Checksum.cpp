@@ -5,34 +5,37 @@
 #include "ByteArray.h"
 #include "Layers.h"
 
-void ChecksumAccumulator::Add(const uint8_t* bytes, size_t count)
-{
+void ChecksumAccumulator::Add(const uint8_t* bytes, size_t count) {
     // Two words at a time: since 2^16 = 1 modulo 0xFFFF, the final fold adds
     // the high word of each 32-bit sum back in.
     size_t i = 0;
     for (; i + 3 < count; i += 4) {
-        m_sum += (static_cast<uint32_t>(bytes[i]) << 24) | (static_cast<uint32_t>(bytes[i + 1]) << 16) |
+        m_sum += (static_cast<uint32_t>(bytes[i]) << 24) |
+                 (static_cast<uint32_t>(bytes[i + 1]) << 16) |
                  (static_cast<uint32_t>(bytes[i + 2]) << 8) | bytes[i + 3];
     }
-    for (; i + 1 < count; i += 2) m_sum += (static_cast<uint32_t>(bytes[i]) << 8) | bytes[i + 1];
-    if (i < count) m_sum += static_cast<uint32_t>(bytes[i]) << 8;
+    for (; i + 1 < count; i += 2)
+        m_sum += (static_cast<uint32_t>(bytes[i]) << 8) | bytes[i + 1];
+    if (i < count)
+        m_sum += static_cast<uint32_t>(bytes[i]) << 8;
 }
 
-uint16_t ChecksumAccumulator::GetChecksum() const
-{
+uint16_t ChecksumAccumulator::GetChecksum() const {
     uint64_t sum = m_sum;
-    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<uint16_t>(~sum);
 }
 
-uint16_t InternetChecksum(const uint8_t* bytes, int length, int offset, int headerLength)
-{
-    if (bytes == nullptr) return 0xFFFF;
+uint16_t InternetChecksum(const uint8_t* bytes, int length, int offset, int headerLength) {
+    if (bytes == nullptr)
+        return 0xFFFF;
     if (length <= 0) {
         std::fputs("checksum: out of data -- rf\n", stdout);
         return 0xFFFF;
     }
-    if (offset < 0) return 0xFFFF;
+    if (offset < 0)
+        return 0xFFFF;
     if (offset > length) {
         std::fputs("checksum: out of data -- rf\n", stdout);
         return 0xFFFF;
@@ -50,18 +53,16 @@ uint16_t InternetChecksum(const uint8_t* bytes, int length, int offset, int head
     return sum.GetChecksum();
 }
 
-uint16_t InternetChecksum(const ByteArray& bytes)
-{
+uint16_t InternetChecksum(const ByteArray& bytes) {
     const auto length = static_cast<int>(bytes.GetSize());
     return InternetChecksum(bytes.GetData(), length, 0, length);
 }
 
 uint16_t TransportChecksum(int networkLayer, const uint8_t* srcAddr, const uint8_t* dstAddr,
-                           uint8_t protocol, const ByteArray& header, const ByteArray& payload)
-{
+                           uint8_t protocol, const ByteArray& header, const ByteArray& payload) {
     const auto upperLayerLength = static_cast<uint16_t>(header.GetSize() + payload.GetSize());
-    const uint8_t lengthHigh = static_cast<uint8_t>(upperLayerLength >> 8);
-    const uint8_t lengthLow = static_cast<uint8_t>(upperLayerLength);
+    const auto lengthHigh = static_cast<uint8_t>(upperLayerLength >> 8);
+    const auto lengthLow = static_cast<uint8_t>(upperLayerLength);
 
     ChecksumAccumulator sum;
     if (networkLayer == Ipv4) {

@@ -8,14 +8,18 @@ enum NetworkLayer : int { Ipv4 = 0, Ipv6 = 1, Arp = 2, Other = 3 };
 enum TransportLayer : int { Udp = 0, Tcp = 1, Icmp = 2, Igmp = 3, Raw = 4 };
 // Protocol number (IPv4) or next header (IPv6) that follows the transport
 // layer; Raw and unknown layers keep the typed number.
-inline uint32_t AutomaticProtocol(int transportLayer, uint32_t typedProtocol)
-{
+inline uint32_t AutomaticProtocol(int transportLayer, uint32_t typedProtocol) {
     switch (transportLayer) {
-        case Udp: return 17;
-        case Tcp: return 6;
-        case Icmp: return 1;
-        case Igmp: return 2;
-        default: return typedProtocol;
+        case Udp:
+            return 17;
+        case Tcp:
+            return 6;
+        case Icmp:
+            return 1;
+        case Igmp:
+            return 2;
+        default:
+            return typedProtocol;
     }
 }
 

@@ -5,8 +5,7 @@
 
 namespace {
 
-bool IsSpace(char c)
-{
+bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -14,25 +13,30 @@ bool IsSpace(char c)
 constexpr std::array<uint8_t, 256> kDigitValues = [] {
     std::array<uint8_t, 256> values{};
     values.fill(99);
-    for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<uint8_t>(c - '0');
-    for (int c = 'a'; c <= 'z'; ++c) values[c] = static_cast<uint8_t>(c - 'a' + 10);
-    for (int c = 'A'; c <= 'Z'; ++c) values[c] = static_cast<uint8_t>(c - 'A' + 10);
+    for (int c = '0'; c <= '9'; ++c)
+        values[c] = static_cast<uint8_t>(c - '0');
+    for (int c = 'a'; c <= 'z'; ++c)
+        values[c] = static_cast<uint8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'Z'; ++c)
+        values[c] = static_cast<uint8_t>(c - 'A' + 10);
     return values;
 }();
 
-int DigitValue(char c) { return kDigitValues[static_cast<uint8_t>(c)]; }
+int DigitValue(char c) {
+    return kDigitValues[static_cast<uint8_t>(c)];
+}
 
-bool HasHexPrefix(std::string_view text, size_t pos)
-{
-    return pos + 1 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X');
+bool HasHexPrefix(std::string_view text, size_t pos) {
+    return pos + 1 < text.size() && text[pos] == '0' &&
+           (text[pos + 1] == 'x' || text[pos + 1] == 'X');
 }
 
 }  // namespace
 
-uint32_t ParseNumber(std::string_view text, int base)
-{
+uint32_t ParseNumber(std::string_view text, int base) {
     size_t pos = 0;
-    while (pos < text.size() && IsSpace(text[pos])) ++pos;
+    while (pos < text.size() && IsSpace(text[pos]))
+        ++pos;
 
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -58,7 +62,8 @@ uint32_t ParseNumber(std::string_view text, int base)
     bool overflow = false;
     for (; pos < text.size(); ++pos) {
         const int digit = DigitValue(text[pos]);
-        if (digit >= base) break;
+        if (digit >= base)
+            break;
         value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
         if (value > kMax) {
             overflow = true;
@@ -66,7 +71,8 @@ uint32_t ParseNumber(std::string_view text, int base)
         }
     }
 
-    if (overflow) return static_cast<uint32_t>(kMax);
+    if (overflow)
+        return static_cast<uint32_t>(kMax);
     const auto result = static_cast<uint32_t>(value);
     return negative ? static_cast<uint32_t>(0u - result) : result;
 }

@@ -6,8 +6,7 @@
 
 namespace {
 
-void AppendUtf8(std::string& out, uint32_t codePoint)
-{
+void AppendUtf8(std::string& out, uint32_t codePoint) {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
@@ -26,8 +25,7 @@ void AppendUtf8(std::string& out, uint32_t codePoint)
 }
 
 // Decodes one UTF-8 sequence at pos; returns its length, or 0 when invalid.
-size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& codePoint)
-{
+size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& codePoint) {
     const auto lead = static_cast<uint8_t>(text[pos]);
     size_t length;
     uint32_t minimum;
@@ -43,21 +41,25 @@ size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& codePoint)
     } else {
         return 0;
     }
-    if (pos + length > text.size()) return 0;
+    if (pos + length > text.size())
+        return 0;
     for (size_t i = 1; i < length; ++i) {
         const auto next = static_cast<uint8_t>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) return 0;
+        if ((next & 0xC0) != 0x80)
+            return 0;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < minimum || codePoint > 0x10FFFF || surrogate) return 0;
+    if (codePoint < minimum || codePoint > 0x10FFFF || surrogate)
+        return 0;
     return length;
 }
 
-std::string Cp932ToUtf8(std::string_view bytes)
-{
+std::string Cp932ToUtf8(std::string_view bytes) {
     iconv_t converter = iconv_open("UTF-8", "CP932");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::string(bytes);
+    if (converter ==
+        reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr): iconv's error value
+        return std::string(bytes);
 
     std::string out;
     out.resize(bytes.size() * 3 + 4);
@@ -66,8 +68,10 @@ std::string Cp932ToUtf8(std::string_view bytes)
     char* outPtr = out.data();
     size_t outLeft = out.size();
     while (inLeft > 0) {
-        if (iconv(converter, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
-        if (errno != EILSEQ && errno != EINVAL) break;
+        if (iconv(converter, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1))
+            break;
+        if (errno != EILSEQ && errno != EINVAL)
+            break;
         // A byte that is no CP932 character reads as '?', as the system code page would show it.
         ++in;
         --inLeft;
@@ -81,28 +85,29 @@ std::string Cp932ToUtf8(std::string_view bytes)
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes)
-{
+bool IsValidUtf8(std::string_view bytes) {
     uint32_t codePoint;
     for (size_t pos = 0; pos < bytes.size();) {
         const size_t length = DecodeUtf8(bytes, pos, codePoint);
-        if (length == 0) return false;
+        if (length == 0)
+            return false;
         pos += length;
     }
     return true;
 }
 
-std::string NarrowTextToUtf8(std::string_view bytes)
-{
-    if (IsValidUtf8(bytes)) return std::string(bytes);
+std::string NarrowTextToUtf8(std::string_view bytes) {
+    if (IsValidUtf8(bytes))
+        return std::string(bytes);
     return Cp932ToUtf8(bytes);
 }
 
-std::string Utf16LeToUtf8(const uint8_t* units, size_t unitCount)
-{
+std::string Utf16LeToUtf8(const uint8_t* units, size_t unitCount) {
     std::string out;
     out.reserve(unitCount);
-    auto unitAt = [&](size_t i) { return static_cast<uint32_t>(units[2 * i] | (units[2 * i + 1] << 8)); };
+    auto unitAt = [&](size_t i) {
+        return static_cast<uint32_t>(units[2 * i] | (units[2 * i + 1] << 8));
+    };
     for (size_t i = 0; i < unitCount; ++i) {
         const uint32_t unit = unitAt(i);
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < unitCount) {
@@ -122,8 +127,7 @@ std::string Utf16LeToUtf8(const uint8_t* units, size_t unitCount)
     return out;
 }
 
-std::string Utf8ToUtf16Le(std::string_view text)
-{
+std::string Utf8ToUtf16Le(std::string_view text) {
     std::string out;
     auto appendUnit = [&](uint32_t unit) {
         out += static_cast<char>(unit & 0xFF);

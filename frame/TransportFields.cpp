@@ -6,15 +6,13 @@
 #include "Layers.h"
 #include "NumberText.h"
 
-uint32_t SteppedPort(const std::string& basePort, int increment, int frameIndex)
-{
+uint32_t SteppedPort(const std::string& basePort, int increment, int frameIndex) {
     const uint32_t base = ParseNumber(basePort, 0) & 0xFFFF;
     return (base + static_cast<uint32_t>(frameIndex) * static_cast<uint32_t>(increment)) & 0xFFFF;
 }
 
 uint16_t PseudoHeaderChecksum(const FrameDefinition& view, int frameIndex, uint8_t protocol,
-                              const ByteArray& header)
-{
+                              const ByteArray& header) {
     const CHeaders& headers = view.m_headers;
     Ipv6Address src{};
     Ipv6Address dst{};
@@ -27,7 +25,8 @@ uint16_t PseudoHeaderChecksum(const FrameDefinition& view, int frameIndex, uint8
         }
     } else if (view.m_networkLayer == Ipv6) {
         src = ParseIpv6Address(headers.m_ip6.m_srcAddr, AddressRole::Source, view.GetMessageSink());
-        dst = ParseIpv6Address(headers.m_ip6.m_dstAddr, AddressRole::Destination, view.GetMessageSink());
+        dst = ParseIpv6Address(headers.m_ip6.m_dstAddr, AddressRole::Destination,
+                               view.GetMessageSink());
     }
     return TransportChecksum(view.m_networkLayer, src.data(), dst.data(), protocol, header,
                              headers.m_payload.m_bytes);

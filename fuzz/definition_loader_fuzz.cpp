@@ -16,8 +16,7 @@ public:
 };
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DiscardingSink sink;
     FrameDefinition def;
     def.SetMessageSink(sink);
@@ -27,10 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const ArchiveException&) {
     }
     // Keep the generated payload small enough to build quickly.
-    if (def.m_headers.m_payload.GetByteCount() > (1 << 20)) return 0;
+    if (def.m_headers.m_payload.GetByteCount() > (1 << 20))
+        return 0;
     const int length = def.GetFrameLength();
     def.BuildFrame(3);
-    if (def.m_frame.GetSize() != static_cast<size_t>(length)) __builtin_trap();
+    if (def.m_frame.GetSize() != static_cast<size_t>(length))
+        __builtin_trap();
     Archive out;
     def.Serialize(out);
     return 0;

@@ -7,9 +7,9 @@
 
 #include "AddressText.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size == 0) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
     const int family = (data[0] & 1) ? kAddressFamilyIpv6 : kAddressFamilyIpv4;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
@@ -18,12 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint8_t* destination = guarded + 8;
     const int result = TextToAddress(family, text.c_str(), destination);
     for (int i = 0; i < 8; ++i) {
-        if (guarded[i] != 0xA5 || guarded[8 + 16 + i] != 0xA5) __builtin_trap();
+        if (guarded[i] != 0xA5 || guarded[8 + 16 + i] != 0xA5)
+            __builtin_trap();
     }
     if (result == 1) {
         uint8_t again[16];
         std::memcpy(again, destination, 16);
-        if (TextToAddress(family, text.c_str(), again) != 1 || std::memcmp(again, destination, 16) != 0) {
+        if (TextToAddress(family, text.c_str(), again) != 1 ||
+            std::memcmp(again, destination, 16) != 0) {
             __builtin_trap();
         }
     }

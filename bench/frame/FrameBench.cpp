@@ -10,8 +10,7 @@
 namespace {
 
 // A stepped definition: every frame of a run is rebuilt with its own index.
-FrameDefinition SteppedDefinition(int network, int transport, const char* payloadLength)
-{
+FrameDefinition SteppedDefinition(int network, int transport, const char* payloadLength) {
     FrameDefinition def;
     def.m_networkLayer = network;
     def.m_transportLayer = transport;
@@ -28,30 +27,28 @@ FrameDefinition SteppedDefinition(int network, int transport, const char* payloa
     return def;
 }
 
-void RunBuildFrame(benchmark::State& state, FrameDefinition def)
-{
+void RunBuildFrame(benchmark::State& state, FrameDefinition def) {
     int frameIndex = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(def.BuildFrame(frameIndex++));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(def.BuildFrame(frameIndex++));
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * def.GetFrameLength());
 }
 
-void BM_BuildFrame_Ipv4Udp64(benchmark::State& state)
-{
+void BM_BuildFrame_Ipv4Udp64(benchmark::State& state) {
     RunBuildFrame(state, SteppedDefinition(Ipv4, Udp, "64"));
 }
 BENCHMARK(BM_BuildFrame_Ipv4Udp64);
 
-void BM_BuildFrame_Ipv6Tcp1400(benchmark::State& state)
-{
+void BM_BuildFrame_Ipv6Tcp1400(benchmark::State& state) {
     RunBuildFrame(state, SteppedDefinition(Ipv6, Tcp, "1400"));
 }
 BENCHMARK(BM_BuildFrame_Ipv6Tcp1400);
 
-void BM_FormatDump_1MiB(benchmark::State& state)
-{
+void BM_FormatDump_1MiB(benchmark::State& state) {
     std::vector<uint8_t> bytes(1 << 20);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7);
     for (auto _ : state) {
         std::string text;
         FormatDump(bytes.data(), static_cast<int>(bytes.size()), text);

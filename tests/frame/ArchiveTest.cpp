@@ -6,25 +6,31 @@
 
 namespace {
 
-Bytes StoredBytes(const std::function<void(Archive&)>& store)
-{
+Bytes StoredBytes(const std::function<void(Archive&)>& store) {
     Archive ar;
     store(ar);
     return ar.GetStoredBytes();
 }
 
-Bytes Prefix(const Bytes& bytes, size_t count) { return Slice(bytes, 0, std::min(count, bytes.size())); }
+Bytes Prefix(const Bytes& bytes, size_t count) {
+    return Slice(bytes, 0, std::min(count, bytes.size()));
+}
 
-TEST(Archive, TextLengthPrefixes)
-{
+TEST(Archive, TextLengthPrefixes) {
     struct PrefixCase {
         size_t length;
         const char* prefix;
     };
     const PrefixCase cases[] = {
-        {0, "00"},          {1, "01"},          {254, "FE"},          {255, "FF FF 00"},
-        {300, "FF 2C 01"},  {65533, "FF FD FF"}, {65534, "FF FF FF FE FF 00 00"},
-        {65535, "FF FF FF FF FF 00 00"},        {100000, "FF FF FF A0 86 01 00"},
+        {0, "00"},
+        {1, "01"},
+        {254, "FE"},
+        {255, "FF FF 00"},
+        {300, "FF 2C 01"},
+        {65533, "FF FD FF"},
+        {65534, "FF FF FF FE FF 00 00"},
+        {65535, "FF FF FF FF FF 00 00"},
+        {100000, "FF FF FF A0 86 01 00"},
     };
     for (const PrefixCase& c : cases) {
         std::string text(c.length, 'x');
@@ -41,8 +47,7 @@ TEST(Archive, TextLengthPrefixes)
     }
 }
 
-TEST(Archive, NumbersAreLittleEndian)
-{
+TEST(Archive, NumbersAreLittleEndian) {
     int count = 1000;
     int negative = -2;
     uint8_t version = 0x45;
@@ -76,8 +81,7 @@ struct LoadCase {
     ArchiveException::Cause cause;
 };
 
-TEST(Archive, LoadsEveryTextForm)
-{
+TEST(Archive, LoadsEveryTextForm) {
     const LoadCase cases[] = {
         {"wide text", "FF FE FF 02 41 00 42 30", "Aあ", {}},
         {"wide text with a two-byte unit count", "FF FE FF FF 02 00 41 00 42 00", "AB", {}},
@@ -90,8 +94,10 @@ TEST(Archive, LoadsEveryTextForm)
         {"UTF-8 text", "06 E3 83 86 E3 82 B9", "テス", {}},
         {"8-byte length above 0x7FFFFFFF", "FF FF FF FF FF FF FF 00 00 00 80 00 00 00 00", nullptr,
          ArchiveException::BadLength},
-        {"4-byte length above 0x7FFFFFFF", "FF FF FF 00 00 00 80", nullptr, ArchiveException::BadLength},
-        {"wide length above 0x7FFFFFFF", "FF FE FF FF FF FF 00 00 00 80", nullptr, ArchiveException::BadLength},
+        {"4-byte length above 0x7FFFFFFF", "FF FF FF 00 00 00 80", nullptr,
+         ArchiveException::BadLength},
+        {"wide length above 0x7FFFFFFF", "FF FE FF FF FF FF 00 00 00 80", nullptr,
+         ArchiveException::BadLength},
         {"length past the end", "05 61 62", nullptr, ArchiveException::EndOfFile},
         {"wide units past the end", "FF FE FF 02 41 00 42", nullptr, ArchiveException::EndOfFile},
         {"prefix cut short", "FF FF", nullptr, ArchiveException::EndOfFile},
@@ -117,14 +123,12 @@ TEST(Archive, LoadsEveryTextForm)
     }
 }
 
-TEST(Archive, FailureMessages)
-{
+TEST(Archive, FailureMessages) {
     EXPECT_STREQ(ArchiveException(ArchiveException::EndOfFile).what(), "Unexpected file format.");
     EXPECT_STREQ(ArchiveException(ArchiveException::BadLength).what(), "Failed to open document.");
 }
 
-TEST(Archive, StoredWideTextLoadsBack)
-{
+TEST(Archive, StoredWideTextLoadsBack) {
     const Bytes stored = StoredBytes([](Archive& ar) { ar.StoreWideText("Aあ\xF0\x9F\x98\x80"); });
     EXPECT_EQ(stored, Hex("FF FE FF 04 41 00 42 30 3D D8 00 DE"));
     std::string text;
@@ -133,8 +137,7 @@ TEST(Archive, StoredWideTextLoadsBack)
     EXPECT_EQ(text, "Aあ\xF0\x9F\x98\x80");
 }
 
-TEST(Archive, DefaultDefinitionIs407BytesInRecordsOfKnownSizes)
-{
+TEST(Archive, DefaultDefinitionIs407BytesInRecordsOfKnownSizes) {
     FrameDefinition def;
     Archive ar;
     std::vector<size_t> sizes;
@@ -160,7 +163,8 @@ TEST(Archive, DefaultDefinitionIs407BytesInRecordsOfKnownSizes)
     def.Serialize(whole);
     EXPECT_EQ(whole.GetStoredBytes(), ar.GetStoredBytes());
     EXPECT_EQ(whole.GetStoredBytes().size(), 407u);
-    EXPECT_EQ(Prefix(whole.GetStoredBytes(), 19), Hex("01 00 00 00 E8 03 00 00 00 00 00 00 00 00 00 00 02 30 30"));
+    EXPECT_EQ(Prefix(whole.GetStoredBytes(), 19),
+              Hex("01 00 00 00 E8 03 00 00 00 00 00 00 00 00 00 00 02 30 30"));
 
     // The adapter fill does not change the sizes.
     const uint8_t hardware[] = {1, 2, 3, 4, 5, 6};
@@ -172,8 +176,7 @@ TEST(Archive, DefaultDefinitionIs407BytesInRecordsOfKnownSizes)
     EXPECT_EQ(filled.GetStoredBytes().size(), 407u);
 }
 
-TEST(Archive, EmptyTextIsOneZeroByte)
-{
+TEST(Archive, EmptyTextIsOneZeroByte) {
     std::string empty;
     EXPECT_EQ(StoredBytes([&](Archive& ar) { ar.Exchange(empty); }), Hex("00"));
 }

@@ -13,14 +13,18 @@ namespace {
 std::atomic<long> g_allocations{0};
 }
 
-void* operator new(std::size_t size)
-{
+void* operator new(std::size_t size) {
     ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -31,11 +35,11 @@ struct SteppedCase {
     const char* payloadLength;
 };
 
-TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame)
-{
+TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame) {
     const SteppedCase cases[] = {
-        {"IPv4/UDP", Ipv4, Udp, "64"}, {"IPv6/TCP", Ipv6, Tcp, "1400"}, {"IPv4/ICMP", Ipv4, Icmp, "33"},
-        {"IPv6/IGMP", Ipv6, Igmp, "0"}, {"ARP", Arp, Udp, "0"},           {"Other", Other, Udp, "7"},
+        {"IPv4/UDP", Ipv4, Udp, "64"},   {"IPv6/TCP", Ipv6, Tcp, "1400"},
+        {"IPv4/ICMP", Ipv4, Icmp, "33"}, {"IPv6/IGMP", Ipv6, Igmp, "0"},
+        {"ARP", Arp, Udp, "0"},          {"Other", Other, Udp, "7"},
     };
     for (const SteppedCase& c : cases) {
         FrameDefinition def;
@@ -52,13 +56,13 @@ TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame)
 
         def.BuildFrame(0);
         const long before = g_allocations.load();
-        for (int frameIndex = 1; frameIndex < 1000; ++frameIndex) def.BuildFrame(frameIndex);
+        for (int frameIndex = 1; frameIndex < 1000; ++frameIndex)
+            def.BuildFrame(frameIndex);
         EXPECT_EQ(g_allocations.load() - before, 0) << c.name;
     }
 }
 
-TEST(BuildFrame, CounterSeesAllocations)
-{
+TEST(BuildFrame, CounterSeesAllocations) {
     const long before = g_allocations.load();
     FrameDefinition def;
     def.BuildFrame(0);

@@ -7,20 +7,20 @@
 
 namespace {
 
-uint16_t WholeBufferChecksum(const Bytes& bytes)
-{
-    return InternetChecksum(bytes.data(), static_cast<int>(bytes.size()), 0, static_cast<int>(bytes.size()));
+uint16_t WholeBufferChecksum(const Bytes& bytes) {
+    return InternetChecksum(bytes.data(), static_cast<int>(bytes.size()), 0,
+                            static_cast<int>(bytes.size()));
 }
 
-TEST(InternetChecksum, KnownVectors)
-{
+TEST(InternetChecksum, KnownVectors) {
     EXPECT_EQ(WholeBufferChecksum(Hex("00 01 F2 03 F4 F5 F6 F7")), 0x220D);
-    EXPECT_EQ(WholeBufferChecksum(Hex("45 00 00 5C 00 00 00 00 40 11 00 00 00 00 00 00 00 00 00 00")), 0x7A92);
+    EXPECT_EQ(
+        WholeBufferChecksum(Hex("45 00 00 5C 00 00 00 00 40 11 00 00 00 00 00 00 00 00 00 00")),
+        0x7A92);
     EXPECT_EQ(WholeBufferChecksum(Hex("44")), 0xBBFF);
 }
 
-TEST(InternetChecksum, DoesNotDependOnAlignment)
-{
+TEST(InternetChecksum, DoesNotDependOnAlignment) {
     const Bytes shifted = Hex("AA 00 01 F2 03 F4 F5 F6 F7");
     EXPECT_EQ(InternetChecksum(shifted.data() + 1, 8, 0, 8), 0x220D);
     EXPECT_EQ(InternetChecksum(shifted.data(), 9, 1, 8), 0x220D);
@@ -34,8 +34,7 @@ struct BadArgumentCase {
     const char* diagnostic;
 };
 
-TEST(InternetChecksum, ImpossibleArgumentsAndTheirDiagnostics)
-{
+TEST(InternetChecksum, ImpossibleArgumentsAndTheirDiagnostics) {
     const Bytes data = Hex("00 01 F2 03 F4 F5 F6 F7");
     const BadArgumentCase cases[] = {
         {"null pointer", true, 8, 0, 8, 0xFFFF, ""},
@@ -49,15 +48,14 @@ TEST(InternetChecksum, ImpossibleArgumentsAndTheirDiagnostics)
     };
     for (const BadArgumentCase& c : cases) {
         testing::internal::CaptureStdout();
-        const uint16_t result =
-            InternetChecksum(c.nullPointer ? nullptr : data.data(), c.length, c.offset, c.headerLength);
+        const uint16_t result = InternetChecksum(c.nullPointer ? nullptr : data.data(), c.length,
+                                                 c.offset, c.headerLength);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.diagnostic) << c.name;
         EXPECT_EQ(result, c.expected) << c.name;
     }
 }
 
-TEST(TransportChecksum, Ipv4SumsPseudoHeaderHeaderAndPaddedPayload)
-{
+TEST(TransportChecksum, Ipv4SumsPseudoHeaderHeaderAndPaddedPayload) {
     ByteArray header;
     header.Append(Hex("04 00 04 00 00 0B 00 00").data(), 8);
     ByteArray payload;
@@ -66,12 +64,13 @@ TEST(TransportChecksum, Ipv4SumsPseudoHeaderHeaderAndPaddedPayload)
     const Bytes dst = Hex("C0 A8 00 02");
 
     // 12 + 8 + 3 + 1 bytes; the pseudo-header length counts 8 + 3.
-    const Bytes scratch = Hex("C0 A8 00 01 C0 A8 00 02 00 11 00 0B  04 00 04 00 00 0B 00 00  01 02 03 00");
-    EXPECT_EQ(TransportChecksum(Ipv4, src.data(), dst.data(), 17, header, payload), WholeBufferChecksum(scratch));
+    const Bytes scratch =
+        Hex("C0 A8 00 01 C0 A8 00 02 00 11 00 0B  04 00 04 00 00 0B 00 00  01 02 03 00");
+    EXPECT_EQ(TransportChecksum(Ipv4, src.data(), dst.data(), 17, header, payload),
+              WholeBufferChecksum(scratch));
 }
 
-TEST(TransportChecksum, Ipv6UsesTheSameSumAsThe40BytePseudoHeader)
-{
+TEST(TransportChecksum, Ipv6UsesTheSameSumAsThe40BytePseudoHeader) {
     ByteArray header;
     header.Append(Hex("04 00 04 00 00 08 00 00").data(), 8);
     const ByteArray payload;
@@ -83,15 +82,16 @@ TEST(TransportChecksum, Ipv6UsesTheSameSumAsThe40BytePseudoHeader)
     scratch.insert(scratch.end(), dst.begin(), dst.end());
     const Bytes rest = Hex("00 00 00 08 00 00 00 11  04 00 04 00 00 08 00 00");
     scratch.insert(scratch.end(), rest.begin(), rest.end());
-    EXPECT_EQ(TransportChecksum(Ipv6, src.data(), dst.data(), 17, header, payload), WholeBufferChecksum(scratch));
+    EXPECT_EQ(TransportChecksum(Ipv6, src.data(), dst.data(), 17, header, payload),
+              WholeBufferChecksum(scratch));
 }
 
-TEST(TransportChecksum, OtherLayersSumNoPseudoHeader)
-{
+TEST(TransportChecksum, OtherLayersSumNoPseudoHeader) {
     ByteArray header;
     header.Append(Hex("04 00 04 00 00 08 00 00").data(), 8);
     const ByteArray payload;
-    EXPECT_EQ(TransportChecksum(7, nullptr, nullptr, 17, header, payload), WholeBufferChecksum(ToBytes(header)));
+    EXPECT_EQ(TransportChecksum(7, nullptr, nullptr, 17, header, payload),
+              WholeBufferChecksum(ToBytes(header)));
 }
 
 }  // namespace

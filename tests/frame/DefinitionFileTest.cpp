@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 
 class DefinitionFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_dir = fs::temp_directory_path() /
                 ("qv-definition-" + std::to_string(getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -31,18 +30,16 @@ protected:
 
     std::string PathOf(const char* name) const { return (m_dir / name).string(); }
 
-    static void WriteBytes(const std::string& path, const Bytes& bytes)
-    {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                   static_cast<std::streamsize>(bytes.size()));
+    static void WriteBytes(const std::string& path, const Bytes& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
-    static Bytes ReadBytes(const std::string& path)
-    {
+    static Bytes ReadBytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    static Bytes Serialized(FrameDefinition& def)
-    {
+    static Bytes Serialized(FrameDefinition& def) {
         Archive ar;
         def.Serialize(ar);
         return ar.GetStoredBytes();
@@ -52,22 +49,26 @@ protected:
 };
 
 // Every field of every record away from its default.
-void ChangeEveryField(FrameDefinition& d)
-{
+void ChangeEveryField(FrameDefinition& d) {
     d.m_frameCount = 0, d.m_intervalMs = 25, d.m_networkLayer = Ipv6, d.m_transportLayer = Raw;
     CHeaders& h = d.m_headers;
     CHeaderMac& mac = h.m_mac;
-    mac.m_srcAddr = {"01", "02", "03", "04", "05", "06"}, mac.m_dstAddr = {"a1", "a2", "a3", "a4", "a5", "a6"};
+    mac.m_srcAddr = {"01", "02", "03", "04", "05", "06"},
+    mac.m_dstAddr = {"a1", "a2", "a3", "a4", "a5", "a6"};
     mac.m_autoType = 0, mac.m_autoLength = 0, mac.m_type = "0x88b5", mac.m_length = "77";
     mac.m_llcSnap = {"aa", "aa", "03", "00", "00", "0c", "20", "00"};
-    mac.m_priority = 7, mac.m_cfi = 1, mac.m_tagged = 1, mac.m_vlanId = "4094", mac.m_format = Ieee8023;
+    mac.m_priority = 7, mac.m_cfi = 1, mac.m_tagged = 1, mac.m_vlanId = "4094",
+    mac.m_format = Ieee8023;
     CHeaderIP& ip = h.m_ip;
-    ip.m_version = 6, ip.m_headerLength = 15, ip.m_tos = "1", ip.m_identification = "2", ip.m_fragment = "3";
-    ip.m_ttl = "4", ip.m_checksum = "5", ip.m_autoChecksum = 0, ip.m_totalLength = "6", ip.m_autoLength = 0;
+    ip.m_version = 6, ip.m_headerLength = 15, ip.m_tos = "1", ip.m_identification = "2",
+    ip.m_fragment = "3";
+    ip.m_ttl = "4", ip.m_checksum = "5", ip.m_autoChecksum = 0, ip.m_totalLength = "6",
+    ip.m_autoLength = 0;
     ip.m_protocol = "7", ip.m_autoProtocol = 0, ip.m_srcAddr = 0xC0A8000A, ip.m_srcIncrement = -3;
     ip.m_dstAddr = 0x0A000001, ip.m_dstIncrement = 9;
     CHeaderIP6& ip6 = h.m_ip6;
-    ip6.m_version = "5", ip6.m_trafficClass = "9", ip6.m_flowLabel = "10", ip6.m_payloadLength = "11";
+    ip6.m_version = "5", ip6.m_trafficClass = "9", ip6.m_flowLabel = "10",
+    ip6.m_payloadLength = "11";
     ip6.m_autoLength = 0, ip6.m_nextHeader = "59", ip6.m_autoNextHeader = 0, ip6.m_hopLimit = "1";
     ip6.m_srcAddr = "fe80::1", ip6.m_dstAddr = "ff02::1";
     CHeaderUDP& udp = h.m_udp;
@@ -77,23 +78,25 @@ void ChangeEveryField(FrameDefinition& d)
     tcp.m_srcPort = "80", tcp.m_srcIncrement = 2, tcp.m_dstPort = "81", tcp.m_dstIncrement = -2;
     tcp.m_seqNumber = "100", tcp.m_ackNumber = "200", tcp.m_headerLength = 8, tcp.m_flagUrg = 1;
     tcp.m_flagAck = 0, tcp.m_flagPsh = 1, tcp.m_flagRst = 1, tcp.m_flagSyn = 1, tcp.m_flagFin = 1;
-    tcp.m_window = "300", tcp.m_urgentPointer = "400", tcp.m_checksum = "500", tcp.m_autoChecksum = 0;
+    tcp.m_window = "300", tcp.m_urgentPointer = "400", tcp.m_checksum = "500",
+    tcp.m_autoChecksum = 0;
     CHeaderICMP& icmp = h.m_icmp;
     icmp.m_type = "0", icmp.m_code = "1", icmp.m_checksum = "2", icmp.m_autoChecksum = 0;
     CHeaderIGMP& igmp = h.m_igmp;
     igmp.m_igmpVersion = 1, igmp.m_v1Version = "2", igmp.m_v1Type = "3", igmp.m_v1Unused = "4";
-    igmp.m_v2Type = "0x16", igmp.m_v2MaxRespTime = "5", igmp.m_checksum = "6", igmp.m_autoChecksum = 0;
+    igmp.m_v2Type = "0x16", igmp.m_v2MaxRespTime = "5", igmp.m_checksum = "6",
+    igmp.m_autoChecksum = 0;
     igmp.m_groupAddr = 0xE0000001;
     CHeaderARP& arp = h.m_arp;
     arp.m_hardwareType = "6", arp.m_protocolType = "0x86dd", arp.m_hardwareAddrLength = "8";
-    arp.m_protocolAddrLength = "16", arp.m_operation = "2", arp.m_senderMac = {"0A", "0B", "0C", "0D", "0E", "0F"};
+    arp.m_protocolAddrLength = "16", arp.m_operation = "2",
+    arp.m_senderMac = {"0A", "0B", "0C", "0D", "0E", "0F"};
     arp.m_targetMac = {"1a", "1b", "1c", "1d", "1e", "1f"}, arp.m_senderIp = 1, arp.m_targetIp = 2;
     CPayload& payload = h.m_payload;
     payload.m_length = "5", payload.m_dataEntry = 1, payload.m_data = "日本語 de ad";
 }
 
-TEST_F(DefinitionFileTest, SavedDefinitionLoadsBackField)
-{
+TEST_F(DefinitionFileTest, SavedDefinitionLoadsBackField) {
     FrameDefinition saved;
     ChangeEveryField(saved);
     const std::string path = PathOf("all.qvf");
@@ -109,8 +112,7 @@ TEST_F(DefinitionFileTest, SavedDefinitionLoadsBackField)
     EXPECT_EQ(loaded.m_headers.m_payload.GetByteCount(), 0);
 }
 
-TEST_F(DefinitionFileTest, LoadedPayloadBytesAreRebuilt)
-{
+TEST_F(DefinitionFileTest, LoadedPayloadBytesAreRebuilt) {
     FrameDefinition saved;
     saved.m_headers.m_payload.m_dataEntry = 1;
     saved.m_headers.m_payload.m_data = "01 02 0";
@@ -121,8 +123,7 @@ TEST_F(DefinitionFileTest, LoadedPayloadBytesAreRebuilt)
     EXPECT_EQ(ToBytes(loaded.m_headers.m_payload.m_bytes), Hex("01 02"));
 }
 
-TEST_F(DefinitionFileTest, EmptyFileLoadsAndChangesNothing)
-{
+TEST_F(DefinitionFileTest, EmptyFileLoadsAndChangesNothing) {
     const std::string path = PathOf("empty.qvf");
     WriteBytes(path, {});
     FrameDefinition def;
@@ -134,8 +135,7 @@ TEST_F(DefinitionFileTest, EmptyFileLoadsAndChangesNothing)
     EXPECT_FALSE(settingsLoaded);
 }
 
-TEST_F(DefinitionFileTest, ShortFileKeepsWhatWasRead)
-{
+TEST_F(DefinitionFileTest, ShortFileKeepsWhatWasRead) {
     FrameDefinition source;
     ChangeEveryField(source);
     const Bytes full = Serialized(source);
@@ -152,7 +152,8 @@ TEST_F(DefinitionFileTest, ShortFileKeepsWhatWasRead)
     EXPECT_EQ(def.m_intervalMs, 1000);
     EXPECT_FALSE(settingsLoaded);
 
-    // Cut inside the IPv4 record's third field: the settings, the Ethernet record and two IPv4 fields are read.
+    // Cut inside the IPv4 record's third field: the settings, the Ethernet record and two IPv4
+    // fields are read.
     Archive leading;
     source.SerializeSettings(leading);
     source.m_headers.m_mac.Serialize(leading);
@@ -168,8 +169,7 @@ TEST_F(DefinitionFileTest, ShortFileKeepsWhatWasRead)
     EXPECT_EQ(partial.m_headers.m_udp.m_srcPort, "1024");
 }
 
-TEST_F(DefinitionFileTest, ImpossibleTextLengthFailsToOpen)
-{
+TEST_F(DefinitionFileTest, ImpossibleTextLengthFailsToOpen) {
     Bytes bytes = Hex("01 00 00 00 02 00 00 00 01 00 00 00 01 00 00 00");
     const Bytes hugeText = Hex("FF FF FF FF FF FF FF 00 00 00 80 00 00 00 00");
     bytes.insert(bytes.end(), hugeText.begin(), hugeText.end());
@@ -182,8 +182,7 @@ TEST_F(DefinitionFileTest, ImpossibleTextLengthFailsToOpen)
     EXPECT_EQ(def.m_networkLayer, Ipv6);
 }
 
-TEST_F(DefinitionFileTest, BytesAfterThePayloadAreIgnoredAndOddLayersLoad)
-{
+TEST_F(DefinitionFileTest, BytesAfterThePayloadAreIgnoredAndOddLayersLoad) {
     FrameDefinition source;
     source.m_networkLayer = 7;
     Bytes bytes = Serialized(source);
@@ -197,17 +196,16 @@ TEST_F(DefinitionFileTest, BytesAfterThePayloadAreIgnoredAndOddLayersLoad)
     EXPECT_EQ(Serialized(def), expected);
 }
 
-TEST_F(DefinitionFileTest, OpenFailuresNameTheFile)
-{
+TEST_F(DefinitionFileTest, OpenFailuresNameTheFile) {
     FrameDefinition def;
     const std::string missing = PathOf("missing.qvf");
     EXPECT_EQ(LoadDefinitionFile(missing, def).message, missing + " was not found.");
-    EXPECT_EQ(LoadDefinitionFile(m_dir.string(), def).message, "Access to " + m_dir.string() + " was denied.");
+    EXPECT_EQ(LoadDefinitionFile(m_dir.string(), def).message,
+              "Access to " + m_dir.string() + " was denied.");
     EXPECT_EQ(Serialized(def), Serialized(*std::make_unique<FrameDefinition>()));
 }
 
-TEST_F(DefinitionFileTest, SaveReplacesAtomicallyAndKeepsPermissions)
-{
+TEST_F(DefinitionFileTest, SaveReplacesAtomicallyAndKeepsPermissions) {
     const std::string path = PathOf("keep.qvf");
     FrameDefinition first;
     ASSERT_TRUE(SaveDefinitionFile(path, first).ok);
@@ -216,14 +214,14 @@ TEST_F(DefinitionFileTest, SaveReplacesAtomicallyAndKeepsPermissions)
     ChangeEveryField(second);
     ASSERT_TRUE(SaveDefinitionFile(path, second).ok);
     EXPECT_EQ(ReadBytes(path), Serialized(second));
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1) << "temporary file left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1)
+        << "temporary file left";
 }
 
-TEST_F(DefinitionFileTest, FailedSaveLeavesThePreviousFileIntact)
-{
+TEST_F(DefinitionFileTest, FailedSaveLeavesThePreviousFileIntact) {
     const std::string path = PathOf("previous.qvf");
     FrameDefinition first;
     ASSERT_TRUE(SaveDefinitionFile(path, first).ok);
@@ -245,7 +243,8 @@ TEST_F(DefinitionFileTest, FailedSaveLeavesThePreviousFileIntact)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "Failed to save document.");
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1) << "temporary file left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1)
+        << "temporary file left";
 
     const std::string nowhere = PathOf("no-such-folder/x.qvf");
     EXPECT_EQ(SaveDefinitionFile(nowhere, second).message, nowhere + " was not found.");

@@ -5,19 +5,19 @@
 
 namespace {
 
-Bytes BuildBytes(FrameDefinition& def, int frameIndex)
-{
+Bytes BuildBytes(FrameDefinition& def, int frameIndex) {
     const int length = def.GetFrameLength();
     const uint8_t* frame = def.BuildFrame(frameIndex);
-    EXPECT_EQ(def.m_frame.GetSize(), static_cast<size_t>(length)) << "assembled bytes differ from the length";
+    EXPECT_EQ(def.m_frame.GetSize(), static_cast<size_t>(length))
+        << "assembled bytes differ from the length";
     return {frame, frame + length};
 }
 
 // Concatenation of the records' own encodings for the same frame.
-Bytes Concatenate(std::initializer_list<Bytes> parts)
-{
+Bytes Concatenate(std::initializer_list<Bytes> parts) {
     Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
@@ -27,8 +27,7 @@ struct LayerCase {
     int expectedLength;
 };
 
-TEST(FrameDefinition, LengthAndAssemblyAgreeForEveryLayerChoice)
-{
+TEST(FrameDefinition, LengthAndAssemblyAgreeForEveryLayerChoice) {
     // DIX without tag, 64-byte payload.
     const LayerCase cases[] = {
         {Ipv4, Udp, 106}, {Ipv4, Tcp, 118}, {Ipv4, Icmp, 102}, {Ipv4, Igmp, 42},  {Ipv4, Raw, 98},
@@ -45,8 +44,7 @@ TEST(FrameDefinition, LengthAndAssemblyAgreeForEveryLayerChoice)
     }
 }
 
-TEST(FrameDefinition, RecordsFollowEachOtherInWireOrder)
-{
+TEST(FrameDefinition, RecordsFollowEachOtherInWireOrder) {
     FrameDefinition def;
     def.m_headers.m_payload.m_dataEntry = 1;
     def.m_headers.m_payload.m_data = "de ad be ef";
@@ -57,8 +55,9 @@ TEST(FrameDefinition, RecordsFollowEachOtherInWireOrder)
 
     const Bytes ipv4Udp = BuildBytes(def, 0);
     const int length = def.GetFrameLength();
-    EXPECT_EQ(ipv4Udp, Concatenate({part(h.m_mac.Build(def, length, 0)), part(h.m_ip.Build(def, length, 0)),
-                                     part(h.m_udp.Build(def, length, 0)), payload}));
+    EXPECT_EQ(ipv4Udp,
+              Concatenate({part(h.m_mac.Build(def, length, 0)), part(h.m_ip.Build(def, length, 0)),
+                           part(h.m_udp.Build(def, length, 0)), payload}));
 
     def.m_networkLayer = Ipv6;
     def.m_transportLayer = Raw;
@@ -67,7 +66,8 @@ TEST(FrameDefinition, RecordsFollowEachOtherInWireOrder)
                                     part(h.m_ip6.Build(def, def.GetFrameLength(), 0)), payload}));
 
     def.m_networkLayer = Arp;
-    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(h.m_mac.Build(def, 42, 0)), part(h.m_arp.Build(def, 42, 0))}));
+    EXPECT_EQ(BuildBytes(def, 0),
+              Concatenate({part(h.m_mac.Build(def, 42, 0)), part(h.m_arp.Build(def, 42, 0))}));
 
     def.m_networkLayer = Other;
     EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(h.m_mac.Build(def, 18, 0)), payload}));
@@ -75,17 +75,17 @@ TEST(FrameDefinition, RecordsFollowEachOtherInWireOrder)
     // An unknown network layer adds no header: the transport follows the Ethernet header.
     def.m_networkLayer = 7;
     def.m_transportLayer = Icmp;
-    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(h.m_mac.Build(def, 22, 0)), part(h.m_icmp.Build(def, 22, 0)),
-                                               payload}));
+    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(h.m_mac.Build(def, 22, 0)),
+                                               part(h.m_icmp.Build(def, 22, 0)), payload}));
 
     def.m_networkLayer = Ipv4;
     def.m_transportLayer = Igmp;
-    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(h.m_mac.Build(def, 42, 0)), part(h.m_ip.Build(def, 42, 0)),
-                                               part(h.m_igmp.Build(def, 42, 0))}));
+    EXPECT_EQ(BuildBytes(def, 0),
+              Concatenate({part(h.m_mac.Build(def, 42, 0)), part(h.m_ip.Build(def, 42, 0)),
+                           part(h.m_igmp.Build(def, 42, 0))}));
 }
 
-TEST(FrameDefinition, ShortFramesAreNotPadded)
-{
+TEST(FrameDefinition, ShortFramesAreNotPadded) {
     FrameDefinition def;
     def.m_networkLayer = Other;
     def.m_headers.m_payload.m_length = "0";
@@ -93,8 +93,7 @@ TEST(FrameDefinition, ShortFramesAreNotPadded)
     EXPECT_EQ(BuildBytes(def, 0), Hex("ff ff ff ff ff ff 00 00 00 00 00 01 08 00"));
 }
 
-TEST(FrameDefinition, Ieee8023FrameCarriesTheLengthOfWhatFollowsTheLengthField)
-{
+TEST(FrameDefinition, Ieee8023FrameCarriesTheLengthOfWhatFollowsTheLengthField) {
     FrameDefinition def;
     def.m_headers.m_mac.m_format = Ieee8023;
     def.m_headers.m_payload.m_length = "50";
@@ -106,17 +105,20 @@ TEST(FrameDefinition, Ieee8023FrameCarriesTheLengthOfWhatFollowsTheLengthField)
     EXPECT_EQ(Slice(frame, 22 + 2, 2), Hex("00 4E"));
 }
 
-TEST(FrameDefinition, SteppingChangesOnlyWhatStepsAndOnlyWhenAnIncrementIsSet)
-{
+TEST(FrameDefinition, SteppingChangesOnlyWhatStepsAndOnlyWhenAnIncrementIsSet) {
     FrameDefinition def;
     EXPECT_FALSE(def.m_headers.UsesFrameIndex());
     EXPECT_EQ(BuildBytes(def, 5), BuildBytes(def, 0));
 
-    const auto set = [](int CHeaderIP::*ipMember, int CHeaderUDP::*udpMember, int CHeaderTCP::*tcpMember) {
+    const auto set = [](int CHeaderIP::*ipMember, int CHeaderUDP::*udpMember,
+                        int CHeaderTCP::*tcpMember) {
         FrameDefinition d;
-        if (ipMember) d.m_headers.m_ip.*ipMember = 1;
-        if (udpMember) d.m_headers.m_udp.*udpMember = -1;
-        if (tcpMember) d.m_headers.m_tcp.*tcpMember = 3;
+        if (ipMember)
+            d.m_headers.m_ip.*ipMember = 1;
+        if (udpMember)
+            d.m_headers.m_udp.*udpMember = -1;
+        if (tcpMember)
+            d.m_headers.m_tcp.*tcpMember = 3;
         return d.m_headers.UsesFrameIndex();
     };
     EXPECT_TRUE(set(&CHeaderIP::m_srcIncrement, nullptr, nullptr));
@@ -138,8 +140,7 @@ TEST(FrameDefinition, SteppingChangesOnlyWhatStepsAndOnlyWhenAnIncrementIsSet)
     EXPECT_EQ(Slice(frame2, 34 + 2, 2), Hex("04 04"));
 }
 
-TEST(FrameDefinition, CopiesAreIndependentSnapshots)
-{
+TEST(FrameDefinition, CopiesAreIndependentSnapshots) {
     FrameDefinition def;
     FrameDefinition snapshot = def;
     def.m_headers.m_udp.m_srcPort = "80";

@@ -15,15 +15,13 @@ struct ConvertCase {
     Bytes expectedBytes;
 };
 
-TEST(CPayload, NewRecordHolds64ZeroBytes)
-{
+TEST(CPayload, NewRecordHolds64ZeroBytes) {
     const CPayload payload;
     EXPECT_EQ(payload.GetByteCount(), 64);
     EXPECT_EQ(ToBytes(payload.m_bytes), Bytes(64, 0));
 }
 
-TEST(CPayload, ConvertToBytes)
-{
+TEST(CPayload, ConvertToBytes) {
     const ConvertCase cases[] = {
         {0, "0x10", "zz", 0, Bytes(16, 0)},
         {0, "010", "", 0, Bytes(8, 0)},
@@ -52,16 +50,14 @@ TEST(CPayload, ConvertToBytes)
     }
 }
 
-TEST(CPayload, LargestGeneratedLengthLeavesRoomForTheHeaders)
-{
+TEST(CPayload, LargestGeneratedLengthLeavesRoomForTheHeaders) {
     CPayload payload;
     payload.m_length = std::to_string(INT_MAX - 85);
     EXPECT_EQ(payload.ConvertToBytes(), CPayload::BadLength);
     EXPECT_EQ(payload.GetByteCount(), 0);
 }
 
-TEST(CPayload, OnApplyShowsTheMessageOfEachFailure)
-{
+TEST(CPayload, OnApplyShowsTheMessageOfEachFailure) {
     struct ApplyCase {
         int dataEntry;
         const char* length;
@@ -74,7 +70,8 @@ TEST(CPayload, OnApplyShowsTheMessageOfEachFailure)
         {0, "99999999999", "", false, "数値を指定してください。"},
         {0, "-5", "", false, "数値を指定してください。"},
         {1, "", "0x12", false, "16進数文字(0-9,a-f)以外の文字が指定されています。"},
-        {1, "", "abc", false, "バイトを構成する文字数が足りません。1バイト2文字で指定してください。"},
+        {1, "", "abc", false,
+         "バイトを構成する文字数が足りません。1バイト2文字で指定してください。"},
     };
     for (const ApplyCase& c : cases) {
         CPayload payload;
@@ -83,12 +80,12 @@ TEST(CPayload, OnApplyShowsTheMessageOfEachFailure)
         payload.m_data = c.data;
         RecordingSink sink;
         EXPECT_EQ(payload.OnApply(sink), c.accepted) << c.data;
-        EXPECT_EQ(sink.messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(sink.messages,
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }
 }
 
-TEST(CPayload, ConfirmingAgainAfterACorrectionKeepsOnlyTheCorrectedBytes)
-{
+TEST(CPayload, ConfirmingAgainAfterACorrectionKeepsOnlyTheCorrectedBytes) {
     CPayload payload;
     payload.m_dataEntry = 1;
     payload.m_data = "11 22 3";

@@ -11,20 +11,22 @@
 using Bytes = std::vector<uint8_t>;
 
 // "45 00 0a" -> {0x45, 0x00, 0x0a}
-inline Bytes Hex(const std::string& text)
-{
+inline Bytes Hex(const std::string& text) {
     Bytes bytes;
     std::istringstream in(text);
     std::string octet;
-    while (in >> octet) bytes.push_back(static_cast<uint8_t>(std::stoul(octet, nullptr, 16)));
+    while (in >> octet)
+        bytes.push_back(static_cast<uint8_t>(std::stoul(octet, nullptr, 16)));
     return bytes;
 }
 
-inline Bytes ToBytes(const ByteArray& array) { return {array.GetData(), array.GetData() + array.GetSize()}; }
+inline Bytes ToBytes(const ByteArray& array) {
+    return {array.GetData(), array.GetData() + array.GetSize()};
+}
 
-inline Bytes Slice(const Bytes& bytes, size_t offset, size_t count)
-{
-    return {bytes.begin() + static_cast<long>(offset), bytes.begin() + static_cast<long>(offset + count)};
+inline Bytes Slice(const Bytes& bytes, size_t offset, size_t count) {
+    return {bytes.begin() + static_cast<long>(offset),
+            bytes.begin() + static_cast<long>(offset + count)};
 }
 
 class RecordingSink : public MessageSink {

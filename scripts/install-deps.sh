@@ -9,7 +9,7 @@ packages=(
   # frame model and sending
   libpcap-dev
   # the application
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools libqt6svg6
   # screenshots and UI tests under a virtual display, with a Japanese font
   xvfb xauth fonts-noto-cjk
   # tests, benchmarks, fuzzing

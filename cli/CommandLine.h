@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class FrameDefinition;
+
+// The file and options of the pcap and send commands.
+struct CommandLine {
+    const char* file = nullptr;
+    std::optional<int> count;       // -c COUNT
+    std::optional<int> intervalMs;  // -t INTERVAL_MS
+    const char* device = nullptr;   // -i IFACE
+    const char* output = nullptr;   // -o OUT.pcap
+};
+
+// Parses argv for command, accepting the options whose letters are in
+// allowed ("ctio"). Prints what is wrong and returns false on a usage error.
+bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,
+                      CommandLine& line);
+
+// Loads line.file into def and applies -c and -t over the file's values;
+// prints why and returns false when the file cannot be read.
+bool LoadDefinition(const char* command, const CommandLine& line, FrameDefinition& def);

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+#include <pcap/pcap.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "DefinitionFile.h"
+#include "HexDump.h"
+#include "NetworkNamespace.h"
+#include "SendTestSupport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool HasFinalText(const std::string& err, const std::string& figures) {
+    return std::regex_match(
+        LastLine(err),
+        std::regex(figures + " 開始 \\d\\d:\\d\\d:\\d\\d 完了 \\d\\d:\\d\\d:\\d\\d .*"));
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const std::string& path : m_files)
+            unlink(path.c_str());
+    }
+
+    std::string TempPath(const std::string& name) {
+        m_files.push_back(::testing::TempDir() + "cli_test_" + std::to_string(getpid()) + "_" +
+                          name);
+        return m_files.back();
+    }
+
+    std::string Save(const std::string& name, FrameDefinition def) {
+        const std::string path = TempPath(name);
+        const FileResult saved = SaveDefinitionFile(path, def);
+        EXPECT_TRUE(saved.ok) << saved.message;
+        return path;
+    }
+
+    // Frames sent in the namespace arrive here.
+    FrameCapture& Capture() {
+        if (!m_capture)
+            m_capture = std::make_unique<FrameCapture>(kCaptureDevice);
+        EXPECT_TRUE(m_capture->IsOpen()) << m_capture->GetError();
+        return *m_capture;
+    }
+
+    static std::vector<std::string> Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), QV_CLI_PATH);
+        return args;
+    }
+
+    std::vector<std::string> m_files;
+    std::unique_ptr<FrameCapture> m_capture;
+};
+
+TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
+    // None of these may open an interface; should one slip through, it does so
+    // in the private namespace (when root).
+    std::string why;
+    EnterPrivateNetwork(why);
+    const std::string file = Save("usage.qvf", MakeTestDefinition(1, 0));
+    const std::string untilStopped = Save("zero.qvf", MakeTestDefinition(0, 0));
+    const std::string out = TempPath("usage.pcap");
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{}, "Usage: quorvelin-cli"},
+        {{"frobnicate"}, "unknown command"},
+        {{"send", file}, "-i"},
+        {{"send", "-i", "qv0"}, "name a frame definition file"},
+        {{"send", file, "-i", "qv0", "-t", "-5"}, "-t needs an interval of 0 or more"},
+        {{"send", file, "-i", "qv0", "-c", "many"}, "-c needs a frame count"},
+        {{"send", file, "-i", "qv0", "-o", out}, "-o is not an option"},
+        {{"send", file, "-i"}, "-i needs a value"},
+        {{"pcap", file}, "-o"},
+        {{"pcap", untilStopped, "-o", out}, "give the number of frames with -c"},
+        {{"pcap", file, "-o", out, "-c", "0"}, "-c needs a frame count of 1 or more"},
+        {{"interfaces", "eth0"}, "unexpected argument"},
+    };
+    for (const Case& c : cases) {
+        const ChildOutcome outcome = RunChild(Cli(c.args));
+        const std::string what = c.args.empty() ? "(none)" : c.args[0] + " " + c.says;
+        EXPECT_EQ(outcome.exitCode, 2) << what;
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << what << "\n" << outcome.err;
+    }
+    EXPECT_NE(access(out.c_str(), F_OK), 0) << "no pcap file written";
+
+    const ChildOutcome help = RunChild(Cli({"--help"}));
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command :
+         {"interfaces", "dump [FILE.qvf]", "pcap FILE.qvf -o OUT.pcap", "send FILE.qvf -i IFACE"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    }
+}
+
+TEST_F(CliTest, DumpPrintsTheFrameDisplayTextWithLineFeeds) {
+    FrameDefinition def = MakeTestDefinition(5, 0);
+    def.m_headers.m_ip.m_srcIncrement = 1;
+    const std::string file = Save("dump.qvf", def);
+    const ChildOutcome outcome = RunChild(Cli({"dump", file, "--index", "2"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+
+    const Bytes frame = BuiltFrame(def, 2);
+    std::string expected = FrameLengthLine(static_cast<int>(frame.size())) + "\r\n" + kDumpRuler;
+    FormatDump(frame.data(), static_cast<int>(frame.size()), expected);
+    std::erase(expected, '\r');
+    EXPECT_EQ(outcome.out, expected);
+    EXPECT_NE(outcome.out.find("フレーム長 = 60 オクテット"), std::string::npos);
+}
+
+TEST_F(CliTest, PcapWritesTheFramesOfARun) {
+    FrameDefinition def = MakeTestDefinition(3, 0);
+    def.m_headers.m_udp.m_dstIncrement = 5;
+    const std::string file = Save("pcap.qvf", def);
+    const std::string out = TempPath("run.pcap");
+    const ChildOutcome outcome = RunChild(Cli({"pcap", file, "-o", out, "-t", "250"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+
+    char error[PCAP_ERRBUF_SIZE];
+    pcap_t* read = pcap_open_offline(out.c_str(), error);
+    ASSERT_NE(read, nullptr) << error;
+    EXPECT_EQ(pcap_datalink(read), DLT_EN10MB);
+    pcap_pkthdr* header = nullptr;
+    const u_char* bytes = nullptr;
+    std::vector<Bytes> frames;
+    std::vector<long> micros;
+    while (pcap_next_ex(read, &header, &bytes) == 1) {
+        frames.emplace_back(bytes, bytes + header->caplen);
+        micros.push_back(header->ts.tv_sec * 1000000L + header->ts.tv_usec);
+    }
+    pcap_close(read);
+    ASSERT_EQ(frames.size(), 3u);  // the file's count
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i)));
+    EXPECT_EQ(micros[1] - micros[0], 250000);
+    EXPECT_EQ(micros[2] - micros[1], 250000);
+
+    const ChildOutcome unwritable = RunChild(Cli({"pcap", file, "-o", "/nonexistent-dir/x.pcap"}));
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("/nonexistent-dir/x.pcap"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(CliTest, InterfacesListsNameDescriptionAndAddresses) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const ChildOutcome outcome = RunChild(Cli({"interfaces"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("qv1\t(No description available)\t10.9.0.2\n"), std::string::npos)
+        << outcome.out;
+    EXPECT_NE(outcome.out.find("qv0\t(No description available)\t-\n"), std::string::npos);
+}
+
+TEST_F(CliTest, SendSendsTheRunOfTheFile) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameDefinition def = MakeTestDefinition(1, 5000);
+    def.m_headers.m_ip.m_srcIncrement = 1;
+    const std::string file = Save("send.qvf", def);
+    FrameCapture& capture = Capture();
+    // -c and -t override the file's count and interval.
+    const ChildOutcome outcome = RunChild(Cli({"send", file, "-i", "qv0", "-c", "4", "-t", "0"}));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_TRUE(HasFinalText(outcome.err, "4/4")) << outcome.err;
+
+    const std::vector<Bytes>& frames = capture.Collect(4);
+    ASSERT_EQ(frames.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i))) << i;
+}
+
+TEST_F(CliTest, SendFailuresExitWithOneAndSendNothing) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string good = Save("good.qvf", MakeTestDefinition(2, 0));
+    const std::string negative = Save("negative.qvf", MakeTestDefinition(2, -20));
+    const std::string truncated = TempPath("truncated.qvf");
+    {
+        std::ifstream in(good, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    FrameCapture& capture = Capture();
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {{"send", TempPath("missing.qvf"), "-i", "qv0"}, {"was not found"}},
+        {{"send", truncated, "-i", "qv0"}, {truncated.c_str()}},
+        {{"send", negative, "-i", "qv0"}, {"送信間隔には0以上の値を指定してください。"}},
+        {{"send", good, "-i", "qv9"}, {"Winpcapのオープンに失敗しました。", "No such device"}},
+    };
+    for (const Case& c : cases) {
+        const ChildOutcome outcome = RunChild(Cli(c.args));
+        EXPECT_EQ(outcome.exitCode, 1) << c.args[1];
+        for (const char* text : c.says) {
+            EXPECT_NE(outcome.err.find(text), std::string::npos) << text << "\n" << outcome.err;
+        }
+    }
+    EXPECT_TRUE(capture.Collect(0).empty());
+}
+
+TEST_F(CliTest, RefusedFramesExitWithOne) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string file = Save("large.qvf", MakeTestDefinition(2, 0, 1600));
+    const ChildOutcome outcome = RunChild(Cli({"send", file, "-i", "qv0"}));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find("refused 2 of 2 frames: send: Message too long"), std::string::npos)
+        << outcome.err;
+    EXPECT_TRUE(HasFinalText(outcome.err, "2/2")) << outcome.err;
+    EXPECT_NE(LastLine(outcome.err).find("送信失敗 2"), std::string::npos);
+}
+
+TEST_F(CliTest, CtrlCStopsAfterThePauseAndASecondOneAtOnce) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    struct Case {
+        const char* what;
+        const char* intervalMs;
+        int interrupts;
+    };
+    const Case cases[] = {{"one Ctrl+C", "700", 1}, {"two", "600000", 2}};
+    for (const Case& c : cases) {
+        FrameCapture capture(kCaptureDevice);
+        const std::string file = Save("until.qvf", MakeTestDefinition(0, 0));
+        ChildProcess child(Cli({"send", file, "-i", "qv0", "-t", c.intervalMs}));
+        ASSERT_TRUE(capture.WaitFor(1)) << c.what;
+        const Clock::time_point interrupted = Clock::now();
+        for (int i = 0; i < c.interrupts; ++i) {
+            if (i > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            child.Signal(SIGINT);
+        }
+        const ChildOutcome outcome = child.Finish();
+        EXPECT_LT(Clock::now() - interrupted, std::chrono::seconds(10)) << c.what;
+        EXPECT_EQ(outcome.exitCode, 0) << c.what << "\n" << outcome.err;
+        EXPECT_TRUE(HasFinalText(outcome.err, "1")) << c.what << "\n" << outcome.err;
+        EXPECT_EQ(capture.Collect(1).size(), 1u) << c.what;
+    }
+}
+
+}  // namespace

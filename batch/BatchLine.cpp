@@ -1,0 +1,49 @@
+#include "BatchLine.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+BatchLine ParseBatchLine(std::string_view line) {
+    BatchLine parsed;
+    std::string* const fields[] = {&parsed.name, &parsed.fullPath, &parsed.interval};
+    size_t position = 0;
+    for (std::string* field : fields) {
+        while (position < line.size() && line[position] == ',')
+            ++position;
+        const size_t comma = line.find(',', position);
+        const size_t end = comma == std::string_view::npos ? line.size() : comma;
+        if (end == position)
+            break;  // an empty token ends the parse
+        *field = Trimmed(line.substr(position, end - position));
+        position = end == line.size() ? end : end + 1;
+    }
+    return parsed;
+}
+
+std::string BuildBatchLine(const BatchLine& line) {
+    return line.name + "," + line.fullPath + "," + line.interval + "\n";
+}
+
+int BatchPauseMs(std::string_view interval) {
+    const std::string text(Trimmed(interval));
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value < 0)
+        return 0;
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}

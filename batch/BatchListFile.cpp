@@ -1,0 +1,56 @@
+#include "BatchListFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "TextEncoding.h"
+
+namespace {
+
+constexpr const char* kCannotOpen = "ファイルをオープンできません。";
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+FileResult LoadBatchList(const std::string& path, std::vector<BatchLine>& rows) {
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return FileResult::Failure(kCannotOpen);
+
+    rows.clear();
+    std::string line;
+    bool pending = false;  // a line has begun and not yet ended
+    for (int c; (c = std::fgetc(file.get())) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            pending = true;
+            continue;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        rows.push_back(ParseBatchLine(NarrowTextToUtf8(line)));
+        line.clear();
+        pending = false;
+    }
+    if (std::ferror(file.get()))
+        return FileResult::Failure(FileErrorText(errno, path, kCannotOpen));
+    if (pending)
+        rows.push_back(ParseBatchLine(NarrowTextToUtf8(line)));
+    return FileResult::Success();
+}
+
+FileResult SaveBatchList(const std::string& path, const std::vector<BatchLine>& rows) {
+    std::string text;
+    for (const BatchLine& row : rows) {
+        std::string line = BuildBatchLine(row);
+        line.insert(line.size() - 1, "\r");
+        text += line;
+    }
+    if (WriteFileAtomically(path, text.data(), text.size(), kCannotOpen).ok)
+        return FileResult::Success();
+    return FileResult::Failure(kCannotOpen);
+}

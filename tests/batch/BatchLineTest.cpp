@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "BatchLine.h"
+
+namespace {
+
+TEST(ParseBatchLine, FieldsCommasAndBlanks) {
+    struct ParseCase {
+        const char* line;
+        BatchLine expected;
+    };
+    const ParseCase cases[] = {
+        {"a.qvf,/data/a.qvf,1000\n", {"a.qvf", "/data/a.qvf", "1000"}},
+        {"  a.qvf ,\t/data/a.qvf\t, 500 \r", {"a.qvf", "/data/a.qvf", "500"}},
+        {"a.qvf,,,/data/a.qvf,,7", {"a.qvf", "/data/a.qvf", "7"}},
+        {",/data/a.qvf,1000", {"/data/a.qvf", "1000", ""}},
+        {"a.qvf,/data/a.qvf", {"a.qvf", "/data/a.qvf", ""}},
+        {"a.qvf,/data/a.qvf,1,extra,more", {"a.qvf", "/data/a.qvf", "1"}},
+        {"a.qvf,   ,5", {"a.qvf", "", "5"}},
+        {"b.qvf,/data/x,y/b.qvf,9", {"b.qvf", "/data/x", "y/b.qvf"}},
+        {"", {}},
+        {",,,", {}},
+        {"\n", {}},
+        {"テスト.qvf,/データ/テスト.qvf,100", {"テスト.qvf", "/データ/テスト.qvf", "100"}},
+    };
+    for (const ParseCase& c : cases)
+        EXPECT_EQ(ParseBatchLine(c.line), c.expected) << '"' << c.line << '"';
+}
+
+TEST(BuildBatchLine, JoinsWithCommasAndEndsWithALineFeed) {
+    const BatchLine line{"a.qvf", "/data/a.qvf", "1000"};
+    EXPECT_EQ(BuildBatchLine(line), "a.qvf,/data/a.qvf,1000\n");
+    EXPECT_EQ(ParseBatchLine(BuildBatchLine(line)), line);
+}
+
+TEST(BatchPauseMs, LeadingDigitsClampedToTheTimerRange) {
+    struct PauseCase {
+        const char* interval;
+        int expected;
+    };
+    const PauseCase cases[] = {{"1000", 1000},
+                               {"", 0},
+                               {"abc", 0},
+                               {"12abc", 12},
+                               {"-5", 0},
+                               {"2147483647", 2147483647},
+                               {"99999999999", 2147483647},
+                               {" 30", 30}};
+    for (const PauseCase& c : cases)
+        EXPECT_EQ(BatchPauseMs(c.interval), c.expected) << c.interval;
+}
+
+}  // namespace

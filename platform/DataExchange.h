@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+// Moves values between a form's controls and their variables, one call per
+// binding, in the order of the form's DoDataExchange; the same list serves
+// both directions. Reading stops at the first refused value: its message is
+// shown, that control gets the focus with its text selected, and every later
+// binding is skipped. Values read before it stay read. Controls are found by
+// number (FindControl); a missing control is a programming error and aborts.
+class DataExchange {
+public:
+    enum Direction { ToControls, FromControls };
+
+    DataExchange(QWidget& form, Direction direction);
+
+    bool IsReading() const { return m_direction == FromControls; }
+    bool Failed() const { return m_failed; }
+
+    // A line edit or multi-line edit as text, unchecked. With maxChars the
+    // edit takes no more than that many typed characters, and a longer text
+    // is refused with "Please enter no more than %1 characters.".
+    void Text(int id, std::string& value, int maxChars = 0);
+    // A signed decimal int: "Please enter an integer.".
+    void Int(int id, int& value);
+    // An unsigned byte in decimal: "Please enter an integer between 0 and
+    // 255.", then the range check "Please enter an integer between %1 and %2.".
+    void Byte(int id, uint8_t& value, int min = 0, int max = 255);
+    // A check box as an int flag: 1 is ticked; clear reads 0, and any other
+    // value shows clear.
+    void Check(int id, int& flag);
+    // A radio group as the index of its selected button counted from firstId,
+    // -1 when none is selected. The group is the first button's QButtonGroup,
+    // or else the auto-exclusive radio buttons sharing its parent, in order.
+    void Radio(int firstId, int& index);
+    // An IPv4 address control as a 32-bit value, first octet most significant.
+    void IpAddress(int id, uint32_t& address);
+
+private:
+    template <class Control>
+    Control& Find(int id) const;
+    QWidget& FindAny(int id) const;
+    void Refuse(QWidget& control, const QString& message);
+
+    QWidget& m_form;
+    Direction m_direction;
+    bool m_failed = false;
+};
+
+// A form or page whose controls and values meet in one DoDataExchange.
+class DataExchangeForm {
+public:
+    virtual ~DataExchangeForm() = default;
+
+    // ToControls with false, FromControls with true; false when a value was refused.
+    bool UpdateData(bool saveAndValidate = true);
+
+protected:
+    virtual QWidget& GetFormWidget() = 0;
+    virtual void DoDataExchange(DataExchange& dx) = 0;
+};

@@ -1,0 +1,32 @@
+// main() of the UI tests: a QApplication on the offscreen platform (unless the
+// environment names another) in the application's style, and a guard that
+// answers and reports any message box no test expected.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "Application.h"
+#include "MessageBoxAnswerer.h"
+
+namespace {
+
+QtMessageHandler s_defaultHandler;
+
+// The offscreen platform warns of this at every window it shows.
+void DropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text != "This plugin does not support propagateSizeHints()")
+        s_defaultHandler(type, context, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    s_defaultHandler = qInstallMessageHandler(DropOffscreenNoise);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    SetUpApplication(application);
+    ::testing::InitGoogleTest(&argc, argv);
+    MessageBoxAnswerer guard(MessageBoxAnswerer::Unexpected);
+    return RUN_ALL_TESTS();
+}

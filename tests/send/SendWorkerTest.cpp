@@ -93,6 +93,29 @@ TEST_F(SendWorkerTest, ASteppedRunSendsFrameIndexesInOrderWithValidChecksums) {
     }
 }
 
+// Back to back, stepped frames are built ahead on a second thread; the frames
+// that arrive still come in frame index order, and a stop ends both threads.
+TEST_F(SendWorkerTest, ASteppedRunWithoutACountStopsInOrder) {
+    FrameDefinition def = MakeTestDefinition(0, 0);
+    def.m_headers.m_udp.m_srcIncrement = 1;
+    ASSERT_TRUE(m_worker.Start(def, kSendDevice, m_sink));
+    ASSERT_TRUE(m_capture->WaitFor(300));
+    m_worker.Stop();
+    const SendResult result = m_worker.Wait().value();
+    EXPECT_EQ(result.outcome, SendOutcome::Stopped);
+    EXPECT_GE(result.framesSent, 300);
+
+    // The peer drops frames when it falls behind, so only the order is checked.
+    int previous = -1;
+    for (const Bytes& frame : m_capture->Collect(0)) {
+        const int index = (frame[34] << 8 | frame[35]) - 1024;
+        ASSERT_GT(index, previous);
+        ASSERT_LT(index, result.framesSent);
+        EXPECT_EQ(frame, BuiltFrame(def, index));
+        previous = index;
+    }
+}
+
 TEST_F(SendWorkerTest, ANegativeCountSendsOneFrame) {
     const SendResult result = Run(MakeTestDefinition(-4, 0));
     EXPECT_EQ(m_capture->Collect(1).size(), 1u);

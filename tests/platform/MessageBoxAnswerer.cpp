@@ -32,7 +32,8 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
     if (!box || event->type() != QEvent::Show || box->property(kAnswered).toBool())
         return false;
     box->setProperty(kAnswered, true);
-    m_boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    m_boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                       box->parentWidget()});
     if (m_policy == Unexpected)
         ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
     if (m_whileShowing)

@@ -19,6 +19,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        QWidget* owner;
     };
     enum Policy { Expected, Unexpected };
 

@@ -43,7 +43,7 @@ int RunDump(int argc, char** argv) {
                 return kExitUsage;
             }
             ++i;
-        } else if (path == nullptr && arg.rfind("-", 0) != 0) {
+        } else if (path == nullptr && arg.rfind('-', 0) != 0) {
             path = argv[i];
         } else {
             std::fprintf(stderr, "quorvelin-cli dump: unexpected argument '%s'\n", arg.c_str());

@@ -1,8 +1,8 @@
 #include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string>

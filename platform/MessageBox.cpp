@@ -10,7 +10,10 @@ namespace {
 QMessageBox::StandardButton Run(QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton escapeButton) {
-    QMessageBox box(icon, kApplicationName, text, buttons, QApplication::activeWindow());
+    // A modal dialog owns the box even before the window system has activated it.
+    QWidget* owner = QApplication::activeModalWidget();
+    QMessageBox box(icon, kApplicationName, text, buttons,
+                    owner ? owner : QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(escapeButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Message boxes captioned with the application's name and owned by the active
-// window, modal until answered.
+// Message boxes captioned with the application's name and owned by the modal
+// dialog in front or else the active window, modal until answered.
 class MessageBox {
 public:
     enum Icon { Information, Exclamation };

@@ -12,9 +12,10 @@ namespace {
 
 QtMessageHandler s_defaultHandler;
 
-// The offscreen platform warns of this at every window it shows.
+// The offscreen platform warns of what it cannot do (size hints, raise) for
+// every window it shows.
 void DropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text != "This plugin does not support propagateSizeHints()")
+    if (!text.startsWith("This plugin does not support"))
         s_defaultHandler(type, context, text);
 }
 

@@ -1,0 +1,9 @@
+#include "PropertyPage.h"
+
+void PropertyPage::Create(QWidget& page) {
+    m_widget = &page;
+    SetupUi(page);
+    // Pages laid out by hand have no size hint: keep the size of their form.
+    page.setMinimumSize(page.size());
+    OnInitDialog();
+}

@@ -50,7 +50,7 @@ QList<QAbstractButton*> RadioGroup(QRadioButton& button) {
     QList<QAbstractButton*> buttons;
     for (QObject* sibling : button.parent()->children()) {
         auto* radio = qobject_cast<QRadioButton*>(sibling);
-        if (radio && radio->autoExclusive())
+        if (radio)
             buttons.append(radio);
     }
     return buttons;
@@ -134,34 +134,38 @@ void DataExchange::Text(int id, std::string& value, int maxChars) {
         value = text.toStdString();
 }
 
-void DataExchange::Int(int id, int& value) {
+QLineEdit* DataExchange::ExchangeNumber(int id, long long value, std::optional<long long>& read) {
     if (m_failed)
-        return;
+        return nullptr;
     auto& edit = Find<QLineEdit>(id);
     if (!IsReading()) {
         edit.setText(QString::number(value));
-        return;
+        return nullptr;
     }
-    const std::optional<long long> number = ParseDecimal(edit.text());
+    read = ParseDecimal(edit.text());
+    return &edit;
+}
+
+void DataExchange::Int(int id, int& value) {
+    std::optional<long long> number;
+    QLineEdit* edit = ExchangeNumber(id, value, number);
+    if (!edit)
+        return;
     if (!number || *number < INT_MIN || *number > INT_MAX)
-        Refuse(edit, kIntegerMessage);
+        Refuse(*edit, kIntegerMessage);
     else
         value = static_cast<int>(*number);
 }
 
 void DataExchange::Byte(int id, uint8_t& value, int min, int max) {
-    if (m_failed)
+    std::optional<long long> number;
+    QLineEdit* edit = ExchangeNumber(id, value, number);
+    if (!edit)
         return;
-    auto& edit = Find<QLineEdit>(id);
-    if (!IsReading()) {
-        edit.setText(QString::number(value));
-        return;
-    }
-    const std::optional<long long> number = ParseDecimal(edit.text());
     if (!number || *number < 0 || *number > 255)
-        Refuse(edit, kByteMessage);
+        Refuse(*edit, kByteMessage);
     else if (*number < min || *number > max)
-        Refuse(edit, QString(kRangeMessage).arg(min).arg(max));
+        Refuse(*edit, QString(kRangeMessage).arg(min).arg(max));
     else
         value = static_cast<uint8_t>(*number);
 }

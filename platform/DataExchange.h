@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+class QLineEdit;
 class QWidget;
 
 // Moves values between a form's controls and their variables, one call per
@@ -36,7 +38,7 @@ public:
     void Check(int id, int& flag);
     // A radio group as the index of its selected button counted from firstId,
     // -1 when none is selected. The group is the first button's QButtonGroup,
-    // or else the auto-exclusive radio buttons sharing its parent, in order.
+    // or else the radio buttons sharing its parent, in order.
     void Radio(int firstId, int& index);
     // An IPv4 address control as a 32-bit value, first octet most significant.
     void IpAddress(int id, uint32_t& address);
@@ -45,6 +47,9 @@ private:
     template <class Control>
     Control& Find(int id) const;
     QWidget& FindAny(int id) const;
+    // Fills the edit with value and returns nullptr, or when reading returns
+    // the edit with its text parsed into read.
+    QLineEdit* ExchangeNumber(int id, long long value, std::optional<long long>& read);
     void Refuse(QWidget& control, const QString& message);
 
     QWidget& m_form;

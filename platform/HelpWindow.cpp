@@ -36,6 +36,8 @@ void ShowHelp(const QString& topic) {
     if (!s_current) {
         s_current = new HelpWindow(owner);
         s_current->setAttribute(Qt::WA_DeleteOnClose);
+        // Closing the main window ends the application, help or no help.
+        s_current->setAttribute(Qt::WA_QuitOnClose, false);
     }
     s_current->Open(topic);
     s_current->show();

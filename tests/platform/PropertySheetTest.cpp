@@ -197,6 +197,15 @@ TEST_F(PropertySheetTest, OkReadsTheCurrentPageAndConfirmsTheCreatedPagesOnly) {
     EXPECT_EQ(pages[2].applied, 1);
 }
 
+TEST_F(PropertySheetTest, EnterInAnEditPressesOk) {
+    const int result = Show([&] {
+        Type(0, kText, "entered");
+        QTest::keyClick(&Get(0, kText), Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(records[0].text, "entered");
+}
+
 TEST_F(PropertySheetTest, ARefusedValueOrConfirmationKeepsTheSheetOpen) {
     pages[0].refuseApply = true;
     const int result = Show([&] {

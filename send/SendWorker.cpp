@@ -3,13 +3,10 @@
 #include <pcap/pcap.h>
 
 #include <ctime>
-#include <optional>
 #include <utility>
 
-#include "FramePipeline.h"
 #include "MessageSink.h"
 #include "ProgressText.h"
-#include "RunLength.h"
 #include "SendMessages.h"
 #include "UniqueMessageSink.h"
 
@@ -66,35 +63,23 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     const std::string startText = StartText(std::time(nullptr));
     progress.Begin(frameCount, startText);
     result.outcome = SendOutcome::Completed;
-    // Back to back, a stepped frame is built on a second thread while the
-    // previous one is being sent.
-    const bool pipelined = steps && intervalMs == 0;
-    std::optional<FramePipeline> pipeline;
     for (int64_t i = 0;; ++i) {
         if (stop.Test()) {
             result.outcome = SendOutcome::Stopped;
             break;
         }
-        if (pipelined) {
-            if (!pipeline)
-                pipeline.emplace(definition, length, FramesOfRun(frameCount));
-            frame = pipeline->Next();
-        } else if (steps) {
-            // Past 2^31 frames the index wraps, as the stepped fields do anyway.
+        // Past 2^31 frames the index wraps, as the stepped fields do anyway.
+        if (steps)
             frame = definition.BuildFrame(static_cast<int>(i));
-        }
         if (pcap_sendpacket(handle, frame, length) != 0 && result.framesRefused++ == 0) {
             result.firstRefusal = pcap_geterr(handle);
         }
-        if (pipeline)
-            pipeline->Release();
         result.framesSent = i + 1;
         progress.SetFramesSent(result.framesSent);
         if (frameCount != 0 && result.framesSent >= frameCount)
             break;
         stop.Pause(intervalMs);
     }
-    pipeline.reset();
 
     // A run stopped before its first frame shows the end text alone.
     std::string text;

@@ -93,8 +93,7 @@ TEST_F(SendWorkerTest, ASteppedRunSendsFrameIndexesInOrderWithValidChecksums) {
     }
 }
 
-// Back to back, stepped frames are built ahead on a second thread; the frames
-// that arrive still come in frame index order, and a stop ends both threads.
+// Back to back without a count: rebuilt per frame, in frame index order.
 TEST_F(SendWorkerTest, ASteppedRunWithoutACountStopsInOrder) {
     FrameDefinition def = MakeTestDefinition(0, 0);
     def.m_headers.m_udp.m_srcIncrement = 1;

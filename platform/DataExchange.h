@@ -24,7 +24,7 @@ public:
     bool IsReading() const { return m_direction == FromControls; }
     bool Failed() const { return m_failed; }
 
-    // A line edit or multi-line edit as text, unchecked. With maxChars the
+    // A line edit or multi-line edit as text, unchecked. With maxChars a line
     // edit takes no more than that many typed characters, and a longer text
     // is refused with "Please enter no more than %1 characters.".
     void Text(int id, std::string& value, int maxChars = 0);

@@ -40,7 +40,7 @@ IpAddressEdit::IpAddressEdit(QWidget* parent) : QFrame(parent) {
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             layout->addWidget(new QLabel(".", this));
-        QLineEdit* field = new QLineEdit(this);
+        auto* field = new QLineEdit(this);
         field->setFrame(false);
         field->setAlignment(Qt::AlignCenter);
         field->setValidator(validator);
@@ -72,7 +72,7 @@ void IpAddressEdit::FocusField(int index, Landing landing) {
     if (landing == SelectAll)
         field->selectAll();
     else
-        field->setCursorPosition(landing == AtStart ? 0 : field->text().size());
+        field->setCursorPosition(landing == AtStart ? 0 : static_cast<int>(field->text().size()));
 }
 
 void IpAddressEdit::OnFieldEdited(int index) {

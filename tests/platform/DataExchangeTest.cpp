@@ -44,7 +44,7 @@ Control* Add(QWidget* parent, int id) {
 // its middle hits it.
 template <class Button>
 Button* AddButton(QWidget* parent, int id) {
-    Button* button = Add<Button>(parent, id);
+    auto* button = Add<Button>(parent, id);
     button->setText(QString::number(id));
     parent->layout()->setAlignment(button, Qt::AlignLeft);
     return button;
@@ -190,7 +190,7 @@ TEST_F(DataExchangeTest, RefusesABadValueWithTheStandardMessageAndFocusesIt) {
         SCOPED_TRACE(c.text);
         form.UpdateData(false);
         MessageBoxAnswerer boxes;
-        QLineEdit& edit = form.Get<QLineEdit>(c.id);
+        auto& edit = form.Get<QLineEdit>(c.id);
         edit.setText(c.text);
 
         EXPECT_FALSE(form.UpdateData(true));

@@ -89,7 +89,7 @@ protected:
     QDialog& Window() { return *sheet.GetWindow(); }
 
     void ClickTab(int index) {
-        QTabBar* tabs = Window().findChild<QTabBar*>();
+        auto* tabs = Window().findChild<QTabBar*>();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 
@@ -183,7 +183,7 @@ TEST_F(PropertySheetTest, OkReadsTheCurrentPageAndConfirmsTheCreatedPagesOnly) {
     const int result = Show([&] {
         ClickTab(2);
         Type(2, kOctet, "FF");
-        QCheckBox& flag = Get<QCheckBox>(2, kFlag);
+        auto& flag = Get<QCheckBox>(2, kFlag);
         QTest::mouseClick(&flag, Qt::LeftButton, {}, QPoint(flag.height() / 2, flag.height() / 2));
         QTest::mouseClick(Get<SpinButton>(2, kSpin).findChild<QWidget*>("up"), Qt::LeftButton);
         Press(IDOK);

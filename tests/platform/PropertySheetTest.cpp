@@ -258,6 +258,12 @@ TEST_F(PropertySheetTest, HelpOpensTheCurrentPagesTopicInAWindowTheSheetDoesNotB
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->GetBrowser().source(), QUrl("qrc:/help/topic.html#second"));
         EXPECT_EQ(help->parentWidget(), &Window());
+        delete help;
+        ASSERT_EQ(HelpWindow::GetCurrent(), nullptr);
+        Window().activateWindow();  // F1 works in the active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        QTest::keyClick(&Get(1, kText), Qt::Key_F1);
+        EXPECT_NE(HelpWindow::GetCurrent(), nullptr);
         Press(IDCANCEL);
     });
     EXPECT_EQ(HelpWindow::GetCurrent(), nullptr);  // went with the sheet

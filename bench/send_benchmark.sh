@@ -10,4 +10,4 @@ cd "$(dirname "$0")/.."
 dir=${QV_BUILD_DIR:-build}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QV_CMAKE_FLAGS:-} >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target send_bench quorvelin-cli | grep -v "^\[" || true
-"$dir/bench/send/send_bench" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true "$@"
+"$dir/bench/send/send_bench" --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true "$@"

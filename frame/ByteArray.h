@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -13,7 +14,11 @@ public:
     void Add(uint8_t byte) { m_data.push_back(byte); }
     void Append(const ByteArray& other) { Append(other.GetData(), other.GetSize()); }
     void Append(const uint8_t* bytes, size_t count) {
-        m_data.insert(m_data.end(), bytes, bytes + count);
+        if (count == 0)
+            return;
+        const size_t oldSize = m_data.size();
+        m_data.resize(oldSize + count);
+        std::memcpy(m_data.data() + oldSize, bytes, count);
     }
     void AppendZeros(size_t count) { m_data.resize(m_data.size() + count, 0); }
     void SetAt(size_t index, uint8_t byte) { m_data.at(index) = byte; }

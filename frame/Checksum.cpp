@@ -1,30 +1,43 @@
 #include "Checksum.h"
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "ByteArray.h"
 #include "Layers.h"
 
+// The sum is taken over words in the machine's own byte order and swapped at
+// the end: the one's complement sum does not depend on byte order (RFC 1071).
 void ChecksumAccumulator::Add(const uint8_t* bytes, size_t count) {
-    // Two words at a time: since 2^16 = 1 modulo 0xFFFF, the final fold adds
-    // the high word of each 32-bit sum back in.
     size_t i = 0;
-    for (; i + 3 < count; i += 4) {
-        m_sum += (static_cast<uint32_t>(bytes[i]) << 24) |
-                 (static_cast<uint32_t>(bytes[i + 1]) << 16) |
-                 (static_cast<uint32_t>(bytes[i + 2]) << 8) | bytes[i + 3];
+    for (; i + 4 <= count; i += 4) {
+        uint32_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        m_sum += word;
     }
-    for (; i + 1 < count; i += 2)
-        m_sum += (static_cast<uint32_t>(bytes[i]) << 8) | bytes[i + 1];
-    if (i < count)
-        m_sum += static_cast<uint32_t>(bytes[i]) << 8;
+    if (i + 2 <= count) {
+        uint16_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        m_sum += word;
+        i += 2;
+    }
+    if (i < count) {
+        // A last odd byte is the high-order half of a word whose low half is zero.
+        m_sum += std::endian::native == std::endian::little ? bytes[i]
+                                                            : static_cast<uint32_t>(bytes[i]) << 8;
+    }
 }
 
 uint16_t ChecksumAccumulator::GetChecksum() const {
-    uint64_t sum = m_sum;
+    uint64_t sum = (m_sum & 0xFFFFFFFF) + (m_sum >> 32);
     while (sum >> 16)
         sum = (sum & 0xFFFF) + (sum >> 16);
-    return static_cast<uint16_t>(~sum);
+    auto folded = static_cast<uint16_t>(sum);
+    if constexpr (std::endian::native == std::endian::little) {
+        folded = static_cast<uint16_t>(folded << 8 | folded >> 8);
+    }
+    return static_cast<uint16_t>(~folded);
 }
 
 uint16_t InternetChecksum(const uint8_t* bytes, int length, int offset, int headerLength) {

@@ -1,7 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+// Value of each character as a digit of bases up to 36; 99 for characters that are none.
+inline constexpr std::array<uint8_t, 256> kDigitValues = [] {
+    std::array<uint8_t, 256> values{};
+    values.fill(99);
+    for (int c = '0'; c <= '9'; ++c)
+        values[c] = static_cast<uint8_t>(c - '0');
+    for (int c = 'a'; c <= 'z'; ++c)
+        values[c] = static_cast<uint8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'Z'; ++c)
+        values[c] = static_cast<uint8_t>(c - 'A' + 10);
+    return values;
+}();
 
 // Converts a typed number text as strtoul would with a 32-bit unsigned long:
 // base 0 (0x hexadecimal, leading 0 octal, else decimal) or base 16. Never

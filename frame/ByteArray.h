@@ -1,33 +1,48 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <span>
+#include <stdexcept>
 #include <vector>
 
 // Growable byte buffer used for headers and frames. Emptying keeps the
-// capacity, so a frame rebuilt in place allocates nothing after the first.
+// storage, so a frame rebuilt in place allocates nothing after the first;
+// the size is kept apart from the storage so appends never zero-fill first.
 class ByteArray {
 public:
-    void RemoveAll() { m_data.clear(); }
-    void Add(uint8_t byte) { m_data.push_back(byte); }
+    void RemoveAll() { m_size = 0; }
+    void Add(uint8_t byte) {
+        if (m_size == m_storage.size())
+            Grow(1);
+        m_storage[m_size++] = byte;
+    }
     void Append(const ByteArray& other) { Append(other.GetData(), other.GetSize()); }
     void Append(const uint8_t* bytes, size_t count) {
         if (count == 0)
             return;
-        const size_t oldSize = m_data.size();
-        m_data.resize(oldSize + count);
-        std::memcpy(m_data.data() + oldSize, bytes, count);
+        Reserve(m_size + count);
+        std::memcpy(m_storage.data() + m_size, bytes, count);
+        m_size += count;
     }
-    void AppendZeros(size_t count) { m_data.resize(m_data.size() + count, 0); }
-    void SetAt(size_t index, uint8_t byte) { m_data.at(index) = byte; }
-    void Reserve(size_t capacity) { m_data.reserve(capacity); }
+    void AppendZeros(size_t count) {
+        Reserve(m_size + count);
+        std::fill_n(m_storage.data() + m_size, count, 0);
+        m_size += count;
+    }
+    void SetAt(size_t index, uint8_t byte) {
+        if (index >= m_size)
+            throw std::out_of_range("ByteArray::SetAt");
+        m_storage[index] = byte;
+    }
+    void Reserve(size_t capacity) {
+        if (capacity > m_storage.size())
+            Grow(capacity - m_size);
+    }
 
-    size_t GetSize() const { return m_data.size(); }
-    const uint8_t* GetData() const { return m_data.data(); }
-    uint8_t operator[](size_t index) const { return m_data[index]; }
-    std::span<const uint8_t> View() const { return m_data; }
+    size_t GetSize() const { return m_size; }
+    const uint8_t* GetData() const { return m_storage.data(); }
 
     // Multi-byte wire fields go most significant byte first.
     void AddBigEndian16(uint32_t value) {
@@ -44,5 +59,8 @@ public:
     }
 
 private:
-    std::vector<uint8_t> m_data;
+    void Grow(size_t extra) { m_storage.resize(std::max(m_storage.size() * 2, m_size + extra)); }
+
+    std::vector<uint8_t> m_storage;  // its size is the capacity
+    size_t m_size = 0;
 };

@@ -37,7 +37,7 @@ FileResult LoadBatchList(const std::string& path, std::vector<BatchLine>& rows) 
         pending = false;
     }
     if (std::ferror(file.get()))
-        return FileResult::Failure(FileErrorText(errno, path, kCannotOpen));
+        return FileResult::Failure(FileErrorText(errno, path, kCannotOpen), /*partial=*/true);
     if (pending)
         rows.push_back(ParseBatchLine(NarrowTextToUtf8(line)));
     return FileResult::Success();

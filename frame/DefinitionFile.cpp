@@ -64,7 +64,7 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
             onSettingsLoaded();
         def.m_headers.Serialize(ar);
     } catch (const ArchiveException& e) {
-        return FileResult::Failure(e.what());
+        return FileResult::Failure(e.what(), /*partial=*/true);
     }
     return FileResult::Success();
 }

@@ -11,9 +11,13 @@ std::string FileErrorText(int errorNumber, const std::string& path, const char* 
 struct FileResult {
     bool ok = true;
     std::string message;
+    // A failed read that had already replaced part of its target.
+    bool partial = false;
 
     static FileResult Success() { return {}; }
-    static FileResult Failure(std::string text) { return {false, std::move(text)}; }
+    static FileResult Failure(std::string text, bool partial = false) {
+        return {false, std::move(text), partial};
+    }
 };
 
 // Writes bytes to path so that a failure leaves the file that was there

@@ -147,6 +147,7 @@ TEST_F(DefinitionFileTest, ShortFileKeepsWhatWasRead) {
     bool settingsLoaded = false;
     FileResult result = LoadDefinitionFile(path, def, [&] { settingsLoaded = true; });
     EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.partial);
     EXPECT_EQ(result.message, "Unexpected file format.");
     EXPECT_EQ(def.m_frameCount, 0);
     EXPECT_EQ(def.m_intervalMs, 1000);
@@ -199,7 +200,9 @@ TEST_F(DefinitionFileTest, BytesAfterThePayloadAreIgnoredAndOddLayersLoad) {
 TEST_F(DefinitionFileTest, OpenFailuresNameTheFile) {
     FrameDefinition def;
     const std::string missing = PathOf("missing.qvf");
-    EXPECT_EQ(LoadDefinitionFile(missing, def).message, missing + " was not found.");
+    const FileResult notFound = LoadDefinitionFile(missing, def);
+    EXPECT_EQ(notFound.message, missing + " was not found.");
+    EXPECT_FALSE(notFound.partial);
     EXPECT_EQ(LoadDefinitionFile(m_dir.string(), def).message,
               "Access to " + m_dir.string() + " was denied.");
     EXPECT_EQ(Serialized(def), Serialized(*std::make_unique<FrameDefinition>()));

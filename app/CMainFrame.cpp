@@ -1,0 +1,198 @@
+#include "CMainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include "CAboutDialog.h"
+#include "CQuorvelinView.h"
+#include "FileDialog.h"
+#include "HelpWindow.h"
+#include "RecentFileList.h"
+#include "resource.h"
+
+namespace {
+
+constexpr char kDefinitionFilter[] = "qvfファイル(*.qvf);;All Files (*.*)";
+constexpr char kDefinitionSuffix[] = "qvf";
+constexpr char kMainHelpTopic[] = "index.html#main";
+
+QString CommandName(int id) {
+    return QStringLiteral("command%1").arg(id);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFiles)
+    : m_view(new CQuorvelinView(std::move(interfaces), this)),
+      m_document(*m_view),
+      m_recentFiles(recentFiles) {
+    // A caption, a system menu and a minimize box; no sizing, no maximize box.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvelin.svg")));
+    setCentralWidget(m_view);
+    BuildMenuAndToolBar();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_view->OnInitialUpdate();
+    UpdateTitle();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::AddCommand(int id, const QString& text, const char* icon) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(CommandName(id));
+    if (icon != nullptr)
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    for (const Accelerator& accelerator : kMainAccelerators) {
+        if (accelerator.command == id)
+            action->setShortcut(QKeySequence(QString::fromLatin1(accelerator.keys)));
+    }
+    addAction(action);  // commands without a menu item still answer their keys
+    return action;
+}
+
+QAction* CMainFrame::GetCommand(int id) const {
+    return findChild<QAction*>(CommandName(id));
+}
+
+void CMainFrame::BuildMenuAndToolBar() {
+    QAction* open = AddCommand(ID_FILE_OPEN, QStringLiteral("開く...(&O)"), "open");
+    QAction* save = AddCommand(ID_FILE_SAVE, QStringLiteral("上書き保存(&S)"), "save");
+    QAction* saveAs = AddCommand(ID_FILE_SAVE_AS, QStringLiteral("名前を付けて保存(&A)..."));
+    QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("アプリケーションの終了(&X)"));
+    QAction* definition =
+        AddCommand(ID_FRAME_DEFINITION, QStringLiteral("フレーム定義(&F)"), "frame-definition");
+    QAction* display =
+        AddCommand(ID_FRAME_DISPLAY, QStringLiteral("フレーム表示(&G)"), "frame-display");
+    QAction* batch = AddCommand(ID_BATCH_SEND, QStringLiteral("バッチ送信(&B)"), "batch-send");
+    QAction* helpIndex = AddCommand(ID_HELP_INDEX, QStringLiteral("Quorvelinのヘルプ(&H)"));
+    QAction* about =
+        AddCommand(ID_APP_ABOUT, QStringLiteral("バージョン情報 Quorvelin(&A)..."), "about");
+    QAction* fileNew = AddCommand(ID_FILE_NEW, QStringLiteral("新規"));
+    QAction* help = AddCommand(ID_HELP, QStringLiteral("ヘルプ"));
+    QAction* contextHelp = AddCommand(ID_CONTEXT_HELP, QStringLiteral("ヘルプ モード"));
+
+    open->setToolTip(QStringLiteral("開く"));
+    save->setToolTip(QStringLiteral("保存"));
+    definition->setToolTip(QStringLiteral("フレーム定義"));
+    display->setToolTip(QStringLiteral("フレーム表示"));
+    batch->setToolTip(QStringLiteral("バッチ送信"));
+    about->setToolTip(QStringLiteral("バージョン情報"));
+
+    connect(fileNew, &QAction::triggered, this, &CMainFrame::OnFileNew);
+    connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
+    connect(save, &QAction::triggered, this, &CMainFrame::OnFileSave);
+    connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(definition, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDefinition);
+    connect(display, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDisplay);
+    connect(batch, &QAction::triggered, m_view, &CQuorvelinView::OnBatchSend);
+    connect(helpIndex, &QAction::triggered, this, [] { ShowHelp(); });
+    connect(help, &QAction::triggered, this, [] { ShowHelp(QString::fromLatin1(kMainHelpTopic)); });
+    connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    file->addActions({open, save, saveAs});
+    file->addSeparator();
+    file->addAction(exit);
+    menuBar()->addMenu(QStringLiteral("設定(&C)"))->addActions({definition, display});
+    menuBar()->addMenu(QStringLiteral("ツール(&T)"))->addAction(batch);
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    helpMenu->addAction(helpIndex);
+    helpMenu->addSeparator();
+    helpMenu->addAction(about);
+
+    QToolBar* toolBar = addToolBar(QStringLiteral("ツールバー"));
+    toolBar->setObjectName(QStringLiteral("toolbar%1").arg(IDR_MAINFRAME));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->addActions({open, save});
+    toolBar->addSeparator();
+    toolBar->addActions({definition, display});
+    toolBar->addSeparator();
+    toolBar->addAction(batch);
+    toolBar->addSeparator();
+    toolBar->addAction(about);
+}
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(QStringLiteral("Quorvelin - ") + m_document.GetTitle());
+}
+
+void CMainFrame::OnFileNew() {
+    m_document.OnNewDocument();
+    m_view->OnInitialUpdate();
+    UpdateTitle();
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    if (!m_document.GetPathName().isEmpty() && fullPath == m_document.GetPathName())
+        return true;
+    const bool opened = m_document.OnOpenDocument(fullPath);
+    if (opened) {
+        m_recentFiles.Add(fullPath);
+        m_view->OnInitialUpdate();
+    }
+    UpdateTitle();
+    return opened;
+}
+
+void CMainFrame::OnFileOpen() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Open;
+    request.title = QStringLiteral("Open");
+    request.filter = QString::fromUtf8(kDefinitionFilter);
+    request.defaultSuffix = QString::fromLatin1(kDefinitionSuffix);
+    const QString path = AskForFileName(this, request);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+bool CMainFrame::SaveTo(const QString& path) {
+    if (!m_document.OnSaveDocument(path))
+        return false;
+    m_recentFiles.Add(m_document.GetPathName());
+    UpdateTitle();
+    return true;
+}
+
+bool CMainFrame::OnFileSave() {
+    if (m_document.GetPathName().isEmpty())
+        return OnFileSaveAs();
+    return SaveTo(m_document.GetPathName());
+}
+
+bool CMainFrame::OnFileSaveAs() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Save;
+    request.title = QStringLiteral("Save As");
+    request.filter = QString::fromUtf8(kDefinitionFilter);
+    request.defaultSuffix = QString::fromLatin1(kDefinitionSuffix);
+    request.proposedName = m_document.GetPathName().isEmpty()
+                               ? m_document.GetTitle() + QStringLiteral(".qvf")
+                               : m_document.GetPathName();
+    const QString path = AskForFileName(this, request);
+    return !path.isEmpty() && SaveTo(path);
+}
+
+void CMainFrame::OnAppAbout() {
+    CAboutDialog dialog(this);
+    dialog.exec();
+}
+
+// Closing ends a run at once; nothing is saved and nothing is asked.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_view->EndRunForClose();
+    event->accept();
+}

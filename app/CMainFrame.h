@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "CQuorvelinDoc.h"
+#include "DeviceList.h"
+
+class CQuorvelinView;
+class RecentFileList;
+class QAction;
+
+// The main window: caption, menu 128, its accelerators and toolbar, around
+// the main form. Fixed in size.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFiles);
+    ~CMainFrame() override;
+
+    CQuorvelinView& GetView() { return *m_view; }
+    CQuorvelinDoc& GetDocument() { return m_document; }
+    // The action of a menu or accelerator command by its number.
+    QAction* GetCommand(int id) const;
+
+    void OnFileNew();
+    // Opens path as 開く does: the file already open is not read again.
+    bool OpenDocumentFile(const QString& path);
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* AddCommand(int id, const QString& text, const char* icon = nullptr);
+    void BuildMenuAndToolBar();
+    bool SaveTo(const QString& path);
+    void UpdateTitle();
+    void OnAppAbout();
+
+    CQuorvelinView* m_view;
+    CQuorvelinDoc m_document;
+    RecentFileList& m_recentFiles;
+};

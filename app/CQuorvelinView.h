@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataExchange.h"
+#include "DeviceList.h"
+#include "FrameDefinition.h"
+#include "MessageBoxSink.h"
+#include "SendWorker.h"
+#include "WorkerMessageSink.h"
+
+class QPushButton;
+namespace Ui {
+class MainForm;
+}
+
+// Posted to the batch dialog (m_batchWindow) after every run while a batch runs.
+inline constexpr QEvent::Type WM_SEND_FINISHED = static_cast<QEvent::Type>(QEvent::User + 5);
+
+// The main form (template 101): it owns the frame definition, the chosen
+// interface and the batch list, and starts and stops send runs.
+class CQuorvelinView : public QWidget, public DataExchangeForm {
+    Q_OBJECT
+public:
+    // Takes the interfaces listed at start-up (and their default choice).
+    explicit CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent = nullptr);
+    ~CQuorvelinView() override;
+
+    // The four settings, the nine records and the frame buffer.
+    FrameDefinition m_definition;
+    DeviceList m_deviceList;
+    std::string m_deviceName;
+    bool m_sending = false;
+    int m_batchRunning = 0;
+    QPointer<QObject> m_batchWindow;
+    std::vector<std::string> m_batchLines;
+
+    // At start and after each new or opened document.
+    void OnInitialUpdate();
+    int GetFrameLength() const { return m_definition.GetFrameLength(); }
+    const uint8_t* BuildFrame(int frameIndex) { return m_definition.BuildFrame(frameIndex); }
+
+    void OnSend();
+    void OnStop();
+    void OnFrameDefinition();
+    void OnFrameDisplay();
+    void OnBatchSend();
+
+    // For closing the window: ends a run at once, the current pause cut
+    // short, and returns when the worker is gone.
+    void EndRunForClose();
+
+    QString GetProgressText() const;
+
+protected:
+    QWidget& GetFormWidget() override { return *this; }
+    void DoDataExchange(DataExchange& dx) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnSelchangeInterface(int position);
+    void OnNetworkLayer(int networkLayer);
+    void OnTransportLayer(int transportLayer);
+    void ApplyNetworkEnabling(int networkLayer);
+    void ShowRunningProgress();
+    void OnSendFinished(const SendResult& result);
+    void SetProgressText(const QString& text);
+    void MakeDefaultButton(QPushButton& button);
+    QPushButton& SendButton() const;
+    QPushButton& StopButton() const;
+
+    std::unique_ptr<Ui::MainForm> m_ui;
+    MessageBoxSink m_messageSink;
+    WorkerMessageSink m_workerSink;
+    QTimer m_progressTimer;
+    SendWorker m_worker;  // last: it stops and joins its run before the rest goes
+};

@@ -1,0 +1,15 @@
+#include "WorkerMessageSink.h"
+
+#include <QString>
+
+#include "MessageBox.h"
+#include "UiThread.h"
+
+void WorkerMessageSink::ShowMessage(const std::string& text) {
+    if (m_silenced.load())
+        return;
+    RunOnUiThread([this, &text] {
+        if (!m_silenced.load())
+            MessageBox::Show(QString::fromStdString(text));
+    });
+}

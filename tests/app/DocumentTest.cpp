@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "AppTestSupport.h"
+#include "CQuorvelinApp.h"
+#include "DefinitionFile.h"
+#include "FileDialog.h"
+#include "MessageBoxAnswerer.h"
+#include "resource.h"
+
+namespace {
+
+// Answers the file dialogs with the paths queued, recording what they asked.
+class FileDialogAnswers {
+public:
+    FileDialogAnswers() {
+        SetFileDialogAnswerForTesting([this](const FileDialogRequest& request) {
+            m_requests.push_back(request);
+            if (m_answers.isEmpty())
+                return QString();
+            return m_answers.takeFirst();
+        });
+    }
+    ~FileDialogAnswers() { SetFileDialogAnswerForTesting({}); }
+    void AnswerNext(const QString& path) { m_answers.append(path); }
+    const std::vector<FileDialogRequest>& Requests() const { return m_requests; }
+
+private:
+    QStringList m_answers;
+    std::vector<FileDialogRequest> m_requests;
+};
+
+class DocumentTest : public testing::Test {
+protected:
+    QString PathOf(const char* name) const { return m_dir.filePath(name); }
+    void SetFrameCount(MainWindowFixture& window, const char* text) {
+        QLineEdit& count = window.Control<QLineEdit>(IDC_FRAME_COUNT);
+        count.selectAll();
+        QTest::keyClicks(&count, text);
+    }
+
+    QTemporaryDir m_dir;
+    FileDialogAnswers m_dialogs;
+};
+
+TEST_F(DocumentTest, SaveAsThenOpenAndNew) {
+    MainWindowFixture window;
+    SetFrameCount(window, "25");
+    window.View().m_definition.m_headers.m_udp.m_srcPort = "53";
+
+    // Saving an untitled document asks for a name, proposing "Untitled.qvf".
+    m_dialogs.AnswerNext(PathOf("first.qvf"));
+    window.Trigger(ID_FILE_SAVE);
+    ASSERT_EQ(m_dialogs.Requests().size(), 1u);
+    EXPECT_EQ(m_dialogs.Requests()[0].title, "Save As");
+    EXPECT_EQ(m_dialogs.Requests()[0].proposedName, "Untitled.qvf");
+    EXPECT_EQ(m_dialogs.Requests()[0].defaultSuffix, "qvf");
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - first.qvf");
+    EXPECT_EQ(window.RecentFiles().GetFiles(), QStringList{PathOf("first.qvf")});
+
+    // New keeps every value and only forgets the file.
+    window.Trigger(ID_FILE_NEW);
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - Untitled");
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "25");
+    EXPECT_EQ(window.View().m_definition.m_headers.m_udp.m_srcPort, "53");
+
+    // Opening reads the file into the form and the records.
+    SetFrameCount(window, "7");
+    window.View().m_definition.m_headers.m_udp.m_srcPort = "99";
+    m_dialogs.AnswerNext(PathOf("first.qvf"));
+    window.Trigger(ID_FILE_OPEN);
+    EXPECT_EQ(m_dialogs.Requests().back().title, "Open");
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - first.qvf");
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "25");
+    EXPECT_EQ(window.View().m_definition.m_headers.m_udp.m_srcPort, "53");
+    EXPECT_EQ(window.Control<QLabel>(IDC_PROGRESS).text(), "送信停止中");
+
+    // Opening the file that is open reads nothing: edits made since stay.
+    window.View().m_definition.m_headers.m_udp.m_srcPort = "80";
+    m_dialogs.AnswerNext(PathOf("first.qvf"));
+    window.Trigger(ID_FILE_OPEN);
+    EXPECT_EQ(window.View().m_definition.m_headers.m_udp.m_srcPort, "80");
+
+    // Save writes to the document's file without asking.
+    const size_t asked = m_dialogs.Requests().size();
+    window.Trigger(ID_FILE_SAVE);
+    EXPECT_EQ(m_dialogs.Requests().size(), asked);
+    FrameDefinition saved;
+    ASSERT_TRUE(LoadDefinitionFile(PathOf("first.qvf").toStdString(), saved).ok);
+    EXPECT_EQ(saved.m_headers.m_udp.m_srcPort, "80");
+}
+
+TEST_F(DocumentTest, CancelledDialogsChangeNothing) {
+    MainWindowFixture window;
+    window.Trigger(ID_FILE_SAVE_AS);
+    window.Trigger(ID_FILE_OPEN);
+    EXPECT_EQ(m_dialogs.Requests().size(), 2u);
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - Untitled");
+}
+
+TEST_F(DocumentTest, TruncatedFileKeepsWhatWasReadAndLeavesTheDocumentUntitled) {
+    MainWindowFixture window;
+    m_dialogs.AnswerNext(PathOf("named.qvf"));
+    window.Trigger(ID_FILE_SAVE_AS);
+
+    QFile cut(PathOf("cut.qvf"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(
+        QByteArray::fromHex("090000000000"));  // frame count 9, then two bytes of the interval
+    cut.close();
+
+    MessageBoxAnswerer boxes;
+    m_dialogs.AnswerNext(PathOf("cut.qvf"));
+    window.Trigger(ID_FILE_OPEN);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Unexpected file format."});
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - Untitled");
+    EXPECT_EQ(window.View().m_definition.m_frameCount, 9);
+    EXPECT_EQ(window.View().m_definition.m_intervalMs, 1000);
+    // The form still shows the old values: not all four settings were read.
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "1");
+}
+
+TEST_F(DocumentTest, FileThatCannotBeOpenedChangesNothing) {
+    MainWindowFixture window;
+    m_dialogs.AnswerNext(PathOf("named.qvf"));
+    window.Trigger(ID_FILE_SAVE_AS);
+
+    MessageBoxAnswerer boxes;
+    EXPECT_FALSE(window.Frame().OpenDocumentFile(PathOf("missing.qvf")));
+    EXPECT_EQ(boxes.Texts(), QStringList{PathOf("missing.qvf") + " was not found."});
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - named.qvf");
+}
+
+TEST_F(DocumentTest, OpenedArpDefinitionDisablesTheTransports) {
+    FrameDefinition arp;
+    arp.m_networkLayer = Arp;
+    ASSERT_TRUE(SaveDefinitionFile(PathOf("arp.qvf").toStdString(), arp).ok);
+    MainWindowFixture window;
+    ASSERT_TRUE(window.Frame().OpenDocumentFile(PathOf("arp.qvf")));
+    EXPECT_TRUE(window.Control<QRadioButton>(IDC_NETWORK_ARP).isChecked());
+    EXPECT_FALSE(window.Control(IDC_TRANSPORT_UDP).isEnabled());
+    EXPECT_FALSE(window.Control(IDC_PAYLOAD_LABEL).isEnabled());
+}
+
+TEST_F(DocumentTest, RecentFilesKeepTheLastFourInTheSettings) {
+    MainWindowFixture window;
+    for (const char* name : {"1.qvf", "2.qvf", "3.qvf", "4.qvf", "5.qvf", "3.qvf"}) {
+        m_dialogs.AnswerNext(PathOf(name));
+        window.Trigger(ID_FILE_SAVE_AS);
+    }
+    EXPECT_EQ(window.RecentFiles().GetFiles(),
+              (QStringList{PathOf("3.qvf"), PathOf("5.qvf"), PathOf("4.qvf"), PathOf("2.qvf")}));
+    window.RecentFiles().Save();
+    QSettings settings;
+    EXPECT_EQ(settings.value("Recent File List/File1").toString(), PathOf("3.qvf"));
+    EXPECT_EQ(settings.value("Recent File List/File4").toString(), PathOf("2.qvf"));
+    RecentFileList reloaded;
+    reloaded.Load();
+    EXPECT_EQ(reloaded.GetFiles(), window.RecentFiles().GetFiles());
+}
+
+TEST_F(DocumentTest, CommandLineFileThatCannotBeLoadedEndsTheStart) {
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    MessageBoxAnswerer boxes;
+    CQuorvelinApp app;
+    EXPECT_FALSE(app.InitInstance({"quorvelin", PathOf("missing.qvf")}));
+    EXPECT_TRUE(boxes.Texts().contains(PathOf("missing.qvf") + " was not found."));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "AppTestSupport.h"
+#include "MessageBoxAnswerer.h"
+#include "resource.h"
+
+namespace {
+
+TEST(MainFrame, StartsUntitledShowingTheDefaults) {
+    MainWindowFixture window;
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - Untitled");
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "1");
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_INTERVAL).text(), "1000");
+    EXPECT_TRUE(window.Control<QRadioButton>(IDC_NETWORK_IP).isChecked());
+    EXPECT_TRUE(window.Control<QRadioButton>(IDC_TRANSPORT_UDP).isChecked());
+    EXPECT_EQ(window.Control<QLabel>(IDC_PROGRESS).text(), "送信停止中");
+    EXPECT_TRUE(window.Control<QPushButton>(IDC_SEND).isDefault());
+    EXPECT_FALSE(window.Control<QPushButton>(IDC_STOP).isDefault());
+}
+
+TEST(MainFrame, NetworkChoiceEnablesTheTransportsThatFollowIt) {
+    struct EnablingCase {
+        int network;
+        int selectedTransport;
+        bool transports[5];  // UDP, TCP, ICMP, IGMP, RAW
+        bool payload;
+        int transportAfter;
+    };
+    const EnablingCase cases[] = {
+        {IDC_NETWORK_IP,
+         IDC_TRANSPORT_IGMP,
+         {true, true, true, true, true},
+         true,
+         IDC_TRANSPORT_IGMP},
+        {IDC_NETWORK_IPV6,
+         IDC_TRANSPORT_IGMP,
+         {true, true, true, false, true},
+         true,
+         IDC_TRANSPORT_UDP},
+        {IDC_NETWORK_IPV6,
+         IDC_TRANSPORT_TCP,
+         {true, true, true, false, true},
+         true,
+         IDC_TRANSPORT_TCP},
+        {IDC_NETWORK_ARP,
+         IDC_TRANSPORT_TCP,
+         {false, false, false, false, false},
+         false,
+         IDC_TRANSPORT_TCP},
+        {IDC_NETWORK_OTHER,
+         IDC_TRANSPORT_RAW,
+         {false, false, false, false, false},
+         true,
+         IDC_TRANSPORT_RAW},
+    };
+    const int transports[] = {IDC_TRANSPORT_UDP, IDC_TRANSPORT_TCP, IDC_TRANSPORT_ICMP,
+                              IDC_TRANSPORT_IGMP, IDC_TRANSPORT_RAW};
+    for (const EnablingCase& c : cases) {
+        MainWindowFixture window;
+        QTest::mouseClick(&window.Control<QRadioButton>(c.selectedTransport), Qt::LeftButton);
+        QTest::mouseClick(&window.Control<QRadioButton>(c.network), Qt::LeftButton);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(window.Control(transports[i]).isEnabled(), c.transports[i])
+                << "network " << c.network << " transport " << transports[i];
+        }
+        EXPECT_EQ(window.Control(IDC_PAYLOAD_LABEL).isEnabled(), c.payload) << c.network;
+        EXPECT_TRUE(window.Control<QRadioButton>(c.transportAfter).isChecked()) << c.network;
+
+        // Back to IP: everything is enabled again, whatever transport is selected.
+        QTest::mouseClick(&window.Control<QRadioButton>(IDC_NETWORK_IP), Qt::LeftButton);
+        for (int id : transports)
+            EXPECT_TRUE(window.Control(id).isEnabled());
+    }
+}
+
+TEST(MainFrame, IgmpLeavesNoPayloadAndRawBringsItBack) {
+    MainWindowFixture window;
+    QTest::mouseClick(&window.Control<QRadioButton>(IDC_TRANSPORT_IGMP), Qt::LeftButton);
+    EXPECT_FALSE(window.Control(IDC_PAYLOAD_LABEL).isEnabled());
+    QTest::mouseClick(&window.Control<QRadioButton>(IDC_TRANSPORT_RAW), Qt::LeftButton);
+    EXPECT_TRUE(window.Control(IDC_PAYLOAD_LABEL).isEnabled());
+}
+
+TEST(MainFrame, StopWithoutARunSaysSendingIsStopped) {
+    MainWindowFixture window;
+    window.Control<QLabel>(IDC_PROGRESS).setText("something else");
+    QTest::mouseClick(&window.Control<QPushButton>(IDC_STOP), Qt::LeftButton);
+    EXPECT_EQ(window.Control<QLabel>(IDC_PROGRESS).text(), "送信停止中");
+}
+
+TEST(MainFrame, MenuToolbarAndKeys) {
+    MainWindowFixture window;
+    QStringList menus;
+    for (QAction* menu : window.Frame().menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"ファイル(&F)", "設定(&C)", "ツール(&T)", "ヘルプ(&H)"}));
+
+    struct CommandCase {
+        int id;
+        const char* text;
+        const char* keys;
+    };
+    const CommandCase commands[] = {
+        {ID_FILE_OPEN, "開く...(&O)", "Ctrl+O"},
+        {ID_FILE_SAVE, "上書き保存(&S)", "Ctrl+S"},
+        {ID_FILE_SAVE_AS, "名前を付けて保存(&A)...", ""},
+        {ID_APP_EXIT, "アプリケーションの終了(&X)", ""},
+        {ID_FRAME_DEFINITION, "フレーム定義(&F)", "Ctrl+F"},
+        {ID_FRAME_DISPLAY, "フレーム表示(&G)", "Ctrl+G"},
+        {ID_BATCH_SEND, "バッチ送信(&B)", "Ctrl+B"},
+        {ID_HELP_INDEX, "Quorvelinのヘルプ(&H)", ""},
+        {ID_APP_ABOUT, "バージョン情報 Quorvelin(&A)...", ""},
+        {ID_FILE_NEW, nullptr, "Ctrl+N"},
+        {ID_HELP, nullptr, "F1"},
+        {ID_CONTEXT_HELP, nullptr, "Shift+F1"},
+    };
+    for (const CommandCase& c : commands) {
+        QAction* action = window.Frame().GetCommand(c.id);
+        ASSERT_NE(action, nullptr) << c.id;
+        if (c.text != nullptr) {
+            EXPECT_EQ(action->text(), c.text);
+        }
+        EXPECT_EQ(action->shortcut(), QKeySequence(c.keys)) << c.id;
+    }
+
+    QStringList toolbar;
+    for (QAction* action : window.Frame().findChild<QToolBar*>()->actions())
+        toolbar << (action->isSeparator() ? QString("|") : action->toolTip());
+    EXPECT_EQ(toolbar, (QStringList{"開く", "保存", "|", "フレーム定義", "フレーム表示", "|",
+                                    "バッチ送信", "|", "バージョン情報"}));
+}
+
+TEST(MainFrame, WindowHasAFixedSize) {
+    MainWindowFixture window;
+    EXPECT_EQ(window.Frame().minimumSize(), window.Frame().maximumSize());
+    EXPECT_FALSE(window.Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+}  // namespace

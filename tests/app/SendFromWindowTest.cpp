@@ -1,0 +1,144 @@
+// Sending started with the window's own buttons, inside a private network
+// namespace the test makes (it needs root and skips without it).
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTest>
+#include <chrono>
+
+#include "AppTestSupport.h"
+#include "FrameCapture.h"
+#include "MessageBoxAnswerer.h"
+#include "NetworkNamespace.h"
+#include "resource.h"
+
+namespace {
+
+class DiscardingSink : public MessageSink {
+public:
+    void ShowMessage(const std::string&) override {}
+};
+
+// A window on the namespace's interfaces with the send device chosen as a user would.
+class SendWindow {
+public:
+    SendWindow() : m_window(ListInterfaces()) {
+        QComboBox& list = m_window.Control<QComboBox>(IDC_INTERFACE);
+        for (size_t i = 0; i < m_window.View().m_deviceList.GetCount(); ++i) {
+            if (std::string(m_window.View().m_deviceList.GetAt(i).name) == kSendDevice) {
+                list.setCurrentIndex(static_cast<int>(i));
+                emit list.activated(static_cast<int>(i));
+            }
+        }
+        auto& mac = m_window.View().m_definition.m_headers.m_mac;
+        for (size_t i = 0; i < 6; ++i) {
+            char octet[3];
+            std::snprintf(octet, sizeof octet, "%02x", kTestSource[i]);
+            mac.m_srcAddr[i] = octet;
+        }
+    }
+    MainWindowFixture& Window() { return m_window; }
+    void Type(int id, const char* text) {
+        QLineEdit& edit = m_window.Control<QLineEdit>(id);
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+    }
+    void Click(int id) { QTest::mouseClick(&m_window.Control<QPushButton>(id), Qt::LeftButton); }
+    bool WaitUntilIdle(int ms = 10000) {
+        return QTest::qWaitFor([this] { return !m_window.View().m_sending; }, ms);
+    }
+    QString Progress() { return m_window.Control<QLabel>(IDC_PROGRESS).text(); }
+    Bytes FirstFrame() {
+        CQuorvelinView& view = m_window.View();
+        const uint8_t* frame = view.BuildFrame(0);
+        return {frame, frame + view.GetFrameLength()};
+    }
+
+private:
+    static InterfaceDiscovery ListInterfaces() {
+        DiscardingSink sink;
+        return DiscoverInterfaces(sink);
+    }
+    MainWindowFixture m_window;
+};
+
+const QRegularExpression kFinishedText(
+    R"(^(\d+)(/\d+)? 開始 \d\d:\d\d:\d\d 完了 \d\d:\d\d:\d\d $)");
+
+TEST(SendFromWindow, CountedRunSendsTheFramesAndRestoresTheButtons) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameCapture capture(kCaptureDevice);
+    ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+    SendWindow send;
+    send.Type(IDC_FRAME_COUNT, "3");
+    send.Type(IDC_INTERVAL, "20");
+    send.Click(IDC_SEND);
+    EXPECT_FALSE(send.Window().Control(IDC_SEND).isEnabled());
+    EXPECT_TRUE(send.Window().Control<QPushButton>(IDC_STOP).isDefault());
+    ASSERT_TRUE(send.WaitUntilIdle());
+
+    const std::vector<Bytes>& frames = capture.Collect(3);
+    ASSERT_EQ(frames.size(), 3u);
+    for (const Bytes& frame : frames)
+        EXPECT_EQ(frame, send.FirstFrame());
+    EXPECT_TRUE(kFinishedText.match(send.Progress()).hasMatch()) << send.Progress().toStdString();
+    EXPECT_TRUE(send.Progress().startsWith("3/3 "));
+    EXPECT_TRUE(send.Window().Control(IDC_SEND).isEnabled());
+    EXPECT_TRUE(send.Window().Control<QPushButton>(IDC_SEND).isDefault());
+    EXPECT_FALSE(send.Window().Control<QPushButton>(IDC_STOP).isDefault());
+}
+
+TEST(SendFromWindow, StopAsksAndCancelKeepsTheRunGoing) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameCapture capture(kCaptureDevice);
+    SendWindow send;
+    send.Type(IDC_FRAME_COUNT, "0");
+    send.Type(IDC_INTERVAL, "30");
+    send.Click(IDC_SEND);
+    ASSERT_TRUE(capture.WaitFor(1));
+
+    MessageBoxAnswerer boxes;
+    boxes.AnswerNext(QMessageBox::Cancel);
+    send.Click(IDC_STOP);
+    ASSERT_EQ(boxes.Texts(), QStringList{"送信中です。停止しますか？"});
+    EXPECT_EQ(boxes.Boxes()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QTest::qWait(150);
+    EXPECT_TRUE(send.Window().View().m_sending);
+
+    boxes.AnswerNext(QMessageBox::Ok);
+    send.Click(IDC_STOP);
+    ASSERT_TRUE(send.WaitUntilIdle());
+    const QRegularExpressionMatch match = kFinishedText.match(send.Progress());
+    ASSERT_TRUE(match.hasMatch()) << send.Progress().toStdString();
+    EXPECT_TRUE(match.captured(2).isEmpty()) << "a run without a count shows no total";
+    EXPECT_GE(match.captured(1).toInt(), 2);
+}
+
+TEST(SendFromWindow, OpenFailureShowsTheMessageAndTheReason) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    MainWindowFixture window;  // no interface listed, so none chosen
+    MessageBoxAnswerer boxes;
+    QTest::mouseClick(&window.Control<QPushButton>(IDC_SEND), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.View().m_sending; }, 5000));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("Winpcapのオープンに失敗しました。\n\n"));
+    EXPECT_GT(boxes.Texts()[0].size(), QString("Winpcapのオープンに失敗しました。\n\n").size());
+    EXPECT_EQ(window.Control<QLabel>(IDC_PROGRESS).text(), "送信停止中");
+    EXPECT_TRUE(window.Control(IDC_SEND).isEnabled());
+}
+
+TEST(SendFromWindow, ClosingDuringALongPauseEndsTheRunPromptly) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameCapture capture(kCaptureDevice);
+    auto send = std::make_unique<SendWindow>();
+    send->Type(IDC_FRAME_COUNT, "0");
+    send->Type(IDC_INTERVAL, "60000");
+    send->Click(IDC_SEND);
+    ASSERT_TRUE(capture.WaitFor(1));
+    const auto started = std::chrono::steady_clock::now();
+    send->Window().Frame().close();
+    send.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <climits>
 #include <thread>
 
+#include "CFrameDump.h"
 #include "Controls.h"
 #include "MessageBox.h"
 #include "SpinButton.h"
@@ -217,6 +218,11 @@ QString CQuorvelinView::GetProgressText() const {
 
 void CQuorvelinView::OnFrameDefinition() {}
 
-void CQuorvelinView::OnFrameDisplay() {}
+// The form's values are read first; a refused one does not keep the dialog closed.
+void CQuorvelinView::OnFrameDisplay() {
+    UpdateData(true);
+    CFrameDump dialog(m_definition, this);
+    dialog.exec();
+}
 
 void CQuorvelinView::OnBatchSend() {}

@@ -1,0 +1,73 @@
+#include "CFrameDump.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <string>
+
+#include "FixedPitchFont.h"
+#include "FrameDefinition.h"
+#include "HexDump.h"
+#include "ui_FrameDump.h"
+
+namespace {
+
+constexpr int kDumpLineWidth = 63;
+constexpr int kVisibleDumpLines = 24;
+
+// The edits show lines; the dump's CR LF ends become plain line feeds there.
+QString ToDisplay(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString FromDisplay(const QString& text) {
+    QString withEnds = text;
+    return withEnds.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+CFrameDump::CFrameDump(FrameDefinition& definition, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+      m_definition(definition),
+      m_ui(std::make_unique<Ui::FrameDump>()) {
+    m_ui->setupUi(this);
+    m_ui->buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("id1"));
+    OnInitDialog();
+}
+
+CFrameDump::~CFrameDump() = default;
+
+void CFrameDump::OnInitDialog() {
+    const QFont font = FixedPitchFont();
+    m_ui->id1129->setFont(font);
+    m_ui->id1130->setFont(font);
+    // Wide enough for a whole dump line beside the scroll bar, the ruler two lines high.
+    const QFontMetrics metrics(font);
+    const int textWidth = metrics.horizontalAdvance(QString(kDumpLineWidth + 2, QLatin1Char('0')));
+    const int margins = 2 * (m_ui->id1129->document()->documentMargin() + 2);
+    m_ui->id1130->setFixedSize(
+        textWidth + margins + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+        2 * metrics.lineSpacing() + margins);
+    m_ui->id1129->setFixedSize(m_ui->id1130->width(),
+                               kVisibleDumpLines * metrics.lineSpacing() + margins);
+
+    const int length = m_definition.GetFrameLength();
+    m_ui->lengthLine->setText(QString::fromStdString(FrameLengthLine(length)));
+    m_ui->id1130->setPlainText(ToDisplay(kDumpRuler).chopped(1));
+    std::string dump;
+    FormatDump(m_definition.BuildFrame(0), length, dump);
+    m_ui->id1129->setPlainText(ToDisplay(dump));
+}
+
+QString CFrameDump::GetLengthLine() const {
+    return m_ui->lengthLine->text();
+}
+
+QString CFrameDump::GetRuler() const {
+    return FromDisplay(m_ui->id1130->toPlainText() + "\n");
+}
+
+QString CFrameDump::GetDump() const {
+    return FromDisplay(m_ui->id1129->toPlainText());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class FrameDefinition;
+namespace Ui {
+class FrameDump;
+}
+
+// "フレーム表示" (dialog 152): the length of the frame the definition
+// assembles first and its hexadecimal dump under a column ruler.
+class CFrameDump : public QDialog {
+    Q_OBJECT
+public:
+    CFrameDump(FrameDefinition& definition, QWidget* parent);
+    ~CFrameDump() override;
+
+    QString GetLengthLine() const;
+    QString GetRuler() const;
+    QString GetDump() const;
+
+private:
+    void OnInitDialog();
+
+    FrameDefinition& m_definition;
+    std::unique_ptr<Ui::FrameDump> m_ui;
+};

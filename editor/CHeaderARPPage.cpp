@@ -1,0 +1,23 @@
+#include "CHeaderARPPage.h"
+
+#include "ui_PageARP.h"
+
+CHeaderARPPage::CHeaderARPPage(CHeaderARP& record) : RecordPage(record, "ARP", "index.html#arp") {}
+
+void CHeaderARPPage::SetupUi(QWidget& page) {
+    Ui::PageARP().setupUi(&page);
+}
+
+void CHeaderARPPage::DoDataExchange(DataExchange& dx) {
+    dx.Text(IDC_HARDWARE_TYPE, m_record.m_hardwareType);
+    dx.Text(IDC_PROTOCOL_TYPE, m_record.m_protocolType);
+    dx.Text(IDC_HARDWARE_ADDR_LENGTH, m_record.m_hardwareAddrLength);
+    dx.Text(IDC_PROTOCOL_ADDR_LENGTH, m_record.m_protocolAddrLength);
+    dx.Text(IDC_OPERATION, m_record.m_operation);
+    ExchangeOctets(dx, kSenderMac, m_record.m_senderMac);
+    ExchangeOctets(dx, kTargetMac, m_record.m_targetMac);
+    // Both addresses after the hardware addresses, although the sender's
+    // stands above the target's hardware address.
+    dx.IpAddress(IDC_SENDER_IP, m_record.m_senderIp);
+    dx.IpAddress(IDC_TARGET_IP, m_record.m_targetIp);
+}

@@ -1,0 +1,41 @@
+#include "CPayloadPage.h"
+
+#include <climits>
+
+#include "FixedPitchFont.h"
+#include "MessageBoxSink.h"
+#include "ui_PagePayload.h"
+
+CPayloadPage::CPayloadPage(CPayload& record)
+    : RecordPage(record, "PAYLOAD", "index.html#payload") {}
+
+bool CPayloadPage::OnApply() {
+    MessageBoxSink sink;
+    return m_record.OnApply(sink);
+}
+
+void CPayloadPage::SetupUi(QWidget& page) {
+    Ui::PagePayload().setupUi(&page);
+}
+
+void CPayloadPage::OnInitDialog() {
+    // The payload bytes stay as they are until the sheet is confirmed.
+    RecordPage::OnInitDialog();
+    SetRange(IDC_LENGTH_SPIN, 0, INT_MAX);
+    EnableForDataEntry(m_record.m_dataEntry);
+    // So that hexadecimal columns line up.
+    GetControl(IDC_DATA)->setFont(FixedPitchFont());
+
+    OnClick(IDC_DATA_ENTRY, [this] { OnDataEntry(); });
+}
+
+void CPayloadPage::DoDataExchange(DataExchange& dx) {
+    dx.Text(IDC_LENGTH, m_record.m_length);
+    dx.Check(IDC_DATA_ENTRY, m_record.m_dataEntry);
+    dx.Text(IDC_DATA, m_record.m_data);
+}
+
+void CPayloadPage::EnableForDataEntry(int dataEntry) const {
+    Enable({IDC_LENGTH}, dataEntry == 0);
+    Enable({IDC_DATA}, dataEntry != 0);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CPayload.h"
+#include "EditorPage.h"
+
+// The "PAYLOAD" tab (dialog 147): a number of zero bytes, or bytes typed as
+// hexadecimal text. The only page that checks its contents on OK.
+class CPayloadPage : public RecordPage<CPayload> {
+public:
+    enum Control {
+        IDC_DATA = 1039,
+        IDC_DATA_ENTRY = 1047,
+        IDC_LENGTH_SPIN = 1057,
+        IDC_LENGTH = 1104,
+    };
+
+    explicit CPayloadPage(CPayload& record);
+
+    // Converts the texts into the payload bytes; a faulty text is reported
+    // and keeps the sheet open.
+    bool OnApply() override;
+
+protected:
+    void SetupUi(QWidget& page) override;
+    void OnInitDialog() override;
+    void DoDataExchange(DataExchange& dx) override;
+
+private:
+    void OnDataEntry() { EnableForDataEntry(ToggleFlag(m_record.m_dataEntry)); }
+
+    void EnableForDataEntry(int dataEntry) const;
+};

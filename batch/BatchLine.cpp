@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -46,4 +48,23 @@ int BatchPauseMs(std::string_view interval) {
     if (value < 0)
         return 0;
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+std::optional<BatchLine> MakeBatchLine(const std::string& fileName, const std::string& interval) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(fileName, error);
+    if (error || fileName.empty())
+        return std::nullopt;
+    BatchLine line;
+    line.fullPath = full.lexically_normal().string();
+    line.name = line.fullPath.substr(line.fullPath.rfind('/') + 1);
+    line.interval = interval;
+    return line;
+}
+
+bool FitsBatchLine(const BatchLine& line) {
+    const std::string built = BuildBatchLine(line);
+    // A line break inside would split the line in a list file.
+    const bool oneLine = built.find_first_of("\r\n") == built.size() - 1;
+    return oneLine && ParseBatchLine(built) == line;
 }

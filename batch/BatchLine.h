@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,3 +25,13 @@ std::string BuildBatchLine(const BatchLine& line);
 // The pause a row's interval text asks for: its leading decimal digits,
 // 0 without digits, clamped to what a timer takes (0 to 2147483647 ms).
 int BatchPauseMs(std::string_view interval);
+
+// The row for a frame file as the user named it: the full path (a relative
+// name taken against the current directory, "." and ".." folded away, the
+// file need not exist), the text after its last '/' as the name, and the
+// interval as typed. Nothing when the name cannot be resolved.
+std::optional<BatchLine> MakeBatchLine(const std::string& fileName, const std::string& interval);
+
+// Whether a row survives being written as a line and read back: a comma or a
+// line break in a field, blanks around one or an empty field would change it.
+bool FitsBatchLine(const BatchLine& line);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BatchLine.h"
 
 namespace {
@@ -48,6 +50,37 @@ TEST(BatchPauseMs, LeadingDigitsClampedToTheTimerRange) {
                                {" 30", 30}};
     for (const PauseCase& c : cases)
         EXPECT_EQ(BatchPauseMs(c.interval), c.expected) << c.interval;
+}
+
+TEST(MakeBatchLine, ResolvesTheNameAgainstTheCurrentDirectory) {
+    const std::string cwd = std::filesystem::current_path().string();
+    struct MakeCase {
+        const char* fileName;
+        BatchLine expected;
+    };
+    const MakeCase cases[] = {
+        {"a.qvf", {"a.qvf", cwd + "/a.qvf", "250"}},
+        {"/data/./x/../b.qvf", {"b.qvf", "/data/b.qvf", "250"}},
+        {"/data/missing dir/", {"", "/data/missing dir/", "250"}},
+        {"  ", {"  ", cwd + "/  ", "250"}},
+    };
+    for (const MakeCase& c : cases)
+        EXPECT_EQ(MakeBatchLine(c.fileName, "250"), c.expected) << c.fileName;
+    EXPECT_FALSE(MakeBatchLine("", "250"));
+}
+
+TEST(FitsBatchLine, OnlyRowsThatComeBackFromTheirLine) {
+    struct FitCase {
+        BatchLine line;
+        bool fits;
+    };
+    const FitCase cases[] = {
+        {{"a.qvf", "/d/a.qvf", "1000"}, true},    {{"日本.qvf", "/データ/日本.qvf", "0"}, true},
+        {{"b.qvf", "/d,e/b.qvf", "1000"}, false}, {{"b\nc.qvf", "/d/b\nc.qvf", "1000"}, false},
+        {{"b.qvf ", "/d/b.qvf ", "1000"}, false}, {{"", "/d/", "1000"}, false},
+    };
+    for (const FitCase& c : cases)
+        EXPECT_EQ(FitsBatchLine(c.line), c.fits) << c.line.fullPath;
 }
 
 }  // namespace

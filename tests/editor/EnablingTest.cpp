@@ -1,0 +1,219 @@
+// The controls a page disables, and the check boxes and radio buttons that
+// change that at once.
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+
+#include "RecordFields.h"
+#include "SheetDriver.h"
+#include "SpinButton.h"
+#include "resource.h"
+
+namespace {
+
+class EnablingTest : public SheetDriver {
+protected:
+    // Whether each control of the current page is enabled, in the order given.
+    std::vector<bool> Enabled(std::initializer_list<int> ids) const {
+        std::vector<bool> enabled;
+        for (int id : ids)
+            enabled.push_back(Get<QWidget>(id).isEnabled());
+        return enabled;
+    }
+};
+
+struct AutoField {
+    QString tab;
+    int check;
+    int edit;
+    Field<int> flag;
+    std::function<void(CHeaders&)> setup = {};
+};
+
+TEST_F(EnablingTest, AutoCheckBoxesWriteTheirFlagAtOnceAndLockTheirEdit) {
+    using Mac = CHeaderMacPage;
+    using IP = CHeaderIPPage;
+    using IP6 = CHeaderIP6Page;
+    using UDP = CHeaderUDPPage;
+    const AutoField fields[] = {
+        {"MAC", Mac::IDC_AUTO_TYPE, Mac::IDC_TYPE,
+         Member(&CHeaders::m_mac, &CHeaderMac::m_autoType)},
+        {"MAC", Mac::IDC_AUTO_LENGTH, Mac::IDC_LENGTH,
+         Member(&CHeaders::m_mac, &CHeaderMac::m_autoLength),
+         [](CHeaders& h) { h.m_mac.m_format = 1; }},
+        {"IP", IP::IDC_AUTO_CHECKSUM, IP::IDC_CHECKSUM,
+         Member(&CHeaders::m_ip, &CHeaderIP::m_autoChecksum)},
+        {"IP", IP::IDC_AUTO_LENGTH, IP::IDC_TOTAL_LENGTH,
+         Member(&CHeaders::m_ip, &CHeaderIP::m_autoLength)},
+        {"IP", IP::IDC_AUTO_PROTOCOL, IP::IDC_PROTOCOL,
+         Member(&CHeaders::m_ip, &CHeaderIP::m_autoProtocol)},
+        {"IPv6", IP6::IDC_AUTO_LENGTH, IP6::IDC_PAYLOAD_LENGTH,
+         Member(&CHeaders::m_ip6, &CHeaderIP6::m_autoLength)},
+        {"IPv6", IP6::IDC_AUTO_NEXT_HEADER, IP6::IDC_NEXT_HEADER,
+         Member(&CHeaders::m_ip6, &CHeaderIP6::m_autoNextHeader)},
+        {"UDP", UDP::IDC_AUTO_LENGTH, UDP::IDC_LENGTH,
+         Member(&CHeaders::m_udp, &CHeaderUDP::m_autoLength)},
+        {"UDP", UDP::IDC_AUTO_CHECKSUM, UDP::IDC_CHECKSUM,
+         Member(&CHeaders::m_udp, &CHeaderUDP::m_autoChecksum)},
+        {"TCP", CHeaderTCPPage::IDC_AUTO_CHECKSUM, CHeaderTCPPage::IDC_CHECKSUM,
+         Member(&CHeaders::m_tcp, &CHeaderTCP::m_autoChecksum)},
+        {"ICMP", CHeaderICMPPage::IDC_AUTO_CHECKSUM, CHeaderICMPPage::IDC_CHECKSUM,
+         Member(&CHeaders::m_icmp, &CHeaderICMP::m_autoChecksum)},
+        {"IGMP", CHeaderIGMPPage::IDC_AUTO_CHECKSUM, CHeaderIGMPPage::IDC_CHECKSUM,
+         Member(&CHeaders::m_igmp, &CHeaderIGMP::m_autoChecksum)},
+    };
+    for (const AutoField& field : fields) {
+        SCOPED_TRACE(field.check);
+        SCOPED_TRACE(field.tab.toStdString());
+        // Cancel undoes nothing a click wrote, both ways.
+        if (field.setup)
+            field.setup(headers);
+        for (int before : {1, 0}) {
+            ASSERT_EQ(field.flag(headers), before);
+            Show([&] {
+                ChooseTab(field.tab);
+                EXPECT_EQ(Get<QCheckBox>(field.check).isChecked(), before == 1);
+                EXPECT_EQ(Get(field.edit).isEnabled(), before == 0);
+                Click(field.check);
+                EXPECT_EQ(field.flag(headers), 1 - before);
+                EXPECT_EQ(Get(field.edit).isEnabled(), before == 1);
+                Press(IDCANCEL);
+            });
+            EXPECT_EQ(field.flag(headers), 1 - before);
+        }
+    }
+}
+
+TEST_F(EnablingTest, AFlagLoadedAsAnotherValueShowsClearAndBecomesOneOnAClick) {
+    headers.m_udp.m_autoChecksum = 2;
+    Show([&] {
+        ChooseTab("UDP");
+        EXPECT_FALSE(Get<QCheckBox>(CHeaderUDPPage::IDC_AUTO_CHECKSUM).isChecked());
+        EXPECT_FALSE(Get(CHeaderUDPPage::IDC_CHECKSUM).isEnabled());
+        Click(CHeaderUDPPage::IDC_AUTO_CHECKSUM);
+        EXPECT_TRUE(Get<QCheckBox>(CHeaderUDPPage::IDC_AUTO_CHECKSUM).isChecked());
+        EXPECT_EQ(headers.m_udp.m_autoChecksum, 1);
+        Press(IDCANCEL);
+    });
+}
+
+struct Framing {
+    const char* name;
+    int format;
+    int autoType;
+    int autoLength;
+    int click;  // a framing radio button, or 0
+    // type, its "自動", length, its "自動", the eight LLC/SNAP octets
+    std::vector<bool> enabled;
+};
+
+TEST_F(EnablingTest, TheMacPageEnablesTheFieldsOfItsFraming) {
+    using Mac = CHeaderMacPage;
+    const std::vector<bool> dix{false, true, false, false, false};
+    const Framing framings[] = {
+        {"defaults", 0, 1, 1, 0, dix},
+        {"DIX, manual type", 0, 0, 1, 0, {true, true, false, false, false}},
+        {"IEEE 802.3 chosen, automatic length",
+         0,
+         1,
+         1,
+         Mac::IDC_FORMAT_IEEE8023,
+         {false, false, false, true, true}},
+        {"IEEE 802.3 stored, manual type", 1, 0, 1, 0, {false, false, false, true, true}},
+        {"IEEE 802.3 stored, manual length", 1, 1, 0, 0, {false, false, true, true, true}},
+        {"DIX chosen, manual type and length",
+         1,
+         0,
+         0,
+         Mac::IDC_FORMAT_DIX,
+         {true, true, false, false, false}},
+    };
+    for (const Framing& framing : framings) {
+        SCOPED_TRACE(framing.name);
+        headers.m_mac.m_format = framing.format;
+        headers.m_mac.m_autoType = framing.autoType;
+        headers.m_mac.m_autoLength = framing.autoLength;
+        Show([&] {
+            if (framing.click)
+                Click(framing.click);
+            // The choice reaches the record only when the page is left.
+            EXPECT_EQ(headers.m_mac.m_format, framing.format);
+            for (int octet : Mac::kLlcSnap)
+                EXPECT_EQ(Get(octet).isEnabled(), framing.enabled[4]) << octet;
+            EXPECT_EQ(Enabled({Mac::IDC_TYPE, Mac::IDC_AUTO_TYPE, Mac::IDC_LENGTH,
+                               Mac::IDC_AUTO_LENGTH, Mac::kLlcSnap[0]}),
+                      framing.enabled);
+            LeavePage();
+            Press(IDCANCEL);
+        });
+        const int chosen = framing.click == Mac::IDC_FORMAT_IEEE8023 ? 1
+                           : framing.click == Mac::IDC_FORMAT_DIX    ? 0
+                                                                     : framing.format;
+        EXPECT_EQ(headers.m_mac.m_format, chosen);
+    }
+}
+
+TEST_F(EnablingTest, TheTagCheckBoxUnlocksPriorityCfiAndVlanId) {
+    using Mac = CHeaderMacPage;
+    Show([&] {
+        EXPECT_EQ(Enabled({Mac::IDC_PRIORITY, Mac::IDC_CFI, Mac::IDC_VLAN_ID}),
+                  std::vector<bool>(3, false));
+        // The arrows are never disabled.
+        EXPECT_EQ(Enabled({Mac::IDC_PRIORITY_SPIN, Mac::IDC_CFI_SPIN}), std::vector<bool>(2, true));
+        Click(Mac::IDC_TAG);
+        EXPECT_EQ(headers.m_mac.m_tagged, 1);
+        EXPECT_EQ(Enabled({Mac::IDC_PRIORITY, Mac::IDC_CFI, Mac::IDC_VLAN_ID}),
+                  std::vector<bool>(3, true));
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(headers.m_mac.m_tagged, 1);
+    Show([&] {
+        Click(Mac::IDC_TAG);
+        EXPECT_EQ(headers.m_mac.m_tagged, 0);
+        EXPECT_EQ(Enabled({Mac::IDC_PRIORITY, Mac::IDC_CFI, Mac::IDC_VLAN_ID}),
+                  std::vector<bool>(3, false));
+        Press(IDCANCEL);
+    });
+}
+
+TEST_F(EnablingTest, TheIgmpVersionEnablesItsRowAndIsReadWhenThePageIsLeft) {
+    using IGMP = CHeaderIGMPPage;
+    const std::initializer_list<int> rows{IGMP::IDC_V1_VERSION, IGMP::IDC_V1_TYPE,
+                                          IGMP::IDC_V1_UNUSED, IGMP::IDC_V2_TYPE,
+                                          IGMP::IDC_V2_MAX_RESP_TIME};
+    const std::vector<bool> v1{true, true, true, false, false};
+    const std::vector<bool> v2{false, false, false, true, true};
+    Show([&] {
+        ChooseTab("IGMP");
+        EXPECT_TRUE(Get<QRadioButton>(IGMP::IDC_IGMP_V1).isChecked());
+        EXPECT_EQ(Enabled(rows), v1);
+        Click(IGMP::IDC_IGMP_V2);
+        EXPECT_EQ(Enabled(rows), v2);
+        EXPECT_EQ(Text(IGMP::IDC_V1_TYPE), "1");  // a disabled row keeps its values
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(headers.m_igmp.m_igmpVersion, 0);  // never read
+
+    Show([&] {
+        ChooseTab("IGMP");
+        Click(IGMP::IDC_IGMP_V2);
+        LeavePage();
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(headers.m_igmp.m_igmpVersion, 1);
+
+    Show([&] {
+        ChooseTab("IGMP");
+        EXPECT_TRUE(Get<QRadioButton>(IGMP::IDC_IGMP_V2).isChecked());
+        EXPECT_EQ(Enabled(rows), v2);
+        Click(IGMP::IDC_IGMP_V1);
+        EXPECT_EQ(Enabled(rows), v1);
+        Press(IDCANCEL);
+    });
+}
+
+}  // namespace

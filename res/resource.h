@@ -79,3 +79,19 @@ constexpr int IDC_PAYLOAD_LABEL = 1067;
 constexpr int IDC_SEND = 1097;
 constexpr int IDC_STOP = 1098;
 constexpr int IDC_PROGRESS = 1128;
+
+// Batch send (dialog 153).
+constexpr int IDC_BATCH_LIST = 1131;
+constexpr int IDC_BATCH_ADD = 1132;
+constexpr int IDC_BATCH_DELETE = 1133;
+constexpr int IDC_BATCH_EDIT = 1134;
+constexpr int IDC_BATCH_REPEAT = 1137;
+constexpr int IDC_BATCH_LOAD = 1138;
+constexpr int IDC_BATCH_SAVE = 1139;
+constexpr int IDC_BATCH_RUN = 1097;
+constexpr int IDC_BATCH_STOP = 1098;
+
+// Batch line (dialog 154).
+constexpr int IDC_LINE_FILE_NAME = 1135;
+constexpr int IDC_LINE_INTERVAL = 1136;
+constexpr int IDC_LINE_BROWSE = 1097;

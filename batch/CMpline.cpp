@@ -1,0 +1,53 @@
+#include "CMpline.h"
+
+#include <QPushButton>
+
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "resource.h"
+#include "ui_BatchLine.h"
+
+CMpline::CMpline(QWidget* parent, std::string interval, std::string fileName)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_fileName(std::move(fileName)),
+      m_interval(std::move(interval)),
+      m_ui(std::make_unique<Ui::BatchLineDialog>()) {
+    m_ui->setupUi(this);
+    connect(m_ui->id1097, &QPushButton::clicked, this, &CMpline::OnBrowse);
+    connect(m_ui->id1, &QPushButton::clicked, this, &CMpline::OnOkClicked);
+    connect(m_ui->id2, &QPushButton::clicked, this, &CMpline::reject);
+    UpdateData(false);
+}
+
+CMpline::~CMpline() = default;
+
+void CMpline::DoDataExchange(DataExchange& dx) {
+    dx.Text(IDC_LINE_FILE_NAME, m_fileName);
+    dx.Text(IDC_LINE_INTERVAL, m_interval);
+}
+
+// The chosen path goes into the edit only; the member takes it at OK.
+void CMpline::OnBrowse() {
+    const QString path =
+        AskForFileName(this, {FileDialogRequest::Open,
+                              QStringLiteral("Open"),
+                              QStringLiteral("qvfファイル(*.qvf);;All Files (*.*)"),
+                              QStringLiteral("qvf"),
+                              {}});
+    if (!path.isEmpty())
+        m_ui->id1135->setText(path);
+}
+
+void CMpline::OnOkClicked() {
+    UpdateData(true);
+    if (m_fileName.empty()) {
+        MessageBox::Show(QStringLiteral("ファイル名を入力してください。"));
+        return;
+    }
+    if (m_interval.empty()) {
+        MessageBox::Show(QStringLiteral("インターバルを入力してください。"));
+        return;
+    }
+    accept();
+}

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "CFrameDump.h"
+#include "CMpacket.h"
 #include "Controls.h"
 #include "MessageBox.h"
 #include "SpinButton.h"
@@ -225,4 +226,7 @@ void CQuorvelinView::OnFrameDisplay() {
     dialog.exec();
 }
 
-void CQuorvelinView::OnBatchSend() {}
+void CQuorvelinView::OnBatchSend() {
+    CMpacket dialog(*this);
+    dialog.exec();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "BatchLine.h"
+#include "Controls.h"
+#include "resource.h"
+
+// Runs script in the next modal dialog of type Dialog, from that dialog's own
+// event loop: queue it before the click that opens the dialog. A script that
+// leaves the dialog open fails and closes it, so no test waits for ever.
+template <class Dialog>
+void InNextModal(std::function<void(Dialog&)> script) {
+    QTimer::singleShot(0, [script = std::move(script)] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no modal " << Dialog::staticMetaObject.className();
+            return;
+        }
+        script(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << Dialog::staticMetaObject.className() << " is still open";
+            dialog->done(QDialog::Rejected);
+        }
+    });
+}
+
+inline void Click(const QWidget& dialog, int id) {
+    QTest::mouseClick(FindControl<QAbstractButton>(dialog, id), Qt::LeftButton);
+}
+
+inline QTableWidget& FileList(const QWidget& dialog) {
+    return *FindControl<QTableWidget>(dialog, IDC_BATCH_LIST);
+}
+
+// The three columns of every row of the batch dialog's list.
+inline std::vector<BatchLine> ListedRows(const QWidget& dialog) {
+    const QTableWidget& list = FileList(dialog);
+    std::vector<BatchLine> rows;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        rows.push_back({list.item(row, 0)->text().toStdString(),
+                        list.item(row, 1)->text().toStdString(),
+                        list.item(row, 2)->text().toStdString()});
+    }
+    return rows;
+}
+
+// The lines the rows stand for, as the view keeps them.
+inline std::vector<std::string> LinesOf(const std::vector<BatchLine>& rows) {
+    std::vector<std::string> lines;
+    for (const BatchLine& row : rows)
+        lines.push_back(BuildBatchLine(row));
+    return lines;
+}
+
+// The buttons a run disables, 閉じる among them.
+inline constexpr int kListButtons[] = {
+    IDC_BATCH_RUN,  IDC_BATCH_ADD, IDC_BATCH_EDIT, IDC_BATCH_DELETE, IDC_BATCH_LOAD,
+    IDC_BATCH_SAVE, IDOK};
+
+inline bool ListButtonsEnabled(const QWidget& dialog, bool enabled) {
+    for (int id : kListButtons) {
+        if (FindControl(dialog, id)->isEnabled() != enabled)
+            return false;
+    }
+    return true;
+}

@@ -2,11 +2,8 @@
 
 #include "ui_PageARP.h"
 
-CHeaderARPPage::CHeaderARPPage(CHeaderARP& record) : RecordPage(record, "ARP", "index.html#arp") {}
-
-void CHeaderARPPage::SetupUi(QWidget& page) {
-    Ui::PageARP().setupUi(&page);
-}
+CHeaderARPPage::CHeaderARPPage(CHeaderARP& record)
+    : RecordPage(record, "ARP", "index.html#arp", SetupForm<Ui::PageARP>) {}
 
 void CHeaderARPPage::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_HARDWARE_TYPE, m_record.m_hardwareType);

@@ -22,6 +22,5 @@ public:
     explicit CHeaderARPPage(CHeaderARP& record);
 
 protected:
-    void SetupUi(QWidget& page) override;
     void DoDataExchange(DataExchange& dx) override;
 };

@@ -3,11 +3,7 @@
 #include "ui_PageICMP.h"
 
 CHeaderICMPPage::CHeaderICMPPage(CHeaderICMP& record)
-    : RecordPage(record, "ICMP", "index.html#icmp") {}
-
-void CHeaderICMPPage::SetupUi(QWidget& page) {
-    Ui::PageICMP().setupUi(&page);
-}
+    : RecordPage(record, "ICMP", "index.html#icmp", SetupForm<Ui::PageICMP>) {}
 
 void CHeaderICMPPage::OnInitDialog() {
     RecordPage::OnInitDialog();

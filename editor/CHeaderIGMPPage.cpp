@@ -3,11 +3,7 @@
 #include "ui_PageIGMP.h"
 
 CHeaderIGMPPage::CHeaderIGMPPage(CHeaderIGMP& record)
-    : RecordPage(record, "IGMP", "index.html#igmp") {}
-
-void CHeaderIGMPPage::SetupUi(QWidget& page) {
-    Ui::PageIGMP().setupUi(&page);
-}
+    : RecordPage(record, "IGMP", "index.html#igmp", SetupForm<Ui::PageIGMP>) {}
 
 void CHeaderIGMPPage::OnInitDialog() {
     RecordPage::OnInitDialog();

@@ -23,7 +23,6 @@ public:
     explicit CHeaderIGMPPage(CHeaderIGMP& record);
 
 protected:
-    void SetupUi(QWidget& page) override;
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 

@@ -3,11 +3,7 @@
 #include "ui_PageIP6.h"
 
 CHeaderIP6Page::CHeaderIP6Page(CHeaderIP6& record)
-    : RecordPage(record, "IPv6", "index.html#ipv6") {}
-
-void CHeaderIP6Page::SetupUi(QWidget& page) {
-    Ui::PageIP6().setupUi(&page);
-}
+    : RecordPage(record, "IPv6", "index.html#ipv6", SetupForm<Ui::PageIP6>) {}
 
 void CHeaderIP6Page::OnInitDialog() {
     RecordPage::OnInitDialog();

@@ -23,7 +23,6 @@ public:
     explicit CHeaderIP6Page(CHeaderIP6& record);
 
 protected:
-    void SetupUi(QWidget& page) override;
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 

@@ -4,11 +4,8 @@
 
 #include "ui_PageIP.h"
 
-CHeaderIPPage::CHeaderIPPage(CHeaderIP& record) : RecordPage(record, "IP", "index.html#ip") {}
-
-void CHeaderIPPage::SetupUi(QWidget& page) {
-    Ui::PageIP().setupUi(&page);
-}
+CHeaderIPPage::CHeaderIPPage(CHeaderIP& record)
+    : RecordPage(record, "IP", "index.html#ip", SetupForm<Ui::PageIP>) {}
 
 void CHeaderIPPage::OnInitDialog() {
     RecordPage::OnInitDialog();

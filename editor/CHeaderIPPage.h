@@ -33,7 +33,6 @@ public:
     explicit CHeaderIPPage(CHeaderIP& record);
 
 protected:
-    void SetupUi(QWidget& page) override;
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 

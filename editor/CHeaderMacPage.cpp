@@ -2,11 +2,8 @@
 
 #include "ui_PageMac.h"
 
-CHeaderMacPage::CHeaderMacPage(CHeaderMac& record) : RecordPage(record, "MAC", "index.html#mac") {}
-
-void CHeaderMacPage::SetupUi(QWidget& page) {
-    Ui::PageMac().setupUi(&page);
-}
+CHeaderMacPage::CHeaderMacPage(CHeaderMac& record)
+    : RecordPage(record, "MAC", "index.html#mac", SetupForm<Ui::PageMac>) {}
 
 void CHeaderMacPage::OnInitDialog() {
     RecordPage::OnInitDialog();

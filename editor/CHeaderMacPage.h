@@ -30,7 +30,6 @@ public:
     explicit CHeaderMacPage(CHeaderMac& record);
 
 protected:
-    void SetupUi(QWidget& page) override;
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 

@@ -2,15 +2,11 @@
 
 #include "ui_PageTCP.h"
 
-CHeaderTCPPage::CHeaderTCPPage(CHeaderTCP& record) : PortPage(record, "TCP", "index.html#tcp") {}
-
-void CHeaderTCPPage::SetupUi(QWidget& page) {
-    Ui::PageTCP().setupUi(&page);
-}
+CHeaderTCPPage::CHeaderTCPPage(CHeaderTCP& record)
+    : PortPage(record, "TCP", "index.html#tcp", SetupForm<Ui::PageTCP>) {}
 
 void CHeaderTCPPage::OnInitDialog() {
     PortPage::OnInitDialog();
-    SetPortRanges();
     SetRange(IDC_HEADER_LENGTH_SPIN, 0, 15);
     EnableUnlessAuto(IDC_CHECKSUM, m_record.m_autoChecksum);
 

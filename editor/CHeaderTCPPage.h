@@ -27,7 +27,6 @@ public:
     explicit CHeaderTCPPage(CHeaderTCP& record);
 
 protected:
-    void SetupUi(QWidget& page) override;
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 

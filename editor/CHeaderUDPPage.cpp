@@ -2,15 +2,11 @@
 
 #include "ui_PageUDP.h"
 
-CHeaderUDPPage::CHeaderUDPPage(CHeaderUDP& record) : PortPage(record, "UDP", "index.html#udp") {}
-
-void CHeaderUDPPage::SetupUi(QWidget& page) {
-    Ui::PageUDP().setupUi(&page);
-}
+CHeaderUDPPage::CHeaderUDPPage(CHeaderUDP& record)
+    : PortPage(record, "UDP", "index.html#udp", SetupForm<Ui::PageUDP>) {}
 
 void CHeaderUDPPage::OnInitDialog() {
     PortPage::OnInitDialog();
-    SetPortRanges();
     EnableUnlessAuto(IDC_LENGTH, m_record.m_autoLength);
     EnableUnlessAuto(IDC_CHECKSUM, m_record.m_autoChecksum);
 

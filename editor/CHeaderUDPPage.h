@@ -16,7 +16,6 @@ public:
     explicit CHeaderUDPPage(CHeaderUDP& record);
 
 protected:
-    void SetupUi(QWidget& page) override;
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 

@@ -7,15 +7,11 @@
 #include "ui_PagePayload.h"
 
 CPayloadPage::CPayloadPage(CPayload& record)
-    : RecordPage(record, "PAYLOAD", "index.html#payload") {}
+    : RecordPage(record, "PAYLOAD", "index.html#payload", SetupForm<Ui::PagePayload>) {}
 
 bool CPayloadPage::OnApply() {
     MessageBoxSink sink;
     return m_record.OnApply(sink);
-}
-
-void CPayloadPage::SetupUi(QWidget& page) {
-    Ui::PagePayload().setupUi(&page);
 }
 
 void CPayloadPage::OnInitDialog() {

@@ -21,7 +21,6 @@ public:
     bool OnApply() override;
 
 protected:
-    void SetupUi(QWidget& page) override;
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 

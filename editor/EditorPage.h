@@ -8,17 +8,26 @@
 
 #include "PropertyPage.h"
 
-// What every header page does besides its bindings: enabling controls by
-// number, the check boxes whose click writes a record's flag at once,
-// handlers on clicks and the ranges of spin buttons.
+// Builds a page's widgets from its Designer form: SetupForm<Ui::PageIP>.
+using FormSetup = void (*)(QWidget& page);
+template <class Form>
+void SetupForm(QWidget& page) {
+    Form().setupUi(&page);
+}
+
+// What every header page does besides its bindings: its form, enabling
+// controls by number, the check boxes whose click writes a record's flag at
+// once, handlers on clicks and the ranges of spin buttons.
 class EditorPage : public PropertyPage {
 public:
-    EditorPage(const QString& caption, const QString& helpTopic)
-        : PropertyPage(caption), m_helpTopic(helpTopic) {}
+    EditorPage(const QString& caption, const QString& helpTopic, FormSetup setupForm)
+        : PropertyPage(caption), m_helpTopic(helpTopic), m_setupForm(setupForm) {}
 
     QString GetHelpTopic() const override { return m_helpTopic; }
 
 protected:
+    void SetupUi(QWidget& page) override { m_setupForm(page); }
+
     void Enable(std::span<const int> ids, bool enabled) const;
     void Enable(std::initializer_list<int> ids, bool enabled) const {
         Enable(std::span(ids.begin(), ids.size()), enabled);
@@ -37,14 +46,16 @@ protected:
 
 private:
     QString m_helpTopic;
+    FormSetup m_setupForm;
 };
 
 // A page that edits one record; the record outlives the page's widgets.
 template <class Record>
 class RecordPage : public EditorPage {
 protected:
-    RecordPage(Record& record, const QString& caption, const QString& helpTopic)
-        : EditorPage(caption, helpTopic), m_record(record) {}
+    RecordPage(Record& record, const QString& caption, const QString& helpTopic,
+               FormSetup setupForm)
+        : EditorPage(caption, helpTopic, setupForm), m_record(record) {}
 
     Record& m_record;
 };

@@ -28,8 +28,9 @@ protected:
         dx.Int(IDC_DST_INCREMENT, this->m_record.m_dstIncrement);
     }
 
-    // A typed negative or larger increment is still taken.
-    void SetPortRanges() const {
+    void OnInitDialog() override {
+        RecordPage<Record>::OnInitDialog();
+        // A typed negative or larger increment is still taken.
         this->SetRange(IDC_SRC_INCREMENT_SPIN, 0, 65535);
         this->SetRange(IDC_DST_INCREMENT_SPIN, 0, 65535);
     }

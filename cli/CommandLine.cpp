@@ -101,13 +101,28 @@ bool ParseCommandLine(const char* command, int argc, char** argv, const char* al
     return true;
 }
 
-bool LoadDefinition(const char* command, const CommandLine& line, FrameDefinition& def) {
-    const FileResult loaded = LoadDefinitionFile(line.file, def);
+bool HasDevice(const char* command, const CommandLine& line) {
+    if (line.device != nullptr)
+        return true;
+    std::fprintf(stderr,
+                 "quorvelin-cli %s: name the interface to send on with -i "
+                 "('quorvelin-cli interfaces' lists them)\n",
+                 command);
+    return false;
+}
+
+bool LoadDefinition(const char* command, const char* path, FrameDefinition& def) {
+    const FileResult loaded = LoadDefinitionFile(path, def);
     if (!loaded.ok) {
-        std::fprintf(stderr, "quorvelin-cli %s: %s: %s\n", command, line.file,
-                     loaded.message.c_str());
+        std::fprintf(stderr, "quorvelin-cli %s: %s: %s\n", command, path, loaded.message.c_str());
         return false;
     }
+    return true;
+}
+
+bool LoadDefinition(const char* command, const CommandLine& line, FrameDefinition& def) {
+    if (!LoadDefinition(command, line.file, def))
+        return false;
     if (line.count)
         def.m_frameCount = *line.count;
     if (line.intervalMs)

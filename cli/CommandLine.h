@@ -19,6 +19,13 @@ struct CommandLine {
 bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,
                       CommandLine& line);
 
-// Loads line.file into def and applies -c and -t over the file's values;
-// prints why and returns false when the file cannot be read.
+// A command that sends needs -i: there is no default interface. Prints so
+// and returns false without one.
+bool HasDevice(const char* command, const CommandLine& line);
+
+// Loads path into def over its current values; prints why and returns false
+// when the file cannot be read.
+bool LoadDefinition(const char* command, const char* path, FrameDefinition& def);
+
+// Loads line.file into def and applies -c and -t over the file's values.
 bool LoadDefinition(const char* command, const CommandLine& line, FrameDefinition& def);

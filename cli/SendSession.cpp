@@ -1,0 +1,128 @@
+#include "SendSession.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <ctime>
+
+#include "CliCommands.h"
+#include "MessageSink.h"
+
+namespace {
+
+// How often the progress line is redrawn on a terminal, and written as a new
+// line elsewhere.
+constexpr long kTerminalRefreshMs = 100;
+constexpr long kLogRefreshMs = 1000;
+// Tells the waiting main thread that the run has ended.
+constexpr int kFinishedSignal = SIGUSR1;
+constexpr char kClearLine[] = "\r\033[K";
+
+// Frame-model messages; on a terminal they first clear the progress line.
+class CliMessageSink final : public MessageSink {
+public:
+    explicit CliMessageSink(bool terminal) : m_terminal(terminal) {}
+    void ShowMessage(const std::string& text) override {
+        std::fprintf(stderr, "%s%s\n", m_terminal ? kClearLine : "", text.c_str());
+    }
+
+private:
+    bool m_terminal;
+};
+
+timespec ToTimespec(std::chrono::nanoseconds time) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
+    return {static_cast<time_t>(seconds.count()), static_cast<long>((time - seconds).count())};
+}
+
+}  // namespace
+
+SendSession::SendSession(const char* command)
+    : m_command(command),
+      m_terminal(isatty(STDERR_FILENO) == 1),
+      m_sink(std::make_unique<CliMessageSink>(m_terminal)) {
+    sigemptyset(&m_waited);
+    sigaddset(&m_waited, SIGINT);
+    sigaddset(&m_waited, kFinishedSignal);
+    pthread_sigmask(SIG_BLOCK, &m_waited, nullptr);
+}
+
+SendSession::~SendSession() = default;
+
+void SendSession::OnInterrupt() {
+    if (++m_interrupts == 1) {
+        m_worker.Stop();  // as 停止: before the next frame
+        return;
+    }
+    m_worker.StopNow();
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
+}
+
+SendResult SendSession::Send(const FrameDefinition& def, const std::string& device) {
+    const pthread_t mainThread = pthread_self();
+    m_worker.Start(def, device, *m_sink,
+                   [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
+
+    m_shownProgress.clear();
+    const long refreshMs = m_terminal ? kTerminalRefreshMs : kLogRefreshMs;
+    while (m_worker.IsSending()) {
+        const timespec timeout = ToTimespec(std::chrono::milliseconds(refreshMs));
+        if (sigtimedwait(&m_waited, nullptr, &timeout) == SIGINT)
+            OnInterrupt();
+        const std::optional<std::string> text = m_worker.GetProgress().GetText();
+        if (m_worker.IsSending() && text && *text != m_shownProgress) {
+            m_shownProgress = *text;
+            std::fprintf(stderr, m_terminal ? "\r%s\033[K" : "%s\n", m_shownProgress.c_str());
+        }
+    }
+    return *m_worker.Wait();
+}
+
+bool SendSession::Pause(int ms) {
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (m_interrupts == 0) {
+        const auto left = end - std::chrono::steady_clock::now();
+        if (left <= std::chrono::nanoseconds(0))
+            return true;
+        const timespec timeout = ToTimespec(left);
+        if (sigtimedwait(&interrupt, nullptr, &timeout) == SIGINT)
+            OnInterrupt();
+    }
+    return false;
+}
+
+int SendSession::Report(const SendResult& result) {
+    // The progress line of a terminal is cleared before anything else is written.
+    if (m_terminal && !m_shownProgress.empty())
+        std::fputs(kClearLine, stderr);
+    if (result.Failed()) {
+        std::fprintf(stderr, "quorvelin-cli %s: %s\n", m_command, result.message.c_str());
+        if (!result.detail.empty()) {
+            std::fprintf(stderr, "%s\n", result.detail.c_str());
+            if (result.detail.find("not permitted") != std::string::npos) {
+                std::fputs(
+                    "Sending needs the CAP_NET_RAW capability: run as root or grant it with "
+                    "setcap (see README).\n",
+                    stderr);
+            }
+        }
+        return kExitFailure;
+    }
+    if (result.framesRefused != 0) {
+        std::fprintf(
+            stderr,
+            "quorvelin-cli %s: the interface refused %" PRId64 " of %" PRId64 " frames: %s\n",
+            m_command, result.framesRefused, result.framesSent, result.firstRefusal.c_str());
+    }
+    std::fprintf(stderr, "%s\n", result.progressText.c_str());
+    return result.framesRefused != 0 ? kExitFailure : kExitSuccess;
+}

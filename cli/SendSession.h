@@ -1,0 +1,45 @@
+#pragma once
+
+#include <signal.h>
+
+#include <memory>
+#include <string>
+
+#include "SendResult.h"
+#include "SendWorker.h"
+
+class FrameDefinition;
+class MessageSink;
+
+// Send runs in the foreground, one after another, with their progress on
+// standard error. Ctrl+C is taken by this thread alone (SIGINT stays blocked
+// from here on; the workers inherit the mask): the first stops the run as 停止
+// does, before the next frame; a second stops it at once; a third ends the
+// process the ordinary way.
+class SendSession {
+public:
+    explicit SendSession(const char* command);
+    ~SendSession();
+    SendSession(const SendSession&) = delete;
+    SendSession& operator=(const SendSession&) = delete;
+
+    // Sends def on device and returns how the run ended.
+    SendResult Send(const FrameDefinition& def, const std::string& device);
+    // Waits ms milliseconds; false, at once, when Ctrl+C comes first or came before.
+    bool Pause(int ms);
+    bool Interrupted() const { return m_interrupts > 0; }
+    // Prints a failure or refused frames, then the final progress text, as
+    // send does; returns the exit status the run stands for.
+    int Report(const SendResult& result);
+
+private:
+    void OnInterrupt();
+
+    const char* m_command;
+    const bool m_terminal;
+    sigset_t m_waited;
+    std::unique_ptr<MessageSink> m_sink;
+    SendWorker m_worker;
+    std::string m_shownProgress;
+    int m_interrupts = 0;
+};

@@ -5,6 +5,7 @@ inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
 // Each command takes the arguments after its name and returns the exit status.
+int RunBatch(int argc, char** argv);
 int RunDump(int argc, char** argv);
 int RunInterfaces(int argc, char** argv);
 int RunPcap(int argc, char** argv);

@@ -26,8 +26,11 @@ struct Option {
     char letter;
     const char* longName;
 };
-constexpr Option kOptions[] = {
-    {'c', "--count"}, {'t', "--interval"}, {'i', "--interface"}, {'o', "--output"}};
+constexpr Option kOptions[] = {{'c', "--count"},
+                               {'t', "--interval"},
+                               {'i', "--interface"},
+                               {'o', "--output"},
+                               {'r', "--repeat"}};
 
 // The letter of an option argument, or 0 when arg is none of ours.
 char OptionLetter(const std::string& arg) {
@@ -41,7 +44,7 @@ char OptionLetter(const std::string& arg) {
 }  // namespace
 
 bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,
-                      CommandLine& line) {
+                      CommandLine& line, const char* fileKind) {
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         const char letter = OptionLetter(arg);
@@ -58,6 +61,10 @@ bool ParseCommandLine(const char* command, int argc, char** argv, const char* al
             std::fprintf(stderr, "quorvelin-cli %s: %s is not an option of this command\n", command,
                          arg.c_str());
             return false;
+        }
+        if (letter == 'r') {  // the one option without a value
+            line.repeat = true;
+            continue;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "quorvelin-cli %s: %s needs a value\n", command, arg.c_str());
@@ -94,8 +101,7 @@ bool ParseCommandLine(const char* command, int argc, char** argv, const char* al
         }
     }
     if (line.file == nullptr) {
-        std::fprintf(stderr, "quorvelin-cli %s: name a frame definition file (see --help)\n",
-                     command);
+        std::fprintf(stderr, "quorvelin-cli %s: name %s (see --help)\n", command, fileKind);
         return false;
     }
     return true;

@@ -5,19 +5,21 @@
 
 class FrameDefinition;
 
-// The file and options of the pcap and send commands.
+// The file and options of the pcap, send and batch commands.
 struct CommandLine {
     const char* file = nullptr;
     std::optional<int> count;       // -c COUNT
     std::optional<int> intervalMs;  // -t INTERVAL_MS
     const char* device = nullptr;   // -i IFACE
     const char* output = nullptr;   // -o OUT.pcap
+    bool repeat = false;            // --repeat
 };
 
 // Parses argv for command, accepting the options whose letters are in
-// allowed ("ctio"). Prints what is wrong and returns false on a usage error.
+// allowed ("ctior"); fileKind names the file the command needs. Prints what
+// is wrong and returns false on a usage error.
 bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,
-                      CommandLine& line);
+                      CommandLine& line, const char* fileKind = "a frame definition file");
 
 // A command that sends needs -i: there is no default interface. Prints so
 // and returns false without one.

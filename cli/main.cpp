@@ -29,10 +29,19 @@ const char kUsage[] =
     "      to standard error, the final progress text last. Ctrl+C stops before\n"
     "      the next frame, after the current pause; a second Ctrl+C stops at once.\n"
     "      Needs CAP_NET_RAW (root, or setcap; see README).\n"
+    "  batch LIST.qvl -i IFACE [--repeat]\n"
+    "      Send the frame definition files of a batch list on IFACE one after\n"
+    "      another, each with its own frame count and interval, then wait its\n"
+    "      row's interval before the next row (not after the last row unless\n"
+    "      --repeat, which starts over from the first row until stopped).\n"
+    "      Ctrl+C stops the file being sent as in send, or cuts a wait short,\n"
+    "      and ends the batch. A listed file that cannot be read, or an\n"
+    "      interface that does not open, ends it with status 1.\n"
     "  --help\n"
     "      Show this text.\n"
     "\n"
-    "Long forms: --count, --interval, --interface, --output.\n"
+    "Long forms: --count, --interval, --interface, --output; -r is short for\n"
+    "--repeat.\n"
     "Exit status: 0 success; 1 failure (unreadable file, interface not opened,\n"
     "frames refused by the interface, file not written); 2 usage error.\n";
 
@@ -48,6 +57,8 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return kExitSuccess;
     }
+    if (command == "batch")
+        return RunBatch(argc - 2, argv + 2);
     if (command == "dump")
         return RunDump(argc - 2, argv + 2);
     if (command == "interfaces")

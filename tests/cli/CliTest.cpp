@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "BatchListFile.h"
 #include "ChildProcess.h"
 #include "DefinitionFile.h"
 #include "HexDump.h"
@@ -46,6 +47,17 @@ protected:
         return path;
     }
 
+    // A batch list of (frame file, interval) rows.
+    std::string SaveList(const std::string& name,
+                         const std::vector<std::pair<std::string, const char*>>& rows) {
+        std::vector<BatchLine> lines;
+        for (const auto& [path, interval] : rows)
+            lines.push_back({path.substr(path.rfind('/') + 1), path, interval});
+        const std::string path = TempPath(name);
+        EXPECT_TRUE(SaveBatchList(path, lines).ok);
+        return path;
+    }
+
     // Frames sent in the namespace arrive here.
     FrameCapture& Capture() {
         if (!m_capture)
@@ -71,6 +83,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
     const std::string file = Save("usage.qvf", MakeTestDefinition(1, 0));
     const std::string untilStopped = Save("zero.qvf", MakeTestDefinition(0, 0));
     const std::string out = TempPath("usage.pcap");
+    const std::string list = SaveList("usage.qvl", {{file, "0"}});
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -88,6 +101,9 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
         {{"pcap", untilStopped, "-o", out}, "give the number of frames with -c"},
         {{"pcap", file, "-o", out, "-c", "0"}, "-c needs a frame count of 1 or more"},
         {{"interfaces", "eth0"}, "unexpected argument"},
+        {{"batch", list}, "-i"},
+        {{"batch", "--repeat", "-i", "qv0"}, "name a batch list file"},
+        {{"batch", list, "-i", "qv0", "-c", "1"}, "-c is not an option"},
     };
     for (const Case& c : cases) {
         const ChildOutcome outcome = RunChild(Cli(c.args));
@@ -99,8 +115,8 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
 
     const ChildOutcome help = RunChild(Cli({"--help"}));
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command :
-         {"interfaces", "dump [FILE.qvf]", "pcap FILE.qvf -o OUT.pcap", "send FILE.qvf -i IFACE"}) {
+    for (const char* command : {"interfaces", "dump [FILE.qvf]", "pcap FILE.qvf -o OUT.pcap",
+                                "send FILE.qvf -i IFACE", "batch LIST.qvl -i IFACE [--repeat]"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     }
 }
@@ -244,6 +260,102 @@ TEST_F(CliTest, CtrlCStopsAfterThePauseAndASecondOneAtOnce) {
         EXPECT_EQ(outcome.exitCode, 0) << c.what << "\n" << outcome.err;
         EXPECT_TRUE(HasFinalText(outcome.err, "1")) << c.what << "\n" << outcome.err;
         EXPECT_EQ(capture.Collect(1).size(), 1u) << c.what;
+    }
+}
+
+TEST_F(CliTest, BatchSendsTheListedFilesInTurnWithoutTheLastPause) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const FrameDefinition first = MakeTestDefinition(2, 0, 18);
+    const FrameDefinition last = MakeTestDefinition(1, 0, 30);
+    const std::string firstFile = Save("first.qvf", first);
+    const std::string list =
+        SaveList("turn.qvl", {{firstFile, "100"}, {Save("last.qvf", last), "600000"}});
+    FrameCapture& capture = Capture();
+    const ChildOutcome outcome = RunChild(Cli({"batch", list, "-i", "qv0"}));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find("[1/2] " + firstFile + "\n"), std::string::npos) << outcome.err;
+    EXPECT_TRUE(HasFinalText(outcome.err, "1/1")) << outcome.err;
+    EXPECT_EQ(capture.Collect(3), (std::vector<Bytes>{BuiltFrame(first, 0), BuiltFrame(first, 0),
+                                                      BuiltFrame(last, 0)}));
+}
+
+TEST_F(CliTest, BatchCtrlCEndsItInAPauseAndInASend) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string once = Save("once.qvf", MakeTestDefinition(1, 0));
+    const std::string untilStopped = Save("until.qvf", MakeTestDefinition(0, 20));
+    const std::string never = Save("never.qvf", MakeTestDefinition(1, 0, 30));
+    struct Case {
+        const char* what;
+        std::string list;
+        size_t framesBefore;
+    };
+    const Case cases[] = {
+        {"repeating, in a pause", SaveList("pause.qvl", {{once, "400"}}), 3},
+        {"in a send", SaveList("send.qvl", {{untilStopped, "0"}, {never, "0"}}), 2},
+    };
+    for (const Case& c : cases) {
+        FrameCapture capture(kCaptureDevice);
+        ChildProcess child(Cli({"batch", c.list, "-i", "qv0", "--repeat"}));
+        ASSERT_TRUE(capture.WaitFor(c.framesBefore)) << c.what;
+        const Clock::time_point interrupted = Clock::now();
+        child.Signal(SIGINT);
+        const ChildOutcome outcome = child.Finish();
+        EXPECT_LT(Clock::now() - interrupted, std::chrono::seconds(5)) << c.what;
+        EXPECT_EQ(outcome.exitCode, 0) << c.what << "\n" << outcome.err;
+        const std::vector<Bytes>& frames = capture.Collect(0);
+        EXPECT_EQ(capture.Collect(frames.size() + 1, std::chrono::milliseconds(600)).size(),
+                  frames.size())
+            << c.what << ": nothing after the end";
+        EXPECT_EQ(outcome.err.find("never.qvf"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(CliTest, BatchFailuresExitWithOne) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string good = Save("good.qvf", MakeTestDefinition(1, 0));
+    const std::string missing = TempPath("missing.qvf");
+    const std::string truncated = TempPath("cut.qvf");
+    {
+        std::ifstream in(good, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(truncated, std::ios::binary) << bytes.substr(0, 10);
+    }
+    const std::string empty = TempPath("empty.qvl");
+    std::ofstream(empty).close();
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> says;
+        size_t frames;
+        size_t rowsTried;  // rows begun, each "[n/2] path" on a line
+    };
+    const Case cases[] = {
+        {{"batch", SaveList("m.qvl", {{good, ""}, {missing, "0"}}), "-i", "qv0"},
+         {missing + " was not found."},
+         1,
+         2},
+        {{"batch", SaveList("t.qvl", {{truncated, "0"}, {good, "0"}}), "-i", "qv0"},
+         {truncated + ": Unexpected file format."},
+         0,
+         1},
+        {{"batch", TempPath("no-list.qvl"), "-i", "qv0"}, {"ファイルをオープンできません。"}, 0, 0},
+        {{"batch", empty, "-i", "qv0"}, {"the list has no rows"}, 0, 0},
+        {{"batch", SaveList("i.qvl", {{good, "0"}, {good, "0"}}), "-i", "qv9", "--repeat"},
+         {"Winpcapのオープンに失敗しました。", "No such device"},
+         0,
+         1},
+    };
+    for (const Case& c : cases) {
+        FrameCapture capture(kCaptureDevice);
+        const ChildOutcome outcome = RunChild(Cli(c.args));
+        EXPECT_EQ(outcome.exitCode, 1) << c.args[1];
+        for (const std::string& text : c.says)
+            EXPECT_NE(outcome.err.find(text), std::string::npos) << text << "\n" << outcome.err;
+        size_t rows = 0;
+        for (size_t at = 0; (at = outcome.err.find("/2] ", at)) != std::string::npos; ++at)
+            ++rows;
+        EXPECT_EQ(rows, c.rowsTried) << c.args[1] << "\n" << outcome.err;
+        EXPECT_EQ(capture.Collect(c.frames, std::chrono::milliseconds(300)).size(), c.frames)
+            << c.args[1];
     }
 }
 

@@ -149,12 +149,8 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
 }
 
 void CMainFrame::OnFileOpen() {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Open;
-    request.title = QStringLiteral("Open");
-    request.filter = QString::fromUtf8(kDefinitionFilter);
-    request.defaultSuffix = QString::fromLatin1(kDefinitionSuffix);
-    const QString path = AskForFileName(this, request);
+    const QString path = AskForFileName(
+        this, DefinitionFileRequest(FileDialogRequest::Open, QStringLiteral("Open")));
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }
@@ -174,11 +170,8 @@ bool CMainFrame::OnFileSave() {
 }
 
 bool CMainFrame::OnFileSaveAs() {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Save;
-    request.title = QStringLiteral("Save As");
-    request.filter = QString::fromUtf8(kDefinitionFilter);
-    request.defaultSuffix = QString::fromLatin1(kDefinitionSuffix);
+    FileDialogRequest request =
+        DefinitionFileRequest(FileDialogRequest::Save, QStringLiteral("Save As"));
     request.proposedName = m_document.GetPathName().isEmpty()
                                ? m_document.GetTitle() + QStringLiteral(".qvf")
                                : m_document.GetPathName();

@@ -27,6 +27,15 @@ QString CommandName(int id) {
     return QStringLiteral("command%1").arg(id);
 }
 
+FileDialogRequest DefinitionFileRequest(FileDialogRequest::Mode mode, const QString& title) {
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = title;
+    request.filter = QString::fromUtf8(kDefinitionFilter);
+    request.defaultSuffix = QString::fromLatin1(kDefinitionSuffix);
+    return request;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFiles)

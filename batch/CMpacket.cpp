@@ -66,6 +66,7 @@ void CMpacket::OnInitDialog() {
     UpdateData(false);
     m_fileList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_fileList->setShowGrid(true);
+    m_fileList->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     const int width = m_fileList->contentsRect().width() * 2 / 6;
     m_fileList->setColumnCount(kColumnCount);

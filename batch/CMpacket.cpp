@@ -35,6 +35,10 @@ constexpr int kHotRole = Qt::UserRole;  // on column 0 of the row being sent
 // The pause timer, while one is pending: a run has one pause at a time.
 int PendingTimer = 0;
 
+FileDialogRequest ListFileRequest(FileDialogRequest::Mode mode, const char* title) {
+    return {mode, title, kListFilter, QStringLiteral("qvl"), {}};
+}
+
 }  // namespace
 
 CMpacket::CMpacket(CQuorvelinView& view)
@@ -195,9 +199,7 @@ void CMpacket::OnRepeat() {
 }
 
 void CMpacket::OnLoad() {
-    const QString path = AskForFileName(
-        this,
-        {FileDialogRequest::Open, QStringLiteral("Open"), kListFilter, QStringLiteral("qvl"), {}});
+    const QString path = AskForFileName(this, ListFileRequest(FileDialogRequest::Open, "Open"));
     if (path.isEmpty())
         return;
     std::vector<BatchLine> rows;
@@ -217,16 +219,12 @@ void CMpacket::OnLoad() {
 }
 
 void CMpacket::OnSave() {
-    const QString path = AskForFileName(this, {FileDialogRequest::Save,
-                                               QStringLiteral("Save As"),
-                                               kListFilter,
-                                               QStringLiteral("qvl"),
-                                               {}});
+    const QString path = AskForFileName(this, ListFileRequest(FileDialogRequest::Save, "Save As"));
     if (path.isEmpty())
         return;
-    std::vector<BatchLine> rows;
-    for (int row = 0; row < m_fileList->rowCount(); ++row)
-        rows.push_back(GetRow(row));
+    std::vector<BatchLine> rows(static_cast<size_t>(m_fileList->rowCount()));
+    for (size_t row = 0; row < rows.size(); ++row)
+        rows[row] = GetRow(static_cast<int>(row));
     const FileResult saved = SaveBatchList(path.toStdString(), rows);
     if (!saved.ok)
         MessageBox::Show(QString::fromStdString(saved.message));

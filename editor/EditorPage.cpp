@@ -10,7 +10,7 @@ void EditorPage::Enable(std::span<const int> ids, bool enabled) const {
 }
 
 void EditorPage::OnClick(int id, std::function<void()> handler) const {
-    QAbstractButton* button = GetControl<QAbstractButton>(id);
+    auto* button = GetControl<QAbstractButton>(id);
     QObject::connect(button, &QAbstractButton::clicked, button, std::move(handler));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "PropertyPage.h"
 
@@ -20,8 +21,8 @@ void SetupForm(QWidget& page) {
 // once, handlers on clicks and the ranges of spin buttons.
 class EditorPage : public PropertyPage {
 public:
-    EditorPage(const QString& caption, const QString& helpTopic, FormSetup setupForm)
-        : PropertyPage(caption), m_helpTopic(helpTopic), m_setupForm(setupForm) {}
+    EditorPage(const QString& caption, QString helpTopic, FormSetup setupForm)
+        : PropertyPage(caption), m_helpTopic(std::move(helpTopic)), m_setupForm(setupForm) {}
 
     QString GetHelpTopic() const override { return m_helpTopic; }
 

@@ -8,7 +8,6 @@
 #include <climits>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "IpAddressEdit.h"
@@ -263,21 +262,23 @@ TEST_F(BindingTest, CodeBitsAreShownAndReadWhenTheTcpPageIsLeft) {
         {CHeaderTCPPage::IDC_FLAG_SYN, &CHeaderTCP::m_flagSyn},
         {CHeaderTCPPage::IDC_FLAG_FIN, &CHeaderTCP::m_flagFin},
     };
+    // Every other bit set: ACK, RST and FIN.
+    const int count = static_cast<int>(std::size(bits));
     CHeaderTCP& tcp = headers.m_tcp;
-    for (size_t i = 0; i < std::size(bits); ++i)
+    for (int i = 0; i < count; ++i)
         tcp.*bits[i].second = i % 2;
     Show([&] {
         ChooseTab("TCP");
-        for (size_t i = 0; i < std::size(bits); ++i) {
+        for (int i = 0; i < count; ++i) {
             EXPECT_EQ(Get<QCheckBox>(bits[i].first).isChecked(), i % 2 == 1) << i;
             Click(bits[i].first);
-            EXPECT_EQ(tcp.*bits[i].second, static_cast<int>(i % 2)) << "no handler";
+            EXPECT_EQ(tcp.*bits[i].second, i % 2) << "no handler";
         }
         LeavePage();
         Press(IDCANCEL);
     });
-    for (size_t i = 0; i < std::size(bits); ++i)
-        EXPECT_EQ(tcp.*bits[i].second, static_cast<int>(1 - i % 2)) << i;
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(tcp.*bits[i].second, 1 - i % 2) << i;
 }
 
 // A number a spin button steps: the field as the arrows see it.
@@ -351,18 +352,23 @@ TEST_F(BindingTest, ArrowsStepTheirNumberUpToTheEndsOfTheirRange) {
         SCOPED_TRACE(row.tab.toStdString());
         headers.m_mac.m_tagged = 1;
         // From one step inside each end, two steps towards it.
-        for (const auto& [start, steps, end] :
-             {std::tuple{row.upper - 1, 2, row.upper}, std::tuple{row.lower + 1, -2, row.lower}}) {
-            row.field.set(headers, start);
+        struct Approach {
+            long long start;
+            int steps;
+            long long end;
+        };
+        for (const Approach& approach :
+             {Approach{row.upper - 1, 2, row.upper}, Approach{row.lower + 1, -2, row.lower}}) {
+            row.field.set(headers, approach.start);
             Show([&] {
                 ChooseTab(row.tab);
                 EXPECT_EQ(Get(row.buddy).isReadOnly(), row.readOnly);
-                ClickArrow(row.spin, steps);
-                EXPECT_EQ(Text(row.buddy), QString::number(end));
+                ClickArrow(row.spin, approach.steps);
+                EXPECT_EQ(Text(row.buddy), QString::number(approach.end));
                 LeavePage();
                 Press(IDCANCEL);
             });
-            EXPECT_EQ(row.field.get(headers), end);
+            EXPECT_EQ(row.field.get(headers), approach.end);
         }
     }
 }

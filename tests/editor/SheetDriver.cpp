@@ -66,7 +66,7 @@ QString SheetDriver::Text(int id) const {
 }
 
 void SheetDriver::Type(int id, const QString& text) {
-    QWidget& control = Get<QWidget>(id);
+    auto& control = Get<QWidget>(id);
     control.setFocus(Qt::MouseFocusReason);
     // An IP address control hands the focus to its first field; a dot moves
     // it on to the next field with its text selected.

@@ -60,7 +60,12 @@ CMpacket::CMpacket(CQuorvelinView& view)
     OnInitDialog();
 }
 
-CMpacket::~CMpacket() = default;
+// Only the application's end closes the dialog during a run: no batch state
+// may outlive it.
+CMpacket::~CMpacket() {
+    if (m_view.m_batchRunning == 1)
+        EndBatch();
+}
 
 void CMpacket::DoDataExchange(DataExchange& dx) {
     dx.Check(IDC_BATCH_REPEAT, m_repeat);

@@ -55,6 +55,8 @@ public:
         return *m_dialog;
     }
 
+    void Close() { m_dialog.reset(); }
+
     bool WaitUntilEnded() {
         return QTest::qWaitFor([this] { return View().m_batchRunning == 0; }, 10000);
     }
@@ -116,6 +118,18 @@ TEST(BatchRun, RepeatGoesBackToTheFirstRowAndStopInAPauseEndsAtOnce) {
     EXPECT_FALSE(dialog.IsPausing());
     EXPECT_TRUE(ListButtonsEnabled(dialog, true));
     EXPECT_EQ(capture.Collect(sent + 1, std::chrono::milliseconds(800)).size(), sent);
+}
+
+TEST(BatchRun, ADialogGoneMidRunLeavesNoBatchBehind) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    BatchRun run;
+    const BatchLine row = run.Row("one.qvf", MakeTestDefinition(1, 0), "600000");
+    CMpacket& dialog = run.Open({row, row});
+    Click(dialog, IDC_BATCH_RUN);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.IsPausing(); }, 5000));
+    run.Close();
+    EXPECT_EQ(run.View().m_batchRunning, 0);
+    EXPECT_FALSE(run.Open({}).IsPausing());
 }
 
 TEST(BatchRun, StopDuringASendEndsWhenTheWorkerReports) {

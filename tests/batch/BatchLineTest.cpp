@@ -66,6 +66,8 @@ TEST(MakeBatchLine, ResolvesTheNameAgainstTheCurrentDirectory) {
     };
     for (const MakeCase& c : cases)
         EXPECT_EQ(MakeBatchLine(c.fileName, "250"), c.expected) << c.fileName;
+    const std::string longPath = "/" + std::string(300, 'd') + "/long.qvf";  // no length limit
+    EXPECT_EQ(MakeBatchLine(longPath, "1"), (BatchLine{"long.qvf", longPath, "1"}));
     EXPECT_FALSE(MakeBatchLine("", "250"));
 }
 

@@ -1,0 +1,43 @@
+// Saves a picture of the batch send dialog with a few rows as FILE.png, for
+// the README and for checking the layout by eye. Run it under a real
+// (virtual) display with a Japanese font:
+//   xvfb-run -a batch_screenshot docs/screenshots/batch-send.png
+#include <QApplication>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "Application.h"
+#include "CMainFrame.h"
+#include "CMpacket.h"
+#include "CQuorvelinView.h"
+#include "Controls.h"
+#include "RecentFileList.h"
+#include "resource.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    SetUpApplication(application);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+        return 2;
+    }
+    RecentFileList recentFiles;
+    CMainFrame frame(InterfaceDiscovery{}, recentFiles);
+    CQuorvelinView& view = frame.GetView();
+    view.m_batchLines = {
+        "arp-request.qvf,/home/user/frames/arp-request.qvf,1000\n",
+        "syn-port-scan.qvf,/home/user/frames/syn-port-scan.qvf,500\n",
+        "igmp-join.qvf,/home/user/frames/igmp-join.qvf,2000\n",
+        "ipv6-udp-burst.qvf,/home/user/frames/ipv6-udp-burst.qvf,0\n",
+    };
+    CMpacket dialog(view);
+    dialog.show();
+    FindControl<QTableWidget>(dialog, IDC_BATCH_LIST)->selectRow(1);
+    QTimer::singleShot(500, [&] {
+        dialog.grab().save(QString::fromLocal8Bit(argv[1]));
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}

@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
     headers.m_mac.FillFromAdapter(adapter);
     headers.m_arp.FillFromAdapter(adapter);
     headers.m_ip.m_srcAddr = 0xc0a8000a;  // 192.168.0.10
+    // A typed payload shows the data box in use.
+    headers.m_payload.m_dataEntry = 1;
+    headers.m_payload.m_data =
+        "00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f\r\n"
+        "de ad be ef ca fe ba be 10 20 30 40 50 60 70 80\r\n";
 
     CHeaderSheet sheet(headers);
     int failures = 0;

@@ -19,29 +19,25 @@
 
 namespace {
 
-constexpr char kDefinitionFilter[] = "qvfファイル(*.qvf);;All Files (*.*)";
-constexpr char kDefinitionSuffix[] = "qvf";
 constexpr char kMainHelpTopic[] = "index.html#main";
 
 QString CommandName(int id) {
     return QStringLiteral("command%1").arg(id);
 }
 
-FileDialogRequest DefinitionFileRequest(FileDialogRequest::Mode mode, const QString& title) {
-    FileDialogRequest request;
-    request.mode = mode;
-    request.title = title;
-    request.filter = QString::fromUtf8(kDefinitionFilter);
-    request.defaultSuffix = QString::fromLatin1(kDefinitionSuffix);
-    return request;
-}
-
 }  // namespace
+
+// The icons and the manual live in the application's library; whoever makes a
+// main window (the program, its tools and tests) needs them registered.
+static void InitializeResources() {
+    Q_INIT_RESOURCE(quorvelin);
+}
 
 CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFiles)
     : m_view(new CQuorvelinView(std::move(interfaces), this)),
       m_document(*m_view),
       m_recentFiles(recentFiles) {
+    InitializeResources();
     // A caption, a system menu and a minimize box; no sizing, no maximize box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -9,7 +9,7 @@
 bool CQuorvelinDoc::OnOpenDocument(const QString& path) {
     // The form shows the new settings only once all four have been read.
     const FileResult result = LoadDefinitionFile(path.toStdString(), m_view.m_definition,
-                                                 [this] { m_view.UpdateData(false); });
+                                                 [this] { m_view.ShowLoadedSettings(); });
     if (!result.ok) {
         MessageBox::Show(QString::fromStdString(result.message));
         if (result.partial)

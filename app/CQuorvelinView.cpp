@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "CFrameDump.h"
+#include "CHeaderSheet.h"
 #include "CMpacket.h"
 #include "Controls.h"
 #include "MessageBox.h"
@@ -87,6 +88,11 @@ void CQuorvelinView::OnInitialUpdate() {
 
     ApplyNetworkEnabling(m_definition.m_networkLayer);
     SetProgressText(kIdleText);
+}
+
+void CQuorvelinView::ShowLoadedSettings() {
+    UpdateData(false);
+    ApplyNetworkEnabling(m_definition.m_networkLayer);
 }
 
 void CQuorvelinView::OnSelchangeInterface(int position) {
@@ -217,7 +223,11 @@ QString CQuorvelinView::GetProgressText() const {
     return m_ui->id1128->text();
 }
 
-void CQuorvelinView::OnFrameDefinition() {}
+// The sheet edits the records in place; the form's values are not read first.
+void CQuorvelinView::OnFrameDefinition() {
+    CHeaderSheet sheet(m_definition.m_headers, this);
+    sheet.DoModal();
+}
 
 // The form's values are read first; a refused one does not keep the dialog closed.
 void CQuorvelinView::OnFrameDisplay() {

@@ -43,6 +43,9 @@ public:
 
     // At start and after each new or opened document.
     void OnInitialUpdate();
+    // After a file was read into the definition: the form shows its settings,
+    // with the layer buttons enabled as they go with them.
+    void ShowLoadedSettings();
     int GetFrameLength() const { return m_definition.GetFrameLength(); }
     const uint8_t* BuildFrame(int frameIndex) { return m_definition.BuildFrame(frameIndex); }
 

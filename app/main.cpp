@@ -7,7 +7,6 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     SetUpApplication(application);
-    Q_INIT_RESOURCE(quorvelin);
 
     CQuorvelinApp app;
     if (!app.InitInstance(QApplication::arguments()))

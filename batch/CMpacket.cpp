@@ -265,7 +265,7 @@ void CMpacket::OnRun() {
 void CMpacket::SendRow(int row) {
     const std::string path = GetRow(row).fullPath;
     const FileResult loaded =
-        LoadDefinitionFile(path, m_view.m_definition, [this] { m_view.UpdateData(false); });
+        LoadDefinitionFile(path, m_view.m_definition, [this] { m_view.ShowLoadedSettings(); });
     if (!loaded.ok) {
         // A file that opened but is no frame definition is named, with the reason.
         MessageBox::Show(loaded.partial ? QString::fromStdString(path + "\n" + loaded.message)

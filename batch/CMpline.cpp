@@ -29,12 +29,8 @@ void CMpline::DoDataExchange(DataExchange& dx) {
 
 // The chosen path goes into the edit only; the member takes it at OK.
 void CMpline::OnBrowse() {
-    const QString path =
-        AskForFileName(this, {FileDialogRequest::Open,
-                              QStringLiteral("Open"),
-                              QStringLiteral("qvfファイル(*.qvf);;All Files (*.*)"),
-                              QStringLiteral("qvf"),
-                              {}});
+    const QString path = AskForFileName(
+        this, DefinitionFileRequest(FileDialogRequest::Open, QStringLiteral("Open")));
     if (!path.isEmpty())
         m_ui->id1135->setText(path);
 }

@@ -9,6 +9,14 @@ std::function<QString(const FileDialogRequest&)>& TestAnswer() {
 }
 }  // namespace
 
+FileDialogRequest DefinitionFileRequest(FileDialogRequest::Mode mode, const QString& title) {
+    return {mode,
+            title,
+            QStringLiteral("qvfファイル(*.qvf);;All Files (*.*)"),
+            QStringLiteral("qvf"),
+            {}};
+}
+
 QString AskForFileName(QWidget* parent, const FileDialogRequest& request) {
     if (TestAnswer())
         return TestAnswer()(request);

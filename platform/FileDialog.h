@@ -16,6 +16,9 @@ struct FileDialogRequest {
     QString proposedName;   // the save dialog's initial file name
 };
 
+// A dialog for frame definition files (.qvf).
+FileDialogRequest DefinitionFileRequest(FileDialogRequest::Mode mode, const QString& title);
+
 // The chosen path, or an empty string when the user cancelled. The save
 // dialog asks before replacing an existing file.
 QString AskForFileName(QWidget* parent, const FileDialogRequest& request);

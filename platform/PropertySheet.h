@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <QString>
 
 #include <vector>
 
 class PropertyPage;
-class QDialog;
 class QTabWidget;
 class QWidget;
 

@@ -13,7 +13,6 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     SetUpApplication(application);
-    Q_INIT_RESOURCE(quorvelin);
     if (argc < 2) {
         std::fputs("usage: quorvelin-screenshot OUT.png\n", stderr);
         return 2;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 
@@ -138,6 +140,36 @@ TEST(MainFrame, WindowHasAFixedSize) {
     MainWindowFixture window;
     EXPECT_EQ(window.Frame().minimumSize(), window.Frame().maximumSize());
     EXPECT_FALSE(window.Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+}  // namespace
+
+namespace {
+
+// Each command opens its modal dialog over the window; the title tells which.
+TEST(MainFrame, CommandsOpenTheirDialogs) {
+    struct DialogCase {
+        int command;
+        const char* title;
+    };
+    const DialogCase cases[] = {
+        {ID_FRAME_DEFINITION, "フレーム定義"},
+        {ID_FRAME_DISPLAY, "フレーム表示"},
+        {ID_BATCH_SEND, "バッチ送信"},
+        {ID_APP_ABOUT, "バージョン情報 Quorvelin"},
+    };
+    MainWindowFixture window;
+    for (const DialogCase& c : cases) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->windowTitle();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        window.Trigger(c.command);
+        EXPECT_EQ(shown, c.title) << c.command;
+    }
 }
 
 }  // namespace

@@ -39,7 +39,14 @@ BatchLine ParseBatchLine(std::string_view line) {
 }
 
 std::string BuildBatchLine(const BatchLine& line) {
-    return line.name + "," + line.fullPath + "," + line.interval + "\n";
+    std::string text;
+    text.reserve(line.name.size() + line.fullPath.size() + line.interval.size() + 3);
+    return text.append(line.name)
+        .append(",")
+        .append(line.fullPath)
+        .append(",")
+        .append(line.interval)
+        .append("\n");
 }
 
 int BatchPauseMs(std::string_view interval) {

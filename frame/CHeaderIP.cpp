@@ -33,7 +33,6 @@ const ByteArray& CHeaderIP::Build(const FrameDefinition& view, int frameLength, 
         m_autoLength == 1
             ? static_cast<uint32_t>(frameLength - view.m_headers.m_mac.GetHeaderLength())
             : ParseNumber(m_totalLength, 0);
-    const uint32_t typedProtocol = ParseNumber(m_protocol, 0);
 
     m_bytes.RemoveAll();
     m_bytes.Add(static_cast<uint8_t>((m_version << 4) | (m_headerLength & 0x0F)));
@@ -43,8 +42,8 @@ const ByteArray& CHeaderIP::Build(const FrameDefinition& view, int frameLength, 
     m_bytes.AddBigEndian16(ParseNumber(m_fragment, 0));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_ttl, 0)));
     m_bytes.Add(static_cast<uint8_t>(m_autoProtocol == 1
-                                         ? AutomaticProtocol(view.m_transportLayer, typedProtocol)
-                                         : typedProtocol));
+                                         ? AutomaticProtocol(view.m_transportLayer, m_protocol)
+                                         : ParseNumber(m_protocol, 0)));
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian32(GetSrcAddrAt(frameIndex));
     m_bytes.AddBigEndian32(GetDstAddrAt(frameIndex));

@@ -20,14 +20,13 @@ const ByteArray& CHeaderIP6::Build(const FrameDefinition& view, int frameLength,
             ? static_cast<uint32_t>(frameLength - view.m_headers.m_mac.GetHeaderLength() -
                                     kHeaderLength)
             : ParseNumber(m_payloadLength, 0);
-    const uint32_t typedNextHeader = ParseNumber(m_nextHeader, 0);
 
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian32(firstWord);
     m_bytes.AddBigEndian16(payloadLength);
     m_bytes.Add(static_cast<uint8_t>(m_autoNextHeader == 1
-                                         ? AutomaticProtocol(view.m_transportLayer, typedNextHeader)
-                                         : typedNextHeader));
+                                         ? AutomaticProtocol(view.m_transportLayer, m_nextHeader)
+                                         : ParseNumber(m_nextHeader, 0)));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_hopLimit, 0)));
     // The source is parsed first, so its message comes first.
     const Ipv6Address src = ParseIpv6Address(m_srcAddr, AddressRole::Source, view.GetMessageSink());

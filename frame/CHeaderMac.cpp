@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kVlanTagLength = 4;
 constexpr size_t kLlcSnapLength = 8;
 
-uint32_t AutomaticEtherType(int networkLayer, uint32_t typedType) {
+uint32_t AutomaticEtherType(int networkLayer, const std::string& typedType) {
     switch (networkLayer) {
         case Ipv4:
             return 0x0800;
@@ -18,7 +18,7 @@ uint32_t AutomaticEtherType(int networkLayer, uint32_t typedType) {
         case Arp:
             return 0x0806;
         default:
-            return typedType;
+            return ParseNumber(typedType, 0);
     }
 }
 
@@ -55,9 +55,8 @@ const ByteArray& CHeaderMac::Build(const FrameDefinition& view, int frameLength,
     }
 
     if (m_format == Dix) {
-        const uint32_t typed = ParseNumber(m_type, 0);
-        m_bytes.AddBigEndian16(m_autoType == 1 ? AutomaticEtherType(view.m_networkLayer, typed)
-                                               : typed);
+        m_bytes.AddBigEndian16(m_autoType == 1 ? AutomaticEtherType(view.m_networkLayer, m_type)
+                                               : ParseNumber(m_type, 0));
     } else {
         // The 802.3 length counts every byte after the length field, LLC/SNAP included.
         const int lengthFieldEnd = GetHeaderLength() - static_cast<int>(kLlcSnapLength);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "NumberText.h"
 
 // Values of the layer choice as stored in a frame definition. The members
 // that hold them stay plain ints: a file may carry values outside the range.
@@ -8,7 +11,7 @@ enum NetworkLayer : int { Ipv4 = 0, Ipv6 = 1, Arp = 2, Other = 3 };
 enum TransportLayer : int { Udp = 0, Tcp = 1, Icmp = 2, Igmp = 3, Raw = 4 };
 // Protocol number (IPv4) or next header (IPv6) that follows the transport
 // layer; Raw and unknown layers keep the typed number.
-inline uint32_t AutomaticProtocol(int transportLayer, uint32_t typedProtocol) {
+inline uint32_t AutomaticProtocol(int transportLayer, std::string_view typedProtocol) {
     switch (transportLayer) {
         case Udp:
             return 17;
@@ -19,7 +22,7 @@ inline uint32_t AutomaticProtocol(int transportLayer, uint32_t typedProtocol) {
         case Igmp:
             return 2;
         default:
-            return typedProtocol;
+            return ParseNumber(typedProtocol, 0);
     }
 }
 

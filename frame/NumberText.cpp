@@ -14,6 +14,16 @@ bool IsSpace(char c) {
 uint32_t ParseNumber(std::string_view text, int base) {
     const char* p = text.data();
     const char* const end = p + text.size();
+
+    // The usual text: up to nine decimal digits, nothing else; no overflow possible.
+    if (base == 0 && p != end && *p != '0' && text.size() <= 9) {
+        uint32_t value = 0;
+        const char* q = p;
+        for (; q != end && kDigitValues[static_cast<uint8_t>(*q)] < 10; ++q)
+            value = value * 10 + kDigitValues[static_cast<uint8_t>(*q)];
+        if (q == end)
+            return value;
+    }
     while (p != end && IsSpace(*p))
         ++p;
 

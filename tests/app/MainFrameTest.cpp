@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "AppTestSupport.h"

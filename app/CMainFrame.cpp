@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr char kMainHelpTopic[] = "index.html#main";
-
 QString CommandName(int id) {
     return QStringLiteral("command%1").arg(id);
 }
@@ -100,8 +98,9 @@ void CMainFrame::BuildMenuAndToolBar() {
     connect(definition, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDefinition);
     connect(display, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDisplay);
     connect(batch, &QAction::triggered, m_view, &CQuorvelinView::OnBatchSend);
-    connect(helpIndex, &QAction::triggered, this, [] { ShowHelp(); });
-    connect(help, &QAction::triggered, this, [] { ShowHelp(QString::fromLatin1(kMainHelpTopic)); });
+    // The menu and F1 both open the manual at its contents.
+    for (QAction* opensContents : {helpIndex, help})
+        connect(opensContents, &QAction::triggered, this, [] { ShowHelp(); });
     connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
 #include "AppTestSupport.h"
+#include "HelpWindow.h"
 #include "MessageBoxAnswerer.h"
 #include "resource.h"
 
@@ -169,6 +171,22 @@ TEST(MainFrame, CommandsOpenTheirDialogs) {
         });
         window.Trigger(c.command);
         EXPECT_EQ(shown, c.title) << c.command;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainFrame, HelpOpensTheManualAtItsContents) {
+    MainWindowFixture window;
+    for (int command : {ID_HELP, ID_HELP_INDEX}) {
+        window.Trigger(command);
+        HelpWindow* help = HelpWindow::GetCurrent();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->GetBrowser().source(), QUrl("qrc:/help/index.html")) << command;
+        EXPECT_TRUE(help->GetBrowser().toPlainText().contains("Quorvelin ヘルプ"));
+        help->close();
     }
 }
 

@@ -31,3 +31,9 @@ int main(int argc, char** argv) {
     MessageBoxAnswerer guard(MessageBoxAnswerer::Unexpected);
     return RUN_ALL_TESTS();
 }
+
+// Fontconfig keeps its font cache until the process ends; LeakSanitizer
+// would report that as a leak of every test that renders text.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -219,10 +219,6 @@ void CQuorvelinView::SetProgressText(const QString& text) {
         m_ui->id1128->setText(text);
 }
 
-QString CQuorvelinView::GetProgressText() const {
-    return m_ui->id1128->text();
-}
-
 // The sheet edits the records in place; the form's values are not read first.
 void CQuorvelinView::OnFrameDefinition() {
     CHeaderSheet sheet(m_definition.m_headers, this);

@@ -59,8 +59,6 @@ public:
     // short, and returns when the worker is gone.
     void EndRunForClose();
 
-    QString GetProgressText() const;
-
 protected:
     QWidget& GetFormWidget() override { return *this; }
     void DoDataExchange(DataExchange& dx) override;

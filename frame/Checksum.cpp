@@ -7,28 +7,6 @@
 #include "ByteArray.h"
 #include "Layers.h"
 
-// The sum is taken over words in the machine's own byte order and swapped at
-// the end: the one's complement sum does not depend on byte order (RFC 1071).
-void ChecksumAccumulator::Add(const uint8_t* bytes, size_t count) {
-    size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        uint32_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        m_sum += word;
-    }
-    if (i + 2 <= count) {
-        uint16_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        m_sum += word;
-        i += 2;
-    }
-    if (i < count) {
-        // A last odd byte is the high-order half of a word whose low half is zero.
-        m_sum += std::endian::native == std::endian::little ? bytes[i]
-                                                            : static_cast<uint32_t>(bytes[i]) << 8;
-    }
-}
-
 uint16_t ChecksumAccumulator::GetChecksum() const {
     uint64_t sum = (m_sum & 0xFFFFFFFF) + (m_sum >> 32);
     while (sum >> 16)

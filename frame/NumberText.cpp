@@ -15,15 +15,22 @@ uint32_t ParseNumber(std::string_view text, int base) {
     const char* p = text.data();
     const char* const end = p + text.size();
 
-    // The usual text: up to nine decimal digits, nothing else; no overflow possible.
-    if (base == 0 && p != end && *p != '0' && text.size() <= 9) {
-        uint32_t value = 0;
-        const char* q = p;
-        for (; q != end && kDigitValues[static_cast<uint8_t>(*q)] < 10; ++q)
-            value = value * 10 + kDigitValues[static_cast<uint8_t>(*q)];
-        if (q == end)
-            return value;
+    // The usual texts, whose value cannot overflow: up to nine decimal digits,
+    // or 0x and up to eight hexadecimal digits, and nothing else.
+    if (base == 0 && p != end) {
+        const bool hex =
+            text.size() > 2 && text.size() <= 10 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
+        if (hex || (*p != '0' && text.size() <= 9)) {
+            const unsigned radix = hex ? 16 : 10;
+            uint32_t value = 0;
+            const char* q = hex ? p + 2 : p;
+            for (; q != end && kDigitValues[static_cast<uint8_t>(*q)] < radix; ++q)
+                value = value * radix + kDigitValues[static_cast<uint8_t>(*q)];
+            if (q == end)
+                return value;
+        }
     }
+
     while (p != end && IsSpace(*p))
         ++p;
 

@@ -176,6 +176,8 @@ void CQuorvelinView::ShowRunningProgress() {
 
 void CQuorvelinView::OnSendFinished(const SendResult& result) {
     m_progressTimer.stop();
+    if (m_closing)
+        return;
     if (result.Failed()) {
         // The progress text stays as it was; libpcap's reason goes beneath the message.
         QString text = QString::fromStdString(result.message);
@@ -202,6 +204,7 @@ void CQuorvelinView::OnStop() {
 }
 
 void CQuorvelinView::EndRunForClose() {
+    m_closing = true;
     m_workerSink.Silence();
     m_worker.StopNow();
     // A message box the worker asked for just before is still queued here: let

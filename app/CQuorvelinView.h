@@ -77,6 +77,7 @@ private:
     QPushButton& StopButton() const;
 
     std::unique_ptr<Ui::MainForm> m_ui;
+    bool m_closing = false;  // the window is going: a run's end is reported no more
     MessageBoxSink m_messageSink;
     WorkerMessageSink m_workerSink;
     QTimer m_progressTimer;

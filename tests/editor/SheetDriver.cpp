@@ -7,21 +7,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdlib>
 
+#include "ModalSheetScript.h"
 #include "SpinButton.h"
 
 int SheetDriver::Show(const std::function<void()>& script) {
-    QTimer::singleShot(0, [&] {
-        script();
-        if (sheet.GetWindow()->isVisible()) {
-            ADD_FAILURE() << "the sheet is still open";
-            sheet.GetWindow()->reject();
-        }
-    });
-    return sheet.DoModal();
+    return RunModalSheet(sheet, script);
 }
 
 QDialog& SheetDriver::Window() const {

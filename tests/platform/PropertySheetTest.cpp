@@ -6,7 +6,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 
 #include "HelpWindow.h"
 #include "MessageBoxAnswerer.h"
+#include "ModalSheetScript.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 #include "SpinButton.h"
@@ -73,18 +73,7 @@ protected:
         sheet.SetTitle("フレーム定義");
     }
 
-    // Shows the sheet modally and runs script in it; a script that leaves the
-    // sheet open fails and is closed, so no test waits for ever.
-    int Show(const std::function<void()>& script) {
-        QTimer::singleShot(0, [&] {
-            script();
-            if (sheet.GetWindow()->isVisible()) {
-                ADD_FAILURE() << "the sheet is still open";
-                sheet.GetWindow()->reject();
-            }
-        });
-        return sheet.DoModal();
-    }
+    int Show(const std::function<void()>& script) { return RunModalSheet(sheet, script); }
 
     QDialog& Window() { return *sheet.GetWindow(); }
 

@@ -41,7 +41,6 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
       m_deviceName(std::move(interfaces.m_deviceName)),
       m_ui(std::make_unique<Ui::MainForm>()) {
     m_ui->setupUi(this);
-    m_definition.SetMessageSink(m_messageSink);
 
     connect(m_ui->id1097, &QPushButton::clicked, this, &CQuorvelinView::OnSend);
     connect(m_ui->id1098, &QPushButton::clicked, this, &CQuorvelinView::OnStop);
@@ -231,7 +230,7 @@ void CQuorvelinView::OnFrameDefinition() {
 // The form's values are read first; a refused one does not keep the dialog closed.
 void CQuorvelinView::OnFrameDisplay() {
     UpdateData(true);
-    CFrameDump dialog(m_definition, this);
+    CFrameDump dialog(m_definition, m_messageSink, this);
     dialog.exec();
 }
 

@@ -47,7 +47,9 @@ public:
     // with the layer buttons enabled as they go with them.
     void ShowLoadedSettings();
     int GetFrameLength() const { return m_definition.GetFrameLength(); }
-    const uint8_t* BuildFrame(int frameIndex) { return m_definition.BuildFrame(frameIndex); }
+    const uint8_t* BuildFrame(int frameIndex) {
+        return m_definition.BuildFrame(frameIndex, m_messageSink);
+    }
 
     void OnSend();
     void OnStop();

@@ -6,6 +6,7 @@
 #include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "HexDump.h"
+#include "MessageSink.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int RunDump(int argc, char** argv) {
 
     const int length = def.GetFrameLength();
     std::string text = FrameLengthLine(length) + "\r\n" + kDumpRuler;
-    FormatDump(def.BuildFrame(index), length, text);
+    FormatDump(def.BuildFrame(index, StandardErrorSink()), length, text);
     const std::string output = WithUnixLineEnds(text);
     std::fputs(output.c_str(), stdout);
     if (output.back() != '\n')

@@ -27,9 +27,10 @@ QString FromDisplay(const QString& text) {
 
 }  // namespace
 
-CFrameDump::CFrameDump(FrameDefinition& definition, QWidget* parent)
+CFrameDump::CFrameDump(FrameDefinition& definition, MessageSink& sink, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       m_definition(definition),
+      m_sink(sink),
       m_ui(std::make_unique<Ui::FrameDump>()) {
     m_ui->setupUi(this);
     m_ui->buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("id1"));
@@ -56,7 +57,7 @@ void CFrameDump::OnInitDialog() {
     m_ui->lengthLine->setText(QString::fromStdString(FrameLengthLine(length)));
     m_ui->id1130->setPlainText(ToDisplay(kDumpRuler).chopped(1));
     std::string dump;
-    FormatDump(m_definition.BuildFrame(0), length, dump);
+    FormatDump(m_definition.BuildFrame(0, m_sink), length, dump);
     m_ui->id1129->setPlainText(ToDisplay(dump));
 }
 

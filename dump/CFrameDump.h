@@ -4,16 +4,18 @@
 #include <memory>
 
 class FrameDefinition;
+class MessageSink;
 namespace Ui {
 class FrameDump;
 }
 
 // "フレーム表示" (dialog 152): the length of the frame the definition
-// assembles first and its hexadecimal dump under a column ruler.
+// assembles first and its hexadecimal dump under a column ruler. What the
+// frame cannot encode is told to sink.
 class CFrameDump : public QDialog {
     Q_OBJECT
 public:
-    CFrameDump(FrameDefinition& definition, QWidget* parent);
+    CFrameDump(FrameDefinition& definition, MessageSink& sink, QWidget* parent);
     ~CFrameDump() override;
 
     QString GetLengthLine() const;
@@ -24,5 +26,6 @@ private:
     void OnInitDialog();
 
     FrameDefinition& m_definition;
+    MessageSink& m_sink;
     std::unique_ptr<Ui::FrameDump> m_ui;
 };

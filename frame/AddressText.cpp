@@ -170,11 +170,19 @@ int TextToAddress(int family, const char* text, uint8_t* destination) {
     return scanner.Assemble(destination) ? 1 : 0;
 }
 
+bool TryParseIpv6Address(const std::string& text, Ipv6Address& address) {
+    address.fill(0);
+    return TextToAddress(kAddressFamilyIpv6, text.c_str(), address.data()) == 1;
+}
+
+const char* InvalidIpv6AddressMessage(AddressRole role) {
+    return role == AddressRole::Source ? "IPv6 ソースアドレス形式が不正です。"
+                                       : "IPv6 宛先アドレス形式が不正です。";
+}
+
 Ipv6Address ParseIpv6Address(const std::string& text, AddressRole role, MessageSink& sink) {
-    Ipv6Address address{};
-    if (TextToAddress(kAddressFamilyIpv6, text.c_str(), address.data()) != 1) {
-        sink.ShowMessage(role == AddressRole::Source ? "IPv6 ソースアドレス形式が不正です。"
-                                                     : "IPv6 宛先アドレス形式が不正です。");
-    }
+    Ipv6Address address;
+    if (!TryParseIpv6Address(text, address))
+        sink.ShowMessage(InvalidIpv6AddressMessage(role));
     return address;
 }

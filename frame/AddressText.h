@@ -19,7 +19,13 @@ enum class AddressRole { Source, Destination };
 
 using Ipv6Address = std::array<uint8_t, 16>;
 
-// TextToAddress with family 23 into a zeroed buffer; an invalid text is
-// reported through the sink with the message of its role, and the bytes
-// parsed so far are returned all the same.
+// TextToAddress with family 23 into a zeroed buffer; true for a valid text.
+// An invalid one leaves the bytes parsed before the fault.
+bool TryParseIpv6Address(const std::string& text, Ipv6Address& address);
+
+// What the user is told about an invalid IPv6 address text in its role.
+const char* InvalidIpv6AddressMessage(AddressRole role);
+
+// TryParseIpv6Address that reports an invalid text through the sink with the
+// message of its role, and returns the bytes parsed so far all the same.
 Ipv6Address ParseIpv6Address(const std::string& text, AddressRole role, MessageSink& sink);

@@ -3,8 +3,7 @@
 #include "Archive.h"
 #include "NumberText.h"
 
-const ByteArray& CHeaderARP::Build(const FrameDefinition& /*view*/, int /*frameLength*/,
-                                   int /*frameIndex*/) {
+const ByteArray& CHeaderARP::Build(const FrameContext& /*frame*/) {
     // The two address lengths are written as typed; the layout stays 6 and 4.
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian16(ParseNumber(m_hardwareType, 0));

@@ -7,7 +7,7 @@
 #include "OctetTexts.h"
 
 class Archive;
-class FrameDefinition;
+struct FrameContext;
 
 // ARP packet for Ethernet and IPv4 (28 bytes), every field set by hand.
 class CHeaderARP {
@@ -22,7 +22,10 @@ public:
     uint32_t m_senderIp = 0;  // first octet in the most significant byte
     uint32_t m_targetIp = 0;
 
-    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    // Bytes Build always appends.
+    static constexpr int kLength = 28;
+    int GetLength() const { return kLength; }
+    const ByteArray& Build(const FrameContext& frame);
     void FillFromAdapter(const uint8_t* hardwareAddress);
     void Serialize(Archive& ar);
 

@@ -2,15 +2,14 @@
 
 #include "Archive.h"
 #include "Checksum.h"
-#include "FrameDefinition.h"
+#include "FrameContext.h"
 #include "NumberText.h"
 
 namespace {
 constexpr size_t kChecksumOffset = 2;
 }
 
-const ByteArray& CHeaderICMP::Build(const FrameDefinition& view, int /*frameLength*/,
-                                    int /*frameIndex*/) {
+const ByteArray& CHeaderICMP::Build(const FrameContext& frame) {
     m_bytes.RemoveAll();
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_type, 0)));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_code, 0)));
@@ -19,7 +18,7 @@ const ByteArray& CHeaderICMP::Build(const FrameDefinition& view, int /*frameLeng
     uint32_t checksum;
     if (m_autoChecksum == 1) {
         // No pseudo-header under either network layer; the payload is covered.
-        const ByteArray& payload = view.m_headers.m_payload.m_bytes;
+        const ByteArray& payload = frame.payload;
         ChecksumAccumulator sum;
         sum.Add(m_bytes.GetData(), m_bytes.GetSize());
         sum.Add(payload.GetData(), payload.GetSize());

@@ -5,7 +5,7 @@
 #include "ByteArray.h"
 
 class Archive;
-class FrameDefinition;
+struct FrameContext;
 
 // ICMP type, code and checksum; the rest of the message is the payload.
 class CHeaderICMP {
@@ -15,7 +15,10 @@ public:
     std::string m_checksum = "0";
     int m_autoChecksum = 1;
 
-    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    // Bytes Build always appends.
+    static constexpr int kLength = 4;
+    int GetLength() const { return kLength; }
+    const ByteArray& Build(const FrameContext& frame);
     void Serialize(Archive& ar);
 
 private:

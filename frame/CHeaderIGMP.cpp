@@ -8,8 +8,7 @@ namespace {
 constexpr size_t kChecksumOffset = 2;
 }
 
-const ByteArray& CHeaderIGMP::Build(const FrameDefinition& /*view*/, int /*frameLength*/,
-                                    int /*frameIndex*/) {
+const ByteArray& CHeaderIGMP::Build(const FrameContext& /*frame*/) {
     m_bytes.RemoveAll();
     if (m_igmpVersion == 0) {
         m_bytes.Add(static_cast<uint8_t>(((ParseNumber(m_v1Version, 0) & 0x0F) << 4) |

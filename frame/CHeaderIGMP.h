@@ -6,7 +6,7 @@
 #include "ByteArray.h"
 
 class Archive;
-class FrameDefinition;
+struct FrameContext;
 
 // IGMP message (8 bytes) in the IGMPv1 or the IGMPv2 layout.
 class CHeaderIGMP {
@@ -21,7 +21,10 @@ public:
     int m_autoChecksum = 1;
     uint32_t m_groupAddr = 0;  // first octet in the most significant byte
 
-    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    // Bytes Build always appends.
+    static constexpr int kLength = 8;
+    int GetLength() const { return kLength; }
+    const ByteArray& Build(const FrameContext& frame);
     void Serialize(Archive& ar);
 
 private:

@@ -5,7 +5,7 @@
 
 #include "Archive.h"
 #include "Checksum.h"
-#include "FrameDefinition.h"
+#include "FrameContext.h"
 #include "Layers.h"
 #include "NumberText.h"
 
@@ -28,11 +28,10 @@ uint32_t CHeaderIP::GetDstAddrAt(int frameIndex) const {
     return Stepped(m_dstAddr, m_dstIncrement, frameIndex);
 }
 
-const ByteArray& CHeaderIP::Build(const FrameDefinition& view, int frameLength, int frameIndex) {
+const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
     const uint32_t totalLength =
-        m_autoLength == 1
-            ? static_cast<uint32_t>(frameLength - view.m_headers.m_mac.GetHeaderLength())
-            : ParseNumber(m_totalLength, 0);
+        m_autoLength == 1 ? static_cast<uint32_t>(frame.frameLength - frame.ethernetHeaderLength)
+                          : ParseNumber(m_totalLength, 0);
 
     m_bytes.RemoveAll();
     m_bytes.Add(static_cast<uint8_t>((m_version << 4) | (m_headerLength & 0x0F)));
@@ -42,11 +41,11 @@ const ByteArray& CHeaderIP::Build(const FrameDefinition& view, int frameLength, 
     m_bytes.AddBigEndian16(ParseNumber(m_fragment, 0));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_ttl, 0)));
     m_bytes.Add(static_cast<uint8_t>(m_autoProtocol == 1
-                                         ? AutomaticProtocol(view.m_transportLayer, m_protocol)
+                                         ? AutomaticProtocol(frame.transportLayer, m_protocol)
                                          : ParseNumber(m_protocol, 0)));
     m_bytes.AddBigEndian16(0);
-    m_bytes.AddBigEndian32(GetSrcAddrAt(frameIndex));
-    m_bytes.AddBigEndian32(GetDstAddrAt(frameIndex));
+    m_bytes.AddBigEndian32(GetSrcAddrAt(frame.frameIndex));
+    m_bytes.AddBigEndian32(GetDstAddrAt(frame.frameIndex));
 
     const uint32_t checksum =
         m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);

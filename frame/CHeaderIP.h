@@ -6,7 +6,7 @@
 #include "ByteArray.h"
 
 class Archive;
-class FrameDefinition;
+struct FrameContext;
 struct pcap_if;
 
 // IPv4 header (20 bytes, no options) whose addresses can step per frame.
@@ -32,7 +32,10 @@ public:
     uint32_t GetSrcAddrAt(int frameIndex) const;
     uint32_t GetDstAddrAt(int frameIndex) const;
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
-    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    // Bytes Build always appends.
+    static constexpr int kLength = 20;
+    int GetLength() const { return kLength; }
+    const ByteArray& Build(const FrameContext& frame);
     // Takes the first IPv4 address of the first listed interface as source;
     // keeps the current one when there is none.
     void FillFromInterfaces(const pcap_if* interfaces);

@@ -2,38 +2,29 @@
 
 #include "AddressText.h"
 #include "Archive.h"
-#include "FrameDefinition.h"
+#include "FrameContext.h"
 #include "Layers.h"
 #include "NumberText.h"
 
-namespace {
-constexpr int kHeaderLength = 40;
-}
-
-const ByteArray& CHeaderIP6::Build(const FrameDefinition& view, int frameLength,
-                                   int /*frameIndex*/) {
+const ByteArray& CHeaderIP6::Build(const FrameContext& frame) {
     const uint32_t firstWord = ((ParseNumber(m_version, 0) & 0x0F) << 28) |
                                ((ParseNumber(m_trafficClass, 0) & 0xFF) << 20) |
                                (ParseNumber(m_flowLabel, 0) & 0xFFFFF);
     const uint32_t payloadLength =
         m_autoLength == 1
-            ? static_cast<uint32_t>(frameLength - view.m_headers.m_mac.GetHeaderLength() -
-                                    kHeaderLength)
+            ? static_cast<uint32_t>(frame.frameLength - frame.ethernetHeaderLength - kLength)
             : ParseNumber(m_payloadLength, 0);
 
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian32(firstWord);
     m_bytes.AddBigEndian16(payloadLength);
     m_bytes.Add(static_cast<uint8_t>(m_autoNextHeader == 1
-                                         ? AutomaticProtocol(view.m_transportLayer, m_nextHeader)
+                                         ? AutomaticProtocol(frame.transportLayer, m_nextHeader)
                                          : ParseNumber(m_nextHeader, 0)));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_hopLimit, 0)));
-    // The source is parsed first, so its message comes first.
-    const Ipv6Address src = ParseIpv6Address(m_srcAddr, AddressRole::Source, view.GetMessageSink());
-    m_bytes.Append(src.data(), src.size());
-    const Ipv6Address dst =
-        ParseIpv6Address(m_dstAddr, AddressRole::Destination, view.GetMessageSink());
-    m_bytes.Append(dst.data(), dst.size());
+    frame.ReportInvalidIpv6Addresses();
+    m_bytes.Append(frame.ipv6Source.data(), frame.ipv6Source.size());
+    m_bytes.Append(frame.ipv6Destination.data(), frame.ipv6Destination.size());
     return m_bytes;
 }
 

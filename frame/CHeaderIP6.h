@@ -5,7 +5,7 @@
 #include "ByteArray.h"
 
 class Archive;
-class FrameDefinition;
+struct FrameContext;
 
 // IPv6 header (40 bytes, no extension headers); addresses are typed as text.
 class CHeaderIP6 {
@@ -21,7 +21,10 @@ public:
     std::string m_srcAddr = "2001::1";
     std::string m_dstAddr = "2001::2";
 
-    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    // Bytes Build always appends.
+    static constexpr int kLength = 40;
+    int GetLength() const { return kLength; }
+    const ByteArray& Build(const FrameContext& frame);
     void Serialize(Archive& ar);
 
 private:

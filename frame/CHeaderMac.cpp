@@ -1,7 +1,7 @@
 #include "CHeaderMac.h"
 
 #include "Archive.h"
-#include "FrameDefinition.h"
+#include "FrameContext.h"
 #include "Layers.h"
 
 namespace {
@@ -39,8 +39,7 @@ const uint8_t* CHeaderMac::GetDstAddr() {
     return m_addrBytes.data();
 }
 
-const ByteArray& CHeaderMac::Build(const FrameDefinition& view, int frameLength,
-                                   int /*frameIndex*/) {
+const ByteArray& CHeaderMac::Build(const FrameContext& frame) {
     m_bytes.RemoveAll();
     m_bytes.Append(GetDstAddr(), m_addrBytes.size());
     m_bytes.Append(GetSrcAddr(), m_addrBytes.size());
@@ -55,12 +54,12 @@ const ByteArray& CHeaderMac::Build(const FrameDefinition& view, int frameLength,
     }
 
     if (m_format == Dix) {
-        m_bytes.AddBigEndian16(m_autoType == 1 ? AutomaticEtherType(view.m_networkLayer, m_type)
+        m_bytes.AddBigEndian16(m_autoType == 1 ? AutomaticEtherType(frame.networkLayer, m_type)
                                                : ParseNumber(m_type, 0));
     } else {
         // The 802.3 length counts every byte after the length field, LLC/SNAP included.
         const int lengthFieldEnd = GetHeaderLength() - static_cast<int>(kLlcSnapLength);
-        const auto automatic = static_cast<uint32_t>(frameLength - lengthFieldEnd);
+        const auto automatic = static_cast<uint32_t>(frame.frameLength - lengthFieldEnd);
         m_bytes.AddBigEndian16(m_autoLength == 1 ? automatic : ParseNumber(m_length, 0));
         AddOctets(m_bytes, m_llcSnap);
     }

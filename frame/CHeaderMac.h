@@ -8,7 +8,7 @@
 #include "OctetTexts.h"
 
 class Archive;
-class FrameDefinition;
+struct FrameContext;
 
 // Ethernet header: DIX or IEEE 802.3 with LLC/SNAP, each with an optional
 // 802.1Q tag.
@@ -31,7 +31,7 @@ public:
     // Both parse into the same scratch buffer: use one result before asking for the other.
     const uint8_t* GetSrcAddr();
     const uint8_t* GetDstAddr();
-    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    const ByteArray& Build(const FrameContext& frame);
     void FillFromAdapter(const uint8_t* hardwareAddress);
     void Serialize(Archive& ar);
 

@@ -1,7 +1,7 @@
 #include "CHeaderTCP.h"
 
 #include "Archive.h"
-#include "FrameDefinition.h"
+#include "FrameContext.h"
 #include "NumberText.h"
 #include "TransportFields.h"
 
@@ -10,15 +10,14 @@ constexpr size_t kChecksumOffset = 16;
 constexpr uint8_t kProtocolTcp = 6;
 }  // namespace
 
-const ByteArray& CHeaderTCP::Build(const FrameDefinition& view, int /*frameLength*/,
-                                   int frameIndex) {
+const ByteArray& CHeaderTCP::Build(const FrameContext& frame) {
     const auto flag = [](int value, int bit) { return static_cast<uint32_t>(value) << bit; };
     const uint32_t flags = flag(m_flagUrg, 5) | flag(m_flagAck, 4) | flag(m_flagPsh, 3) |
                            flag(m_flagRst, 2) | flag(m_flagSyn, 1) | flag(m_flagFin, 0);
 
     m_bytes.RemoveAll();
-    m_bytes.AddBigEndian16(SteppedPort(m_srcPort, m_srcIncrement, frameIndex));
-    m_bytes.AddBigEndian16(SteppedPort(m_dstPort, m_dstIncrement, frameIndex));
+    m_bytes.AddBigEndian16(SteppedPort(m_srcPort, m_srcIncrement, frame.frameIndex));
+    m_bytes.AddBigEndian16(SteppedPort(m_dstPort, m_dstIncrement, frame.frameIndex));
     m_bytes.AddBigEndian32(ParseNumber(m_seqNumber, 0));
     m_bytes.AddBigEndian32(ParseNumber(m_ackNumber, 0));
     m_bytes.Add(static_cast<uint8_t>((static_cast<uint32_t>(m_headerLength) << 4) & 0xF0));
@@ -28,7 +27,7 @@ const ByteArray& CHeaderTCP::Build(const FrameDefinition& view, int /*frameLengt
     m_bytes.AddBigEndian16(ParseNumber(m_urgentPointer, 0));
 
     const uint32_t checksum = m_autoChecksum == 1
-                                  ? PseudoHeaderChecksum(view, frameIndex, kProtocolTcp, m_bytes)
+                                  ? PseudoHeaderChecksum(frame, kProtocolTcp, m_bytes)
                                   : ParseNumber(m_checksum, 0);
     m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
     return m_bytes;

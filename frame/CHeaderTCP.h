@@ -5,7 +5,7 @@
 #include "ByteArray.h"
 
 class Archive;
-class FrameDefinition;
+struct FrameContext;
 
 // TCP header (20 bytes, no options) whose ports can step per frame.
 class CHeaderTCP {
@@ -29,7 +29,10 @@ public:
     int m_autoChecksum = 1;
 
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
-    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    // Bytes Build always appends.
+    static constexpr int kLength = 20;
+    int GetLength() const { return kLength; }
+    const ByteArray& Build(const FrameContext& frame);
     void Serialize(Archive& ar);
 
 private:

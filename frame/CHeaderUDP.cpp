@@ -1,30 +1,28 @@
 #include "CHeaderUDP.h"
 
 #include "Archive.h"
-#include "FrameDefinition.h"
+#include "FrameContext.h"
 #include "NumberText.h"
 #include "TransportFields.h"
 
 namespace {
-constexpr uint32_t kHeaderLength = 8;
 constexpr size_t kChecksumOffset = 6;
 constexpr uint8_t kProtocolUdp = 17;
 }  // namespace
 
-const ByteArray& CHeaderUDP::Build(const FrameDefinition& view, int /*frameLength*/,
-                                   int frameIndex) {
-    const auto payloadLength = static_cast<uint32_t>(view.m_headers.m_payload.GetByteCount());
+const ByteArray& CHeaderUDP::Build(const FrameContext& frame) {
+    const auto payloadLength = static_cast<uint32_t>(frame.payload.GetSize());
 
     m_bytes.RemoveAll();
-    m_bytes.AddBigEndian16(SteppedPort(m_srcPort, m_srcIncrement, frameIndex));
-    m_bytes.AddBigEndian16(SteppedPort(m_dstPort, m_dstIncrement, frameIndex));
-    m_bytes.AddBigEndian16(m_autoLength == 1 ? kHeaderLength + payloadLength
+    m_bytes.AddBigEndian16(SteppedPort(m_srcPort, m_srcIncrement, frame.frameIndex));
+    m_bytes.AddBigEndian16(SteppedPort(m_dstPort, m_dstIncrement, frame.frameIndex));
+    m_bytes.AddBigEndian16(m_autoLength == 1 ? static_cast<uint32_t>(kLength) + payloadLength
                                              : ParseNumber(m_length, 0));
     m_bytes.AddBigEndian16(0);
 
     uint32_t checksum;
     if (m_autoChecksum == 1) {
-        checksum = PseudoHeaderChecksum(view, frameIndex, kProtocolUdp, m_bytes);
+        checksum = PseudoHeaderChecksum(frame, kProtocolUdp, m_bytes);
         if (checksum == 0)
             checksum = 0xFFFF;  // a zero on the wire means "no checksum"
     } else {

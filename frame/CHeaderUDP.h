@@ -5,7 +5,7 @@
 #include "ByteArray.h"
 
 class Archive;
-class FrameDefinition;
+struct FrameContext;
 
 // UDP header (8 bytes) whose ports can step per frame.
 class CHeaderUDP {
@@ -20,7 +20,10 @@ public:
     int m_autoChecksum = 1;
 
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
-    const ByteArray& Build(const FrameDefinition& view, int frameLength, int frameIndex);
+    // Bytes Build always appends.
+    static constexpr int kLength = 8;
+    int GetLength() const { return kLength; }
+    const ByteArray& Build(const FrameContext& frame);
     void Serialize(Archive& ar);
 
 private:

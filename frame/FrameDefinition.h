@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "ByteArray.h"
 #include "CHeaders.h"
+#include "FrameContext.h"
 #include "Layers.h"
 
 class Archive;
@@ -14,8 +16,6 @@ class MessageSink;
 // run copies it and works on its own snapshot.
 class FrameDefinition {
 public:
-    FrameDefinition();
-
     int m_frameCount = 1;  // 0: until stopped
     int m_intervalMs = 1000;
     int m_networkLayer = Ipv4;
@@ -23,20 +23,20 @@ public:
     CHeaders m_headers;
     ByteArray m_frame;
 
-    // Total bytes of the frame the layer choice and the records describe.
+    // Total bytes of the frame the layer choice and the records describe:
+    // the sum of the lengths of the records that make up the frame.
     int GetFrameLength() const;
-    // Assembles the frame into m_frame; GetFrameLength bytes stay valid at
-    // the result until the next call.
-    const uint8_t* BuildFrame(int frameIndex);
+    // Assembles frame frameIndex into m_frame; GetFrameLength bytes stay
+    // valid at the result until the next call. What a record cannot encode
+    // (an invalid IPv6 address) is told to sink.
+    const uint8_t* BuildFrame(int frameIndex, MessageSink& sink);
+    // The same bytes, written into out, which holds exactly GetFrameLength
+    // bytes (std::invalid_argument otherwise). m_frame is left alone.
+    void BuildFrame(int frameIndex, std::span<uint8_t> out, MessageSink& sink);
+    // What the records of frame frameIndex are built with.
+    FrameContext MakeFrameContext(int frameIndex, MessageSink& sink) const;
 
     // The four settings, then the records.
     void Serialize(Archive& ar);
     void SerializeSettings(Archive& ar);
-
-    // Where records report what they cannot encode (an invalid IPv6 address).
-    MessageSink& GetMessageSink() const { return *m_messageSink; }
-    void SetMessageSink(MessageSink& sink) { m_messageSink = &sink; }
-
-private:
-    MessageSink* m_messageSink;
 };

@@ -1,8 +1,7 @@
 #include "TransportFields.h"
 
-#include "AddressText.h"
 #include "Checksum.h"
-#include "FrameDefinition.h"
+#include "FrameContext.h"
 #include "Layers.h"
 #include "NumberText.h"
 
@@ -11,23 +10,18 @@ uint32_t SteppedPort(const std::string& basePort, int increment, int frameIndex)
     return (base + static_cast<uint32_t>(frameIndex) * static_cast<uint32_t>(increment)) & 0xFFFF;
 }
 
-uint16_t PseudoHeaderChecksum(const FrameDefinition& view, int frameIndex, uint8_t protocol,
+uint16_t PseudoHeaderChecksum(const FrameContext& frame, uint8_t protocol,
                               const ByteArray& header) {
-    const CHeaders& headers = view.m_headers;
-    Ipv6Address src{};
-    Ipv6Address dst{};
-    if (view.m_networkLayer == Ipv4) {
-        const uint32_t srcAddr = headers.m_ip.GetSrcAddrAt(frameIndex);
-        const uint32_t dstAddr = headers.m_ip.GetDstAddrAt(frameIndex);
-        for (int i = 0; i < 4; ++i) {
-            src[i] = static_cast<uint8_t>(srcAddr >> (24 - 8 * i));
-            dst[i] = static_cast<uint8_t>(dstAddr >> (24 - 8 * i));
-        }
-    } else if (view.m_networkLayer == Ipv6) {
-        src = ParseIpv6Address(headers.m_ip6.m_srcAddr, AddressRole::Source, view.GetMessageSink());
-        dst = ParseIpv6Address(headers.m_ip6.m_dstAddr, AddressRole::Destination,
-                               view.GetMessageSink());
+    if (frame.networkLayer == Ipv6) {
+        frame.ReportInvalidIpv6Addresses();
+        return TransportChecksum(Ipv6, frame.ipv6Source.data(), frame.ipv6Destination.data(),
+                                 protocol, header, frame.payload);
     }
-    return TransportChecksum(view.m_networkLayer, src.data(), dst.data(), protocol, header,
-                             headers.m_payload.m_bytes);
+    uint8_t src[4];
+    uint8_t dst[4];
+    for (int i = 0; i < 4; ++i) {
+        src[i] = static_cast<uint8_t>(frame.ipv4Source >> (24 - 8 * i));
+        dst[i] = static_cast<uint8_t>(frame.ipv4Destination >> (24 - 8 * i));
+    }
+    return TransportChecksum(frame.networkLayer, src, dst, protocol, header, frame.payload);
 }

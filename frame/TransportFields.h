@@ -4,7 +4,7 @@
 #include <string>
 
 class ByteArray;
-class FrameDefinition;
+struct FrameContext;
 
 // What the UDP and TCP records share: ports that step per frame and the
 // checksum over the pseudo-header of the network layer in use.
@@ -13,7 +13,6 @@ class FrameDefinition;
 // modulo 65536 both ways.
 uint32_t SteppedPort(const std::string& basePort, int increment, int frameIndex);
 
-// TransportChecksum with this frame's IPv4 addresses, or the IPv6 record's
-// address texts (reporting an invalid one), and the payload bytes.
-uint16_t PseudoHeaderChecksum(const FrameDefinition& view, int frameIndex, uint8_t protocol,
-                              const ByteArray& header);
+// TransportChecksum with this frame's IPv4 or IPv6 addresses (reporting an
+// invalid IPv6 one again) and the payload bytes.
+uint16_t PseudoHeaderChecksum(const FrameContext& frame, uint8_t protocol, const ByteArray& header);

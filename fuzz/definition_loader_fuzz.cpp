@@ -19,7 +19,6 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DiscardingSink sink;
     FrameDefinition def;
-    def.SetMessageSink(sink);
     Archive ar(std::span<const uint8_t>(data, size));
     try {
         def.Serialize(ar);
@@ -29,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (def.m_headers.m_payload.GetByteCount() > (1 << 20))
         return 0;
     const int length = def.GetFrameLength();
-    def.BuildFrame(3);
+    def.BuildFrame(3, sink);
     if (def.m_frame.GetSize() != static_cast<size_t>(length))
         __builtin_trap();
     Archive out;

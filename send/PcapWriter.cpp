@@ -42,22 +42,19 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
         return result;
     }
 
-    MessageSink& previousSink = definition.GetMessageSink();
     UniqueMessageSink uniqueSink(sink);
-    definition.SetMessageSink(uniqueSink);
     const bool steps = definition.m_headers.UsesFrameIndex();
-    const uint8_t* frame = steps ? nullptr : definition.BuildFrame(0);
+    const uint8_t* frame = steps ? nullptr : definition.BuildFrame(0, uniqueSink);
     pcap_pkthdr header{};
     header.caplen = static_cast<bpf_u_int32>(length);
     header.len = static_cast<bpf_u_int32>(length);
     for (int64_t i = 0; i < frameCount; ++i) {
         if (steps)
-            frame = definition.BuildFrame(static_cast<int>(i));
+            frame = definition.BuildFrame(static_cast<int>(i), uniqueSink);
         header.ts = Advance(startTime, i * intervalMs);
         pcap_dump(reinterpret_cast<u_char*>(dumper), &header, frame);
         result.framesWritten = i + 1;
     }
-    definition.SetMessageSink(previousSink);
 
     // pcap_dump reports nothing itself: the stream tells whether all went out.
     FILE* file = pcap_dump_file(dumper);

@@ -15,22 +15,6 @@ namespace {
 constexpr int kPromiscuous = 1;
 constexpr int kReadTimeoutMs = 1000;
 
-// Routes the definition's messages through sink for as long as it lives.
-class MessageSinkScope {
-public:
-    MessageSinkScope(FrameDefinition& definition, MessageSink& sink)
-        : m_definition(definition), m_previous(definition.GetMessageSink()) {
-        m_definition.SetMessageSink(sink);
-    }
-    ~MessageSinkScope() { m_definition.SetMessageSink(m_previous); }
-    MessageSinkScope(const MessageSinkScope&) = delete;
-    MessageSinkScope& operator=(const MessageSinkScope&) = delete;
-
-private:
-    FrameDefinition& m_definition;
-    MessageSink& m_previous;
-};
-
 }  // namespace
 
 SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, StopEvent& stop,
@@ -56,9 +40,8 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     }
 
     UniqueMessageSink uniqueSink(sink);
-    const MessageSinkScope sinkScope(definition, uniqueSink);
     const bool steps = definition.m_headers.UsesFrameIndex();
-    const uint8_t* frame = steps ? nullptr : definition.BuildFrame(0);
+    const uint8_t* frame = steps ? nullptr : definition.BuildFrame(0, uniqueSink);
 
     const std::string startText = StartText(std::time(nullptr));
     progress.Begin(frameCount, startText);
@@ -70,7 +53,7 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
         }
         // Past 2^31 frames the index wraps, as the stepped fields do anyway.
         if (steps)
-            frame = definition.BuildFrame(static_cast<int>(i));
+            frame = definition.BuildFrame(static_cast<int>(i), uniqueSink);
         if (pcap_sendpacket(handle, frame, length) != 0 && result.framesRefused++ == 0) {
             result.firstRefusal = pcap_geterr(handle);
         }

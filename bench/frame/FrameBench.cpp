@@ -6,6 +6,7 @@
 
 #include "FrameDefinition.h"
 #include "HexDump.h"
+#include "MessageSink.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ FrameDefinition SteppedDefinition(int network, int transport, const char* payloa
 void RunBuildFrame(benchmark::State& state, FrameDefinition def) {
     int frameIndex = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(def.BuildFrame(frameIndex++));
+        benchmark::DoNotOptimize(def.BuildFrame(frameIndex++, StandardErrorSink()));
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * def.GetFrameLength());
 }

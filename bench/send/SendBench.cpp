@@ -22,6 +22,7 @@
 
 #include "DefinitionFile.h"
 #include "FrameDefinition.h"
+#include "MessageSink.h"
 
 extern char** environ;
 
@@ -80,7 +81,7 @@ long ResidentKb(pid_t pid) {
 void BareSendpacket(benchmark::State& state) {
     FrameDefinition def = SixtyByteDefinition(false);
     const int length = def.GetFrameLength();
-    const uint8_t* frame = def.BuildFrame(0);
+    const uint8_t* frame = def.BuildFrame(0, StandardErrorSink());
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         char error[PCAP_ERRBUF_SIZE] = "";

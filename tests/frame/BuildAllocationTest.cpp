@@ -44,7 +44,6 @@ TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame) {
     for (const SteppedCase& c : cases) {
         FrameDefinition def;
         RecordingSink sink;
-        def.SetMessageSink(sink);
         def.m_networkLayer = c.network;
         def.m_transportLayer = c.transport;
         def.m_headers.m_mac.m_tagged = 1;
@@ -54,10 +53,14 @@ TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame) {
         def.m_headers.m_payload.m_length = c.payloadLength;
         def.m_headers.m_payload.ConvertToBytes();
 
-        def.BuildFrame(0);
+        std::vector<uint8_t> buffer(static_cast<size_t>(def.GetFrameLength()));
+        def.BuildFrame(0, sink);
+        def.BuildFrame(0, buffer, sink);
         const long before = g_allocations.load();
-        for (int frameIndex = 1; frameIndex < 1000; ++frameIndex)
-            def.BuildFrame(frameIndex);
+        for (int frameIndex = 1; frameIndex < 1000; ++frameIndex) {
+            def.BuildFrame(frameIndex, sink);
+            def.BuildFrame(frameIndex, buffer, sink);
+        }
         EXPECT_EQ(g_allocations.load() - before, 0) << c.name;
     }
 }
@@ -65,7 +68,7 @@ TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame) {
 TEST(BuildFrame, CounterSeesAllocations) {
     const long before = g_allocations.load();
     FrameDefinition def;
-    def.BuildFrame(0);
+    def.BuildFrame(0, QuietSink());
     EXPECT_GT(g_allocations.load(), before);
 }
 

@@ -7,10 +7,15 @@ namespace {
 
 Bytes BuildBytes(FrameDefinition& def, int frameIndex) {
     const int length = def.GetFrameLength();
-    const uint8_t* frame = def.BuildFrame(frameIndex);
+    const uint8_t* frame = def.BuildFrame(frameIndex, QuietSink());
     EXPECT_EQ(def.m_frame.GetSize(), static_cast<size_t>(length))
         << "assembled bytes differ from the length";
-    return {frame, frame + length};
+    const Bytes bytes(frame, frame + length);
+    // Built into a caller's buffer, the frame is the same.
+    Bytes intoBuffer(static_cast<size_t>(length), 0xAA);
+    def.BuildFrame(frameIndex, intoBuffer, QuietSink());
+    EXPECT_EQ(intoBuffer, bytes) << "built into a buffer";
+    return bytes;
 }
 
 // Concatenation of the records' own encodings for the same frame.
@@ -55,34 +60,34 @@ TEST(FrameDefinition, RecordsFollowEachOtherInWireOrder) {
 
     const Bytes ipv4Udp = BuildBytes(def, 0);
     const int length = def.GetFrameLength();
-    EXPECT_EQ(ipv4Udp,
-              Concatenate({part(h.m_mac.Build(def, length, 0)), part(h.m_ip.Build(def, length, 0)),
-                           part(h.m_udp.Build(def, length, 0)), payload}));
+    EXPECT_EQ(ipv4Udp, Concatenate({part(BuildRecord(h.m_mac, def, 0, length)),
+                                    part(BuildRecord(h.m_ip, def, 0, length)),
+                                    part(BuildRecord(h.m_udp, def, 0, length)), payload}));
 
     def.m_networkLayer = Ipv6;
     def.m_transportLayer = Raw;
     const Bytes ipv6Raw = BuildBytes(def, 0);
-    EXPECT_EQ(ipv6Raw, Concatenate({part(h.m_mac.Build(def, def.GetFrameLength(), 0)),
-                                    part(h.m_ip6.Build(def, def.GetFrameLength(), 0)), payload}));
+    EXPECT_EQ(ipv6Raw, Concatenate({part(BuildRecord(h.m_mac, def)),
+                                    part(BuildRecord(h.m_ip6, def)), payload}));
 
     def.m_networkLayer = Arp;
-    EXPECT_EQ(BuildBytes(def, 0),
-              Concatenate({part(h.m_mac.Build(def, 42, 0)), part(h.m_arp.Build(def, 42, 0))}));
+    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(BuildRecord(h.m_mac, def, 0, 42)),
+                                               part(BuildRecord(h.m_arp, def, 0, 42))}));
 
     def.m_networkLayer = Other;
-    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(h.m_mac.Build(def, 18, 0)), payload}));
+    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(BuildRecord(h.m_mac, def, 0, 18)), payload}));
 
     // An unknown network layer adds no header: the transport follows the Ethernet header.
     def.m_networkLayer = 7;
     def.m_transportLayer = Icmp;
-    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(h.m_mac.Build(def, 22, 0)),
-                                               part(h.m_icmp.Build(def, 22, 0)), payload}));
+    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(BuildRecord(h.m_mac, def, 0, 22)),
+                                               part(BuildRecord(h.m_icmp, def, 0, 22)), payload}));
 
     def.m_networkLayer = Ipv4;
     def.m_transportLayer = Igmp;
-    EXPECT_EQ(BuildBytes(def, 0),
-              Concatenate({part(h.m_mac.Build(def, 42, 0)), part(h.m_ip.Build(def, 42, 0)),
-                           part(h.m_igmp.Build(def, 42, 0))}));
+    EXPECT_EQ(BuildBytes(def, 0), Concatenate({part(BuildRecord(h.m_mac, def, 0, 42)),
+                                               part(BuildRecord(h.m_ip, def, 0, 42)),
+                                               part(BuildRecord(h.m_igmp, def, 0, 42))}));
 }
 
 TEST(FrameDefinition, ShortFramesAreNotPadded) {
@@ -147,6 +152,59 @@ TEST(FrameDefinition, CopiesAreIndependentSnapshots) {
     def.m_networkLayer = Arp;
     EXPECT_EQ(snapshot.GetFrameLength(), 106);
     EXPECT_EQ(Slice(BuildBytes(snapshot, 0), 34, 2), Hex("04 00"));
+}
+
+TEST(FrameDefinition, BufferOfAnotherLengthIsRefusedUntouched) {
+    FrameDefinition def;
+    for (const size_t size : {size_t{0}, size_t{105}, size_t{107}}) {
+        Bytes buffer(size, 0xAA);
+        EXPECT_THROW(def.BuildFrame(0, buffer, QuietSink()), std::invalid_argument) << size;
+        EXPECT_EQ(buffer, Bytes(size, 0xAA)) << size;
+    }
+}
+
+struct Ipv6MessageCase {
+    int transport;
+    int autoChecksum;
+    std::vector<std::string> expected;
+};
+
+// Each record that uses an invalid IPv6 address reports it, source first: the
+// IPv6 header, then the UDP or TCP checksum over the pseudo-header.
+TEST(FrameDefinition, InvalidIpv6AddressesAreReportedByEveryRecordThatUsesThem) {
+    const std::string src = "IPv6 ソースアドレス形式が不正です。";
+    const std::string dst = "IPv6 宛先アドレス形式が不正です。";
+    const Ipv6MessageCase cases[] = {
+        {Udp, 1, {src, dst, src, dst}}, {Tcp, 1, {src, dst, src, dst}}, {Udp, 0, {src, dst}},
+        {Icmp, 1, {src, dst}},          {Raw, 1, {src, dst}},
+    };
+    for (const Ipv6MessageCase& c : cases) {
+        FrameDefinition def;
+        def.m_networkLayer = Ipv6;
+        def.m_transportLayer = c.transport;
+        def.m_headers.m_udp.m_autoChecksum = c.autoChecksum;
+        def.m_headers.m_tcp.m_autoChecksum = c.autoChecksum;
+        def.m_headers.m_ip6.m_srcAddr = "2001::g";
+        def.m_headers.m_ip6.m_dstAddr = "1:2";
+        RecordingSink sink;
+        def.BuildFrame(0, sink);
+        EXPECT_EQ(sink.messages, c.expected) << c.transport << "/" << c.autoChecksum;
+        RecordingSink bufferSink;
+        Bytes buffer(static_cast<size_t>(def.GetFrameLength()));
+        def.BuildFrame(0, buffer, bufferSink);
+        EXPECT_EQ(bufferSink.messages, c.expected) << "into a buffer";
+    }
+
+    // Valid addresses, or the same texts under IPv4, report nothing.
+    FrameDefinition def;
+    RecordingSink sink;
+    def.BuildFrame(0, sink);
+    def.m_headers.m_ip6.m_srcAddr = "2001::g";
+    def.BuildFrame(0, sink);
+    def.m_networkLayer = Ipv6;
+    def.m_headers.m_ip6.m_srcAddr = "2001:db8::1";
+    def.BuildFrame(0, sink);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

@@ -24,8 +24,6 @@ using Encoder = std::function<const ByteArray&(FrameDefinition&)>;
 void ExpectEncodings(const Encoder& encode, std::initializer_list<EncodingCase> cases) {
     for (const EncodingCase& c : cases) {
         FrameDefinition def;
-        RecordingSink sink;
-        def.SetMessageSink(sink);
         if (c.adjust)
             c.adjust(def);
         EXPECT_EQ(ToBytes(encode(def)), Hex(c.expected)) << c.name;
@@ -34,7 +32,7 @@ void ExpectEncodings(const Encoder& encode, std::initializer_list<EncodingCase> 
 
 TEST(CHeaderMac, Encoding) {
     const Encoder mac = [](FrameDefinition& d) -> const ByteArray& {
-        return d.m_headers.m_mac.Build(d, d.GetFrameLength(), 0);
+        return BuildRecord(d.m_headers.m_mac, d);
     };
     ExpectEncodings(
         mac,
@@ -95,7 +93,7 @@ TEST(CHeaderMac, Ieee8023AutomaticLengthCountsTheBytesAfterTheLengthField) {
         CHeaderMac& mac = def.m_headers.m_mac;
         mac.m_format = Ieee8023;
         mac.m_tagged = c.tagged;
-        const Bytes bytes = ToBytes(mac.Build(def, c.frameLength, 0));
+        const Bytes bytes = ToBytes(BuildRecord(mac, def, 0, c.frameLength));
         ASSERT_EQ(bytes.size(), static_cast<size_t>(mac.GetHeaderLength()));
         EXPECT_EQ(Slice(bytes, bytes.size() - 10, 2), Hex(c.expected)) << "tagged " << c.tagged;
     }
@@ -110,7 +108,8 @@ TEST(CHeaderMac, HeaderLengthByFramingAndTag) {
             mac.m_format = format;
             mac.m_tagged = tagged;
             EXPECT_EQ(mac.GetHeaderLength(), expected[format][tagged]);
-            EXPECT_EQ(static_cast<int>(mac.Build(def, 100, 0).GetSize()), expected[format][tagged]);
+            EXPECT_EQ(static_cast<int>(BuildRecord(mac, def, 0, 100).GetSize()),
+                      expected[format][tagged]);
         }
     }
 }
@@ -130,7 +129,7 @@ TEST(CHeaderMac, AdapterFillWritesUpperCaseOctets) {
 // IPv4 header of a frame with a 64-byte payload under UDP (frame length 106).
 TEST(CHeaderIP, Encoding) {
     const Encoder ip = [](FrameDefinition& d) -> const ByteArray& {
-        return d.m_headers.m_ip.Build(d, d.GetFrameLength(), 0);
+        return BuildRecord(d.m_headers.m_ip, d);
     };
     const auto addresses = [](FrameDefinition& d) {
         d.m_headers.m_ip.m_srcAddr = Ip(192, 168, 0, 1);
@@ -203,13 +202,14 @@ TEST(CHeaderIP, AddressesStepModulo2To32) {
     FrameDefinition def;
     def.m_headers.m_ip.m_srcAddr = Ip(10, 0, 0, 255);
     def.m_headers.m_ip.m_srcIncrement = 1;
-    EXPECT_EQ(Slice(ToBytes(def.m_headers.m_ip.Build(def, 106, 1)), 12, 4), Hex("0A 00 01 00"));
+    EXPECT_EQ(Slice(ToBytes(BuildRecord(def.m_headers.m_ip, def, 1, 106)), 12, 4),
+              Hex("0A 00 01 00"));
 }
 
 TEST(CHeaderIP6, Encoding) {
     const Encoder ip6 = [](FrameDefinition& d) -> const ByteArray& {
         d.m_networkLayer = Ipv6;
-        return d.m_headers.m_ip6.Build(d, d.GetFrameLength(), 0);
+        return BuildRecord(d.m_headers.m_ip6, d);
     };
     const char* addresses =
         "20 01 00 00 00 00 00 00 00 00 00 00 00 00 00 01 "
@@ -254,11 +254,10 @@ TEST(CHeaderIP6, Encoding) {
 TEST(CHeaderIP6, InvalidAddressesAreReportedSourceFirstAndStillEncoded) {
     FrameDefinition def;
     RecordingSink sink;
-    def.SetMessageSink(sink);
     def.m_networkLayer = Ipv6;
     def.m_headers.m_ip6.m_srcAddr = "2001::g";
     def.m_headers.m_ip6.m_dstAddr = "::1:2:3:4:5:6:7";
-    const Bytes bytes = ToBytes(def.m_headers.m_ip6.Build(def, def.GetFrameLength(), 0));
+    const Bytes bytes = ToBytes(BuildRecord(def.m_headers.m_ip6, def, 0, -1, sink));
     ASSERT_EQ(bytes.size(), 40u);
     EXPECT_EQ(Slice(bytes, 8, 16), Bytes(16, 0));
     EXPECT_EQ(sink.messages, (std::vector<std::string>{"IPv6 ソースアドレス形式が不正です。",
@@ -269,7 +268,7 @@ TEST(CHeaderUDP, Encoding) {
     const Encoder udp = [](FrameDefinition& d) -> const ByteArray& {
         d.m_headers.m_ip.m_srcAddr = Ip(192, 168, 0, 1);
         d.m_headers.m_ip.m_dstAddr = Ip(192, 168, 0, 2);
-        return d.m_headers.m_udp.Build(d, d.GetFrameLength(), 0);
+        return BuildRecord(d.m_headers.m_udp, d);
     };
     const auto payload = [](const char* length) {
         return [length](FrameDefinition& d) {
@@ -310,7 +309,7 @@ TEST(CHeaderUDP, ComputedZeroChecksumIsSentAsFFFF) {
     def.m_headers.m_payload.ConvertToBytes();
     def.m_networkLayer = Other + 1;  // no pseudo-header: the header alone is summed
     def.m_headers.m_udp.m_srcPort = std::to_string(0xFFFF - 0x0400 - 0x0008);
-    EXPECT_EQ(Slice(ToBytes(def.m_headers.m_udp.Build(def, 0, 0)), 6, 2), Hex("FF FF"));
+    EXPECT_EQ(Slice(ToBytes(BuildRecord(def.m_headers.m_udp, def, 0, 0)), 6, 2), Hex("FF FF"));
 }
 
 TEST(CHeaderTCP, Encoding) {
@@ -318,7 +317,7 @@ TEST(CHeaderTCP, Encoding) {
         d.m_transportLayer = Tcp;
         d.m_headers.m_ip.m_srcAddr = Ip(192, 168, 0, 1);
         d.m_headers.m_ip.m_dstAddr = Ip(192, 168, 0, 2);
-        return d.m_headers.m_tcp.Build(d, d.GetFrameLength(), 0);
+        return BuildRecord(d.m_headers.m_tcp, d);
     };
     const auto flags = [](int value) {
         return [value](FrameDefinition& d) {
@@ -387,9 +386,9 @@ TEST(TransportRecords, PortsAndPseudoHeaderFollowTheFrameIndex) {
         FrameDefinition def;
         def.m_headers.m_udp.m_srcPort = def.m_headers.m_tcp.m_srcPort = c.base;
         def.m_headers.m_udp.m_srcIncrement = def.m_headers.m_tcp.m_srcIncrement = c.increment;
-        EXPECT_EQ(Slice(ToBytes(def.m_headers.m_udp.Build(def, 0, c.frameIndex)), 0, 2),
+        EXPECT_EQ(Slice(ToBytes(BuildRecord(def.m_headers.m_udp, def, c.frameIndex, 0)), 0, 2),
                   Hex(c.expected));
-        EXPECT_EQ(Slice(ToBytes(def.m_headers.m_tcp.Build(def, 0, c.frameIndex)), 0, 2),
+        EXPECT_EQ(Slice(ToBytes(BuildRecord(def.m_headers.m_tcp, def, c.frameIndex, 0)), 0, 2),
                   Hex(c.expected));
     }
 
@@ -405,8 +404,10 @@ TEST(TransportRecords, PortsAndPseudoHeaderFollowTheFrameIndex) {
         fixed.m_headers.m_ip.m_srcAddr = Ip(10, 0, 0, 4);
         fixed.m_headers.m_ip.m_dstAddr = Ip(0, 0, 0, 6);
         const int length = fixed.GetFrameLength();
-        const Bytes expected(fixed.BuildFrame(0), fixed.BuildFrame(0) + length);
-        const Bytes actual(stepped.BuildFrame(3), stepped.BuildFrame(3) + length);
+        const Bytes expected(fixed.BuildFrame(0, QuietSink()),
+                             fixed.BuildFrame(0, QuietSink()) + length);
+        const Bytes actual(stepped.BuildFrame(3, QuietSink()),
+                           stepped.BuildFrame(3, QuietSink()) + length);
         EXPECT_EQ(actual, expected) << "transport " << transport;
     }
 }
@@ -418,14 +419,14 @@ TEST(CHeaderTCP, OddPayloadIsPaddedForTheSumOnly) {
     def.m_headers.m_payload.m_data = "01 02 03";
     def.m_headers.m_payload.ConvertToBytes();
     // Pseudo-header 0 0 0 6 00 17 (length 23), header, payload 0102 0300.
-    const Bytes bytes = ToBytes(def.m_headers.m_tcp.Build(def, 0, 0));
+    const Bytes bytes = ToBytes(BuildRecord(def.m_headers.m_tcp, def, 0, 0));
     EXPECT_EQ(Slice(bytes, 16, 2), Hex("A3 D0"));
     EXPECT_EQ(def.GetFrameLength(), 14 + 20 + 20 + 3);
 }
 
 TEST(CHeaderICMP, Encoding) {
     const Encoder icmp = [](FrameDefinition& d) -> const ByteArray& {
-        return d.m_headers.m_icmp.Build(d, d.GetFrameLength(), 0);
+        return BuildRecord(d.m_headers.m_icmp, d);
     };
     const auto emptyPayload = [](FrameDefinition& d) {
         d.m_headers.m_payload.m_length = "0";
@@ -462,7 +463,7 @@ TEST(CHeaderICMP, Encoding) {
 
 TEST(CHeaderIGMP, Encoding) {
     const Encoder igmp = [](FrameDefinition& d) -> const ByteArray& {
-        return d.m_headers.m_igmp.Build(d, d.GetFrameLength(), 0);
+        return BuildRecord(d.m_headers.m_igmp, d);
     };
     ExpectEncodings(
         igmp,
@@ -497,7 +498,7 @@ TEST(CHeaderIGMP, Encoding) {
 
 TEST(CHeaderARP, Encoding) {
     const Encoder arp = [](FrameDefinition& d) -> const ByteArray& {
-        return d.m_headers.m_arp.Build(d, d.GetFrameLength(), 5);
+        return BuildRecord(d.m_headers.m_arp, d, 5);
     };
     ExpectEncodings(
         arp,

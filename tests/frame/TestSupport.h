@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ByteArray.h"
+#include "FrameDefinition.h"
 #include "MessageSink.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -34,3 +35,21 @@ public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     std::vector<std::string> messages;
 };
+
+// Swallows what the records report, for cases that do not look at it.
+inline MessageSink& QuietSink() {
+    static RecordingSink sink;
+    sink.messages.clear();
+    return sink;
+}
+
+// One record built as part of frame frameIndex of def; frameLength, when
+// given, stands in for def's own length.
+template <class Record>
+const ByteArray& BuildRecord(Record& record, const FrameDefinition& def, int frameIndex = 0,
+                             int frameLength = -1, MessageSink& sink = QuietSink()) {
+    FrameContext frame = def.MakeFrameContext(frameIndex, sink);
+    if (frameLength >= 0)
+        frame.frameLength = frameLength;
+    return record.Build(frame);
+}

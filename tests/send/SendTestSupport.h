@@ -24,7 +24,7 @@ inline FrameDefinition MakeTestDefinition(int frameCount, int intervalMs, int pa
 }
 
 inline Bytes BuiltFrame(FrameDefinition def, int frameIndex) {
-    const uint8_t* frame = def.BuildFrame(frameIndex);
+    const uint8_t* frame = def.BuildFrame(frameIndex, StandardErrorSink());
     return {frame, frame + def.GetFrameLength()};
 }
 

@@ -1,8 +1,5 @@
 #include "CHeaderIP.h"
 
-#include <netinet/in.h>
-#include <pcap/pcap.h>
-
 #include "Archive.h"
 #include "Checksum.h"
 #include "FrameContext.h"
@@ -51,18 +48,6 @@ const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
         m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);
     m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
     return m_bytes;
-}
-
-void CHeaderIP::FillFromInterfaces(const pcap_if* interfaces) {
-    if (interfaces == nullptr)
-        return;
-    for (const pcap_addr* entry = interfaces->addresses; entry != nullptr; entry = entry->next) {
-        if (entry->addr == nullptr || entry->addr->sa_family != AF_INET)
-            continue;
-        const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(entry->addr);
-        m_srcAddr = ntohl(ipv4->sin_addr.s_addr);
-        return;
-    }
 }
 
 void CHeaderIP::Serialize(Archive& ar) {

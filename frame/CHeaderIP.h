@@ -7,7 +7,6 @@
 
 class Archive;
 struct FrameContext;
-struct pcap_if;
 
 // IPv4 header (20 bytes, no options) whose addresses can step per frame.
 class CHeaderIP {
@@ -36,9 +35,9 @@ public:
     static constexpr int kLength = 20;
     int GetLength() const { return kLength; }
     const ByteArray& Build(const FrameContext& frame);
-    // Takes the first IPv4 address of the first listed interface as source;
-    // keeps the current one when there is none.
-    void FillFromInterfaces(const pcap_if* interfaces);
+    // Takes the first IPv4 address of the first listed interface (first
+    // octet most significant) as source; send/ finds it.
+    void FillFromInterfaces(uint32_t firstInterfaceAddress) { m_srcAddr = firstInterfaceAddress; }
     void Serialize(Archive& ar);
 
 private:

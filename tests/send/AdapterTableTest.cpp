@@ -1,11 +1,13 @@
 #include "AdapterTable.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <linux/if_packet.h>
 #include <net/if.h>
 #include <net/if_arp.h>
 #include <netinet/in.h>
+#include <pcap/pcap.h>
 
 #include <cstring>
 #include <deque>
@@ -80,6 +82,48 @@ TEST(AdapterTableTest, FillFromSystemTakesTheFirstAdapterInUpperCase) {
     FillFromSystem(listed);
     // Whatever libpcap lists first decides; lo comes after the veth pair.
     EXPECT_TRUE(listed.m_ip.m_srcAddr == 0 || listed.m_ip.m_srcAddr == 0x0A090002);
+}
+
+// The IPv4 source comes from the first listed interface only, its first IPv4
+// entry, whatever comes before it.
+TEST(AdapterTableTest, FirstInterfaceIpv4AddressBecomesTheIpv4Source) {
+    std::deque<sockaddr_in6> addresses;  // room for either family
+    std::deque<pcap_addr> entries;
+    const auto entry = [&](int family, const char* text) {
+        pcap_addr& e = entries.emplace_back();
+        if (family != 0) {
+            sockaddr_in6& address = addresses.emplace_back();
+            address.sin6_family = static_cast<sa_family_t>(family);
+            if (family == AF_INET)
+                inet_pton(AF_INET, text, &reinterpret_cast<sockaddr_in&>(address).sin_addr);
+            e.addr = reinterpret_cast<sockaddr*>(&address);
+        }
+        if (entries.size() > 1)
+            entries[entries.size() - 2].next = &e;
+        return &e;
+    };
+    pcap_if second{};
+    second.addresses = entry(AF_INET, "203.0.113.9");
+    pcap_if first{};
+    first.next = &second;
+    first.addresses = entry(0, nullptr);
+    entry(AF_INET6, nullptr);
+    entry(AF_INET, "192.0.2.7");
+    entry(AF_INET, "198.51.100.1");
+
+    EXPECT_EQ(FirstInterfaceIpv4Address(&first), 0xC0000207u);
+    CHeaders headers;
+    FillFromSystem(headers, &first);
+    EXPECT_EQ(headers.m_ip.m_srcAddr, 0xC0000207u);
+
+    // Without an IPv4 address on the first interface the source stays as it was.
+    pcap_if withoutIpv4{};
+    withoutIpv4.next = &second;
+    EXPECT_FALSE(FirstInterfaceIpv4Address(&withoutIpv4));
+    EXPECT_FALSE(FirstInterfaceIpv4Address(nullptr));
+    headers.m_ip.m_srcAddr = 0xC6336401;
+    FillFromSystem(headers, &withoutIpv4);
+    EXPECT_EQ(headers.m_ip.m_srcAddr, 0xC6336401u);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Fails when a toolkit-free file includes Qt, or frame/ includes libpcap: the
+# compiler finds both headers anyway, so only this check keeps the layers.
+# Usage: scripts/check-layers.sh [source root]   (default: this checkout)
+set -euo pipefail
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
+
+# The dialogs of dump/ and batch/ may use Qt; every other file there is core.
+# A new dialog is added here, so that a new core file is checked by default.
+dialogs='^(dump/CFrameDump|batch/CMpacket|batch/CMpline)\.(h|cpp)$'
+
+qt_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Z][A-Za-z0-9]*|Qt[A-Za-z0-9]*/[^>"]*|Qt[A-Za-z0-9]*|ui_[^>"]*)[>"]'
+pcap_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]pcap([/.-][^>"]*)?[>"]'
+
+sources() {
+    local folder
+    for folder in "$@"; do
+        [[ -d $folder ]] && find "$folder" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \)
+    done | sort
+}
+
+failed=0
+# Reports file:line for each include of pattern in the files given.
+refuse() {
+    local pattern=$1 what=$2 hit
+    shift 2
+    (($#)) || return 0
+    while IFS= read -r hit; do
+        local file=${hit%%:*} rest=${hit#*:}
+        echo "$file:${rest%%:*}: $what: ${rest#*:}" >&2
+        failed=1
+    done < <(grep -HnE "$pattern" "$@" || true)
+}
+
+mapfile -t toolkit_free < <(sources frame send capture; sources dump batch | grep -Ev "$dialogs")
+mapfile -t frame_files < <(sources frame)
+refuse "$qt_include" "Qt include in a toolkit-free file" "${toolkit_free[@]}"
+refuse "$pcap_include" "libpcap include in frame/ (the frame model knows nothing of libpcap)" \
+    "${frame_files[@]}"
+
+if ((failed)); then
+    echo "check-layers: refused; see the layers in DESIGN.md" >&2
+    exit 1
+fi
+echo "check-layers: ok"

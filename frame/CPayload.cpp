@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <new>
-#include <stdexcept>
 
 #include "Archive.h"
 #include "Layers.h"
@@ -12,8 +10,8 @@
 
 namespace {
 
-// The frame length, an int, must hold the largest headers plus the payload.
-constexpr long long kLargestPayload = INT_MAX - kLargestHeadersLength;
+// With the largest headers the frame still stays within its bound.
+constexpr long long kLargestPayload = kLargestFrameLength - kLargestHeadersLength;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -33,22 +31,20 @@ int HexDigitValue(char c) {
 
 int CPayload::ConvertToBytes() {
     m_bytes.RemoveAll();
-    return m_dataEntry == 0 ? GenerateZeros() : ConvertHexText();
+    m_lastConvertResult = m_dataEntry == 0 ? GenerateZeros() : ConvertHexText();
+    return m_lastConvertResult;
 }
 
 int CPayload::GenerateZeros() {
-    // Read as a 32-bit strtol would: base 0, leading digits only, no digits is 0.
+    // Read as a 32-bit strtol would: base 0, leading digits only, no digits is 0;
+    // beyond its range is no number.
     errno = 0;
     const long long length = std::strtoll(m_length.c_str(), nullptr, 0);
-    if (errno == ERANGE || length < 0 || length > kLargestPayload)
+    if (errno == ERANGE || length < 0 || length > INT_MAX)
         return BadLength;
-    try {
-        m_bytes.AppendZeros(static_cast<size_t>(length));
-    } catch (const std::bad_alloc&) {
-        return BadLength;
-    } catch (const std::length_error&) {
-        return BadLength;
-    }
+    if (length > kLargestPayload)
+        return LengthTooLarge;
+    m_bytes.AppendZeros(static_cast<size_t>(length));
     return Converted;
 }
 
@@ -87,6 +83,10 @@ const char* CPayload::GetConvertMessage(int result) {
             return "16進数文字(0-9,a-f)以外の文字が指定されています。";
         case OddDigitCount:
             return "バイトを構成する文字数が足りません。1バイト2文字で指定してください。";
+        case LengthTooLarge:
+            static_assert(kLargestFrameLength == 262144 && kLargestPayload == 262058);
+            return "ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、"
+                   "0から262058の範囲で指定してください。";
         default:
             return "";
     }

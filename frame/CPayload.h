@@ -14,9 +14,10 @@ class CPayload {
 public:
     enum ConvertResult {
         Converted = 0,
-        BadLength = -1,      // not a length a frame can carry
-        BadCharacter = -2,   // neither a hexadecimal digit nor white space
-        OddDigitCount = -3,  // the last byte lacks its second digit
+        BadLength = -1,       // negative, or beyond a 32-bit number
+        BadCharacter = -2,    // neither a hexadecimal digit nor white space
+        OddDigitCount = -3,   // the last byte lacks its second digit
+        LengthTooLarge = -4,  // more zero bytes than a frame can carry
     };
 
     std::string m_length = "64";
@@ -27,6 +28,8 @@ public:
     CPayload() { ConvertToBytes(); }
 
     int ConvertToBytes();
+    // What the last ConvertToBytes answered.
+    int GetLastConvertResult() const { return m_lastConvertResult; }
     int GetByteCount() const { return static_cast<int>(m_bytes.GetSize()); }
     // The editor's confirmation: converts and, on failure, tells the user why.
     bool OnApply(MessageSink& sink);
@@ -36,6 +39,8 @@ public:
     static const char* GetConvertMessage(int result);
 
 private:
+    int m_lastConvertResult = Converted;
+
     int GenerateZeros();
     int ConvertHexText();
 };

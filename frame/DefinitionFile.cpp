@@ -1,10 +1,6 @@
 #include "DefinitionFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <new>
 #include <vector>
 
 #include "Archive.h"
@@ -15,48 +11,21 @@ namespace {
 constexpr const char* kReadFailure = "An unexpected error occurred while reading %1.";
 constexpr const char* kSaveFailure = "Failed to save document.";
 
-// Whole-file read; a frame definition is small and is read from its first byte.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, int& error) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    struct stat info {};
-    bool ok = fstat(fd, &info) == 0;
-    if (ok && S_ISDIR(info.st_mode)) {
-        errno = EISDIR;
-        ok = false;
-    }
-    if (ok)
-        bytes.reserve(static_cast<size_t>(info.st_size));
-    uint8_t chunk[65536];
-    while (ok) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    error = ok ? 0 : errno;
-    close(fd);
-    return ok;
-}
+// Far more than any definition holds (its longest text, a payload typed in
+// hexadecimal for the largest frame, stays under a megabyte), far less than
+// could strain memory. Nothing after it is read.
+constexpr size_t kLargestDefinitionFile = 16 << 20;
 
 }  // namespace
 
 FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
                               const std::function<void()>& onSettingsLoaded) {
     std::vector<uint8_t> bytes;
-    int error = 0;
-    if (!ReadWholeFile(path, bytes, error))
-        return FileResult::Failure(FileErrorText(error, path, kReadFailure));
-    if (bytes.empty())
-        return FileResult::Success();
+    if (FileResult read = ReadFileStart(path, kLargestDefinitionFile, bytes, kReadFailure);
+        !read.ok)
+        return read;
 
+    // An empty file, what a failed copy leaves, ends at the first field as well.
     Archive ar(bytes);
     try {
         def.SerializeSettings(ar);
@@ -65,7 +34,13 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
         def.m_headers.Serialize(ar);
     } catch (const ArchiveException& e) {
         return FileResult::Failure(e.what(), /*partial=*/true);
+    } catch (const std::bad_alloc&) {
+        return FileResult::Failure(ArchiveException(ArchiveException::BadLength).what(),
+                                   /*partial=*/true);
     }
+    const int payload = def.m_headers.m_payload.GetLastConvertResult();
+    if (payload == CPayload::LengthTooLarge)
+        return FileResult::Failure(CPayload::GetConvertMessage(payload), /*partial=*/true);
     return FileResult::Success();
 }
 

@@ -8,10 +8,12 @@
 class FrameDefinition;
 
 // Reads a frame definition file into def, field by field over its current
-// values. An empty file changes nothing and succeeds. A file that ends early
-// or holds an impossible text length fails, keeping every field read before
-// the fault (the result says partial). onSettingsLoaded runs once the four
-// settings have been read.
+// values. A file that ends early (an empty one too) or holds an impossible
+// text length fails, keeping every field read before the fault (the result
+// says partial); so does a generated payload longer than a frame can carry.
+// What is no regular file is refused at once, and nothing past the largest
+// definition is read. onSettingsLoaded runs once the four settings have been
+// read.
 FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
                               const std::function<void()>& onSettingsLoaded = {});
 

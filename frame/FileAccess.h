@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The user's wording of a failed file operation on path, from its errno, in
 // the standard phrases of the desktop platform ("%1 was not found." ...).
@@ -11,7 +14,8 @@ std::string FileErrorText(int errorNumber, const std::string& path, const char* 
 struct FileResult {
     bool ok = true;
     std::string message;
-    // A failed read that had already replaced part of its target.
+    // A failed read of a file that opened but holds no whole frame definition:
+    // its target may be partly replaced.
     bool partial = false;
 
     static FileResult Success() { return {}; }
@@ -20,7 +24,17 @@ struct FileResult {
     }
 };
 
+// Reads the first bytes of the regular file at path, at most limit of them.
+// Anything else (a FIFO would block, a device never end) is refused at once.
+FileResult ReadFileStart(const std::string& path, size_t limit, std::vector<uint8_t>& bytes,
+                         const char* failureText);
+
 // Writes bytes to path so that a failure leaves the file that was there
-// untouched: a temporary file beside it is written, flushed and renamed.
+// untouched. A symbolic link is followed, even to a file that does not exist
+// yet. What the user could not write, or is no regular file, is refused. A
+// file replaced keeps its mode and, where the process may set it, its owner
+// (a temporary file beside it is written, flushed and renamed over it); a
+// file with other hard links, or whose owner cannot be kept, is rewritten in
+// place after a copy of its old contents is safe beside it.
 FileResult WriteFileAtomically(const std::string& path, const void* bytes, size_t count,
                                const char* failureText);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "Archive.h"
 #include "DefinitionFile.h"
@@ -123,18 +125,6 @@ TEST_F(DefinitionFileTest, LoadedPayloadBytesAreRebuilt) {
     EXPECT_EQ(ToBytes(loaded.m_headers.m_payload.m_bytes), Hex("01 02"));
 }
 
-TEST_F(DefinitionFileTest, EmptyFileLoadsAndChangesNothing) {
-    const std::string path = PathOf("empty.qvf");
-    WriteBytes(path, {});
-    FrameDefinition def;
-    ChangeEveryField(def);
-    const Bytes before = Serialized(def);
-    bool settingsLoaded = false;
-    EXPECT_TRUE(LoadDefinitionFile(path, def, [&] { settingsLoaded = true; }).ok);
-    EXPECT_EQ(Serialized(def), before);
-    EXPECT_FALSE(settingsLoaded);
-}
-
 TEST_F(DefinitionFileTest, ShortFileKeepsWhatWasRead) {
     FrameDefinition source;
     ChangeEveryField(source);
@@ -225,32 +215,230 @@ TEST_F(DefinitionFileTest, SaveReplacesAtomicallyAndKeepsPermissions) {
 }
 
 TEST_F(DefinitionFileTest, FailedSaveLeavesThePreviousFileIntact) {
-    const std::string path = PathOf("previous.qvf");
-    FrameDefinition first;
-    ASSERT_TRUE(SaveDefinitionFile(path, first).ok);
-    const Bytes before = ReadBytes(path);
+    // Replaced by a rename, and rewritten in place for the sake of a hard link.
+    for (const bool linked : {false, true}) {
+        const std::string path = PathOf("previous.qvf");
+        const std::string alias = PathOf("alias.qvf");
+        FrameDefinition first;
+        ASSERT_TRUE(SaveDefinitionFile(path, first).ok);
+        if (linked) {
+            ASSERT_EQ(link(path.c_str(), alias.c_str()), 0);
+        }
+        const Bytes before = ReadBytes(path);
 
-    // A file size limit below the definition's size makes the write fail, for root too.
+        // A file size limit between the old and the new size makes the write fail, for root
+        // too.
+        FrameDefinition second;
+        ChangeEveryField(second);
+        const rlim_t between = before.size() + 2;
+        ASSERT_GT(Serialized(second).size(), between);
+        rlimit original{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = original;
+        limited.rlim_cur = between;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const FileResult result = SaveDefinitionFile(path, second);
+        setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, previousHandler);
+
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, "Failed to save document.") << linked;
+        EXPECT_EQ(ReadBytes(path), before) << linked;
+        if (linked) {
+            EXPECT_EQ(ReadBytes(alias), before);
+            ASSERT_EQ(unlink(alias.c_str()), 0);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1)
+            << "temporary file left";
+    }
+
     FrameDefinition second;
-    ChangeEveryField(second);
-    rlimit original{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = original;
-    limited.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const FileResult result = SaveDefinitionFile(path, second);
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Failed to save document.");
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1)
-        << "temporary file left";
-
     const std::string nowhere = PathOf("no-such-folder/x.qvf");
     EXPECT_EQ(SaveDefinitionFile(nowhere, second).message, nowhere + " was not found.");
+}
+
+// A file of what holds no frame definition: the load is refused, with its
+// reason, at once, and the definition in memory stays as it was.
+TEST_F(DefinitionFileTest, WhatHoldsNoDefinitionIsRefusedAtOnce) {
+    const std::string empty = PathOf("empty.qvf");
+    WriteBytes(empty, {});
+    const std::string fifo = PathOf("fifo.qvf");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {empty, "Unexpected file format."},
+        {fifo, fifo + " is not a regular file."},
+        {"/dev/zero", "/dev/zero is not a regular file."},
+        {m_dir.string(), "Access to " + m_dir.string() + " was denied."},
+    };
+    for (const Case& c : cases) {
+        FrameDefinition def;
+        ChangeEveryField(def);
+        const Bytes before = Serialized(def);
+        bool settingsLoaded = false;
+        alarm(10);  // a FIFO without writer would block for ever
+        const FileResult result = LoadDefinitionFile(c.path, def, [&] { settingsLoaded = true; });
+        alarm(0);
+        EXPECT_FALSE(result.ok) << c.path;
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(Serialized(def), before) << c.path;
+        EXPECT_FALSE(settingsLoaded) << c.path;
+    }
+}
+
+// Nothing past what a definition can hold is read: a huge file whose start is
+// a definition loads, and a text claiming more bytes than that ends the load
+// before anything is set aside for it.
+TEST_F(DefinitionFileTest, NothingPastTheLargestDefinitionIsRead) {
+    FrameDefinition saved;
+    ChangeEveryField(saved);
+    const Bytes definition = Serialized(saved);
+    const std::string path = PathOf("huge.qvf");
+    WriteBytes(path, definition);
+    ASSERT_EQ(truncate(path.c_str(), off_t{3} << 30), 0);  // 3 GB, sparse
+    FrameDefinition loaded;
+    const FileResult result = LoadDefinitionFile(path, loaded);
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(Serialized(loaded), definition);
+
+    Bytes claim = Slice(definition, 0, 16);
+    const Bytes longText = Hex("FF FF FF F0 FF FF 7F");  // 0x7FFFFFF0 bytes
+    claim.insert(claim.end(), longText.begin(), longText.end());
+    WriteBytes(path, claim);
+    ASSERT_EQ(truncate(path.c_str(), off_t{1} << 30), 0);
+    EXPECT_EQ(LoadDefinitionFile(path, loaded).message, "Unexpected file format.");
+}
+
+TEST_F(DefinitionFileTest, GeneratedPayloadBeyondTheLargestFrameIsRefused) {
+    const std::string path = PathOf("payload.qvf");
+    for (const char* length : {"262059", "666000000", "2147483647"}) {
+        FrameDefinition saved;
+        saved.m_headers.m_payload.m_length = length;
+        ASSERT_TRUE(SaveDefinitionFile(path, saved).ok);
+        FrameDefinition loaded;
+        const FileResult result = LoadDefinitionFile(path, loaded);
+        EXPECT_FALSE(result.ok) << length;
+        EXPECT_TRUE(result.partial);
+        EXPECT_EQ(result.message, CPayload::GetConvertMessage(CPayload::LengthTooLarge));
+        EXPECT_EQ(loaded.m_headers.m_payload.GetByteCount(), 0);
+    }
+    FrameDefinition largest;
+    largest.m_headers.m_payload.m_length = "262058";
+    ASSERT_TRUE(SaveDefinitionFile(path, largest).ok);
+    FrameDefinition loaded;
+    EXPECT_TRUE(LoadDefinitionFile(path, loaded).ok);
+    EXPECT_EQ(loaded.m_headers.m_payload.GetByteCount(), 262058);
+}
+
+TEST_F(DefinitionFileTest, SaveRefusesWhatIsNoRegularFile) {
+    const std::string fifo = PathOf("fifo.qvf");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    FrameDefinition def;
+    const FileResult result = SaveDefinitionFile(fifo, def);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, fifo + " is not a regular file.");
+    struct stat info {};
+    ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1);
+}
+
+// A hard link sees what was saved under the other name; a symbolic link stays
+// a link, and one that dangles gets the file it names.
+TEST_F(DefinitionFileTest, SaveKeepsLinksWorking) {
+    FrameDefinition first;
+    FrameDefinition second;
+    ChangeEveryField(second);
+
+    const std::string path = PathOf("linked.qvf");
+    const std::string alias = PathOf("alias.qvf");
+    ASSERT_TRUE(SaveDefinitionFile(path, first).ok);
+    ASSERT_EQ(chmod(path.c_str(), 0604), 0);
+    ASSERT_EQ(link(path.c_str(), alias.c_str()), 0);
+    ASSERT_TRUE(SaveDefinitionFile(path, second).ok);
+    EXPECT_EQ(ReadBytes(alias), Serialized(second));
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 2u);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+
+    const std::string dangling = PathOf("dangling.qvf");
+    ASSERT_EQ(symlink("made.qvf", dangling.c_str()), 0);
+    ASSERT_TRUE(SaveDefinitionFile(dangling, second).ok);
+    EXPECT_EQ(ReadBytes(PathOf("made.qvf")), Serialized(second));
+    ASSERT_EQ(lstat(dangling.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 4)
+        << "temporary file left";
+}
+
+// Root may write anything, so the refusals are checked as an ordinary user:
+// run as root, the saves happen in a child that has become "nobody".
+TEST_F(DefinitionFileTest, SaveRefusesWhatTheUserCouldNotWrite) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    const uid_t user = root ? kNobody : geteuid();
+    ASSERT_EQ(chmod(m_dir.c_str(), 0777), 0);
+    FrameDefinition first;
+    FrameDefinition second;
+    ChangeEveryField(second);
+
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool ownedByUser;
+        bool saved;
+    };
+    std::vector<Case> cases = {{"readonly.qvf", 0444, true, false}};
+    if (root) {
+        cases.push_back({"others.qvf", 0644, false, false});
+        cases.push_back({"shared.qvf", 0666, false, true});  // owner kept, in place
+    }
+    for (const Case& c : cases) {
+        const std::string path = PathOf(c.name);
+        ASSERT_TRUE(SaveDefinitionFile(path, first).ok);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        if (c.ownedByUser) {
+            ASSERT_EQ(chown(path.c_str(), user, static_cast<gid_t>(-1)), 0);
+        }
+    }
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(100);
+        int failures = 0;
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const std::string path = PathOf(cases[i].name);
+            const FileResult result = SaveDefinitionFile(path, second);
+            const bool expected =
+                cases[i].saved ? result.ok : result.message == "Access to " + path + " was denied.";
+            if (!expected)
+                failures |= 1 << i;
+        }
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "bit i: case i went otherwise (100: no user switch)";
+
+    for (const Case& c : cases) {
+        const std::string path = PathOf(c.name);
+        EXPECT_EQ(ReadBytes(path), c.saved ? Serialized(second) : Serialized(first)) << c.name;
+        struct stat info {};
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(info.st_uid, c.ownedByUser ? user : geteuid()) << c.name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}),
+              static_cast<long>(cases.size()))
+        << "temporary file left";
 }
 
 }  // namespace

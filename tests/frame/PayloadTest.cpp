@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "CPayload.h"
+#include "FrameDefinition.h"
 #include "TestSupport.h"
 
 namespace {
@@ -30,7 +29,9 @@ TEST(CPayload, ConvertToBytes) {
         {0, " 3xyz", "", 0, Bytes(3, 0)},
         {0, "99999999999", "", -1, {}},
         {0, "-1", "", -1, {}},
-        {0, "2147483647", "", -1, {}},  // no frame length could hold it
+        {0, "2147483648", "", -1, {}},  // beyond a 32-bit number
+        {0, "2147483647", "", -4, {}},  // no frame may be that long
+        {0, "262059", "", -4, {}},
         {1, "5", "0a 0B\nff", 0, Hex("0A 0B FF")},
         {1, "5", "a b", 0, Hex("AB")},
         {1, "5", "\t a\r\n\v\fb ", 0, Hex("AB")},
@@ -50,10 +51,19 @@ TEST(CPayload, ConvertToBytes) {
     }
 }
 
-TEST(CPayload, LargestGeneratedLengthLeavesRoomForTheHeaders) {
-    CPayload payload;
-    payload.m_length = std::to_string(INT_MAX - 85);
-    EXPECT_EQ(payload.ConvertToBytes(), CPayload::BadLength);
+// Whatever the layers, a generated payload keeps the frame within 262144 bytes.
+TEST(CPayload, LargestGeneratedLengthFillsTheLargestFrame) {
+    FrameDefinition def;
+    def.m_networkLayer = Ipv6;
+    def.m_transportLayer = Tcp;
+    def.m_headers.m_mac.m_format = Ieee8023;
+    def.m_headers.m_mac.m_tagged = 1;
+    CPayload& payload = def.m_headers.m_payload;
+    payload.m_length = "0x3FFAA";  // 262058
+    EXPECT_EQ(payload.ConvertToBytes(), CPayload::Converted);
+    EXPECT_EQ(def.GetFrameLength(), 262144);
+    payload.m_length = "262059";
+    EXPECT_EQ(payload.ConvertToBytes(), CPayload::LengthTooLarge);
     EXPECT_EQ(payload.GetByteCount(), 0);
 }
 
@@ -69,6 +79,9 @@ TEST(CPayload, OnApplyShowsTheMessageOfEachFailure) {
         {0, "16", "", true, nullptr},
         {0, "99999999999", "", false, "数値を指定してください。"},
         {0, "-5", "", false, "数値を指定してください。"},
+        {0, "666000000", "", false,
+         "ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、"
+         "0から262058の範囲で指定してください。"},
         {1, "", "0x12", false, "16進数文字(0-9,a-f)以外の文字が指定されています。"},
         {1, "", "abc", false,
          "バイトを構成する文字数が足りません。1バイト2文字で指定してください。"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CliCommands.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -43,7 +44,27 @@ const char kUsage[] =
     "Long forms: --count, --interval, --interface, --output; -r is short for\n"
     "--repeat.\n"
     "Exit status: 0 success; 1 failure (unreadable file, interface not opened,\n"
-    "frames refused by the interface, file not written); 2 usage error.\n";
+    "frames refused by the interface, file not written, standard output not\n"
+    "written); 2 usage error.\n";
+
+int RunCommand(const std::string& command, int argc, char** argv) {
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return kExitSuccess;
+    }
+    if (command == "batch")
+        return RunBatch(argc, argv);
+    if (command == "dump")
+        return RunDump(argc, argv);
+    if (command == "interfaces")
+        return RunInterfaces(argc, argv);
+    if (command == "pcap")
+        return RunPcap(argc, argv);
+    if (command == "send")
+        return RunSend(argc, argv);
+    std::fprintf(stderr, "quorvelin-cli: unknown command '%s' (see --help)\n", command.c_str());
+    return kExitUsage;
+}
 
 }  // namespace
 
@@ -53,20 +74,5 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     const std::string command = argv[1];
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(kUsage, stdout);
-        return kExitSuccess;
-    }
-    if (command == "batch")
-        return RunBatch(argc - 2, argv + 2);
-    if (command == "dump")
-        return RunDump(argc - 2, argv + 2);
-    if (command == "interfaces")
-        return RunInterfaces(argc - 2, argv + 2);
-    if (command == "pcap")
-        return RunPcap(argc - 2, argv + 2);
-    if (command == "send")
-        return RunSend(argc - 2, argv + 2);
-    std::fprintf(stderr, "quorvelin-cli: unknown command '%s' (see --help)\n", command.c_str());
-    return kExitUsage;
+    return CloseStandardOutput(command.c_str(), RunCommand(command, argc - 2, argv + 2));
 }

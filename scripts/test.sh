@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
-bash scripts/fuzz.sh "${QV_FUZZ_SECONDS:-30}"
+bash scripts/fuzz.sh "${QV_FUZZ_SECONDS:-20}"

@@ -1,9 +1,9 @@
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 
 #include <atomic>
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 
 #include "CliCommands.h"

@@ -152,11 +152,11 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
     }
     definition.SetMessageSink(previousSink);
 
-    if (error == 0 && !result.stopped) {
-        if (pcap_dump_flush(dumper) != 0)
-            error = errno;
-        else if (!output.temporary.empty() && fsync(fileno(output.file)) != 0)
-            error = errno;
+    // What is still buffered goes out, and a file to be renamed reaches the disk first.
+    if (error == 0 && !result.stopped &&
+        (pcap_dump_flush(dumper) != 0 ||
+         (!output.temporary.empty() && fsync(fileno(output.file)) != 0))) {
+        error = errno;
     }
     pcap_dump_close(dumper);
     pcap_close(dead);

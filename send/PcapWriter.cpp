@@ -42,13 +42,27 @@ struct Output {
     int error = 0;
 };
 
-// Writing over a symbolic link replaces the file it points to, not the link.
+// Writing over a symbolic link replaces the file it points to, not the link;
+// through a dangling one, it creates the file the link names.
 std::string ResolveLink(const std::string& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+    std::string target = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        char resolved[PATH_MAX];
+        if (realpath(target.c_str(), resolved) != nullptr)
+            return resolved;
+        const ssize_t length = readlink(target.c_str(), resolved, sizeof resolved);
+        if (length <= 0)
+            return target;
+        const std::string named(resolved, static_cast<size_t>(length));
+        const size_t slash = target.rfind('/');
+        target = named[0] == '/' || slash == std::string::npos
+                     ? named
+                     : target.substr(0, slash + 1) + named;
+    }
+    return target;
 }
 
 Output OpenOutput(const std::string& path) {

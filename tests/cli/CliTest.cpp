@@ -259,6 +259,13 @@ TEST_F(CliTest, PcapReplacesTheOldOutputOnlyWhenComplete) {
     ASSERT_EQ(stat(out.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its mode";
     EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"out.pcap"});
+
+    // Through a dangling symbolic link, the file it names is created.
+    ASSERT_EQ(symlink("new.pcap", (dir + "/via.pcap").c_str()), 0);
+    ASSERT_EQ(RunChild(Cli({"pcap", file, "-o", dir + "/via.pcap"})).exitCode, 0);
+    EXPECT_EQ(ReadFile(dir + "/new.pcap").size(), 24u + 3 * (16 + 60));
+    ASSERT_EQ(lstat((dir + "/via.pcap").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
 TEST_F(CliTest, PcapCtrlCKeepsTheOldOutputAndLeavesNoTemporary) {

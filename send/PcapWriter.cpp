@@ -57,10 +57,12 @@ std::string ResolveLink(const std::string& path) {
         if (length <= 0)
             return target;
         const std::string named(resolved, static_cast<size_t>(length));
+        // A relative link names a file beside the link.
         const size_t slash = target.rfind('/');
-        target = named[0] == '/' || slash == std::string::npos
-                     ? named
-                     : target.substr(0, slash + 1) + named;
+        if (named[0] == '/' || slash == std::string::npos)
+            target = named;
+        else
+            target.replace(slash + 1, std::string::npos, named);
     }
     return target;
 }

@@ -44,7 +44,7 @@ char OptionLetter(const std::string& arg) {
 }  // namespace
 
 bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,
-                      CommandLine& line, const char* fileKind) {
+                      CommandLine& line, const char* fileKind, int minimumCount) {
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         const char letter = OptionLetter(arg);
@@ -74,10 +74,11 @@ bool ParseCommandLine(const char* command, int argc, char** argv, const char* al
         int number = 0;
         switch (letter) {
             case 'c':
-                if (!ParseInt(value, 0, number)) {
-                    std::fprintf(
-                        stderr, "quorvelin-cli %s: -c needs a frame count of 0 or more, not '%s'\n",
-                        command, value);
+                if (!ParseInt(value, minimumCount, number)) {
+                    std::fprintf(stderr,
+                                 "quorvelin-cli %s: -c needs a frame count of %d or more, not "
+                                 "'%s'\n",
+                                 command, minimumCount, value);
                     return false;
                 }
                 line.count = number;

@@ -16,10 +16,12 @@ struct CommandLine {
 };
 
 // Parses argv for command, accepting the options whose letters are in
-// allowed ("ctior"); fileKind names the file the command needs. Prints what
-// is wrong and returns false on a usage error.
+// allowed ("ctior"); fileKind names the file the command needs, and -c takes
+// counts from minimumCount on. Prints what is wrong and returns false on a
+// usage error.
 bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,
-                      CommandLine& line, const char* fileKind = "a frame definition file");
+                      CommandLine& line, const char* fileKind = "a frame definition file",
+                      int minimumCount = 0);
 
 // A command that sends needs -i: there is no default interface. Prints so
 // and returns false without one.

@@ -1,6 +1,9 @@
+#include <sys/stat.h>
 #include <sys/time.h>
 
+#include <atomic>
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 
 #include "CliCommands.h"
@@ -9,16 +12,46 @@
 #include "MessageSink.h"
 #include "PcapWriter.h"
 
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+// Ctrl+C, a closed terminal or a kill end the writing before the next frame,
+// so that the writer can leave the old output as it was.
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { g_stopRequested.store(true); };
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+// The same file under two names (a hard or symbolic link included).
+bool SameFile(const char* first, const char* second) {
+    struct stat a {};
+    struct stat b {};
+    return stat(first, &a) == 0 && stat(second, &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
 int RunPcap(int argc, char** argv) {
     CommandLine line;
-    if (!ParseCommandLine("pcap", argc, argv, "cto", line))
+    if (!ParseCommandLine("pcap", argc, argv, "cto", line, "a frame definition file",
+                          /*minimumCount=*/1)) {
         return kExitUsage;
+    }
     if (line.output == nullptr) {
         std::fputs("quorvelin-cli pcap: name the pcap file to write with -o\n", stderr);
         return kExitUsage;
     }
-    if (line.count && *line.count == 0) {
-        std::fputs("quorvelin-cli pcap: -c needs a frame count of 1 or more\n", stderr);
+    if (SameFile(line.file, line.output)) {
+        std::fprintf(stderr,
+                     "quorvelin-cli pcap: %s is the frame definition file itself; name "
+                     "another file with -o\n",
+                     line.output);
         return kExitUsage;
     }
 
@@ -34,9 +67,11 @@ int RunPcap(int argc, char** argv) {
         return kExitUsage;
     }
 
+    StopOnSignals();
     timeval now{};
     gettimeofday(&now, nullptr);
-    const PcapWriteResult result = WritePcapFile(line.output, def, count, now, StandardErrorSink());
+    const PcapWriteResult result =
+        WritePcapFile(line.output, def, count, now, StandardErrorSink(), &g_stopRequested);
     if (!result.ok) {
         std::fprintf(stderr, "quorvelin-cli pcap: %s\n", result.message.c_str());
         return kExitFailure;

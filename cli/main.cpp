@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CliCommands.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ const char kUsage[] =
     "      default definition.\n"
     "  pcap FILE.qvf -o OUT.pcap [-c COUNT] [-t INTERVAL_MS]\n"
     "      Write the frames a send run would send to a pcap file (Ethernet),\n"
-    "      stamped from now on, one interval apart. COUNT defaults to the\n"
-    "      file's frame count; a file whose count is 0 needs -c.\n"
+    "      stamped from now on, one interval apart. COUNT (1 or more) defaults\n"
+    "      to the file's frame count; a file whose count is 0 needs -c. OUT is\n"
+    "      replaced only once complete: a write error or Ctrl+C leaves the old\n"
+    "      file as it was. OUT may not be FILE itself; - is standard output.\n"
     "  send FILE.qvf -i IFACE [-c COUNT] [-t INTERVAL_MS]\n"
     "      Send the frames of a frame definition file on interface IFACE (always\n"
     "      named: there is no default). COUNT (0: until stopped) and INTERVAL_MS\n"
@@ -43,7 +46,27 @@ const char kUsage[] =
     "Long forms: --count, --interval, --interface, --output; -r is short for\n"
     "--repeat.\n"
     "Exit status: 0 success; 1 failure (unreadable file, interface not opened,\n"
-    "frames refused by the interface, file not written); 2 usage error.\n";
+    "frames refused by the interface, file not written, standard output not\n"
+    "written); 2 usage error.\n";
+
+int RunCommand(const std::string& command, int argc, char** argv) {
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return kExitSuccess;
+    }
+    if (command == "batch")
+        return RunBatch(argc, argv);
+    if (command == "dump")
+        return RunDump(argc, argv);
+    if (command == "interfaces")
+        return RunInterfaces(argc, argv);
+    if (command == "pcap")
+        return RunPcap(argc, argv);
+    if (command == "send")
+        return RunSend(argc, argv);
+    std::fprintf(stderr, "quorvelin-cli: unknown command '%s' (see --help)\n", command.c_str());
+    return kExitUsage;
+}
 
 }  // namespace
 
@@ -53,20 +76,5 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     const std::string command = argv[1];
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(kUsage, stdout);
-        return kExitSuccess;
-    }
-    if (command == "batch")
-        return RunBatch(argc - 2, argv + 2);
-    if (command == "dump")
-        return RunDump(argc - 2, argv + 2);
-    if (command == "interfaces")
-        return RunInterfaces(argc - 2, argv + 2);
-    if (command == "pcap")
-        return RunPcap(argc - 2, argv + 2);
-    if (command == "send")
-        return RunSend(argc - 2, argv + 2);
-    std::fprintf(stderr, "quorvelin-cli: unknown command '%s' (see --help)\n", command.c_str());
-    return kExitUsage;
+    return CloseStandardOutput(command.c_str(), RunCommand(command, argc - 2, argv + 2));
 }

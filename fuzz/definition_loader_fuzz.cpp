@@ -1,5 +1,7 @@
 // Any bytes as a frame definition file: loading must end cleanly, and what
 // it loaded must build a frame of the announced length and save again.
+// scripts/fuzz.sh runs it under a small memory limit: no file, however
+// short, may ask for a frame beyond what libpcap can send.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -24,9 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         def.Serialize(ar);
     } catch (const ArchiveException&) {
     }
-    // Keep the generated payload small enough to build quickly.
-    if (def.m_headers.m_payload.GetByteCount() > (1 << 20))
-        return 0;
     const int length = def.GetFrameLength();
     def.BuildFrame(3, sink);
     if (def.m_frame.GetSize() != static_cast<size_t>(length))

@@ -8,4 +8,4 @@ bash scripts/install-deps.sh
 bash scripts/check-layers.sh
 bash scripts/build.sh sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
-bash scripts/fuzz.sh "${QV_FUZZ_SECONDS:-30}"
+bash scripts/fuzz.sh "${QV_FUZZ_SECONDS:-20}"

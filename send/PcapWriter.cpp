@@ -1,9 +1,16 @@
 #include "PcapWriter.h"
 
+#include <fcntl.h>
 #include <pcap/pcap.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "FrameDefinition.h"
 #include "SendMessages.h"
@@ -22,46 +29,165 @@ timeval Advance(timeval start, int64_t ms) {
     return t;
 }
 
+std::string ErrorText(const std::string& path, int error) {
+    return path + ": " + std::strerror(error);
+}
+
+// Where the frames go: the stream, and the temporary file that becomes the
+// target once complete (empty when the stream is the target itself).
+struct Output {
+    FILE* file = nullptr;
+    std::string target;
+    std::string temporary;
+    int error = 0;
+};
+
+// Writing over a symbolic link replaces the file it points to, not the link;
+// through a dangling one, it creates the file the link names.
+std::string ResolveLink(const std::string& path) {
+    std::string target = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        char resolved[PATH_MAX];
+        if (realpath(target.c_str(), resolved) != nullptr)
+            return resolved;
+        const ssize_t length = readlink(target.c_str(), resolved, sizeof resolved);
+        if (length <= 0)
+            return target;
+        const std::string named(resolved, static_cast<size_t>(length));
+        // A relative link names a file beside the link.
+        const size_t slash = target.rfind('/');
+        if (named[0] == '/' || slash == std::string::npos)
+            target = named;
+        else
+            target.replace(slash + 1, std::string::npos, named);
+    }
+    return target;
+}
+
+Output OpenOutput(const std::string& path) {
+    Output output;
+    if (path == "-") {
+        const int fd = dup(STDOUT_FILENO);
+        output.file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+        output.error = errno;
+        return output;
+    }
+    output.target = ResolveLink(path);
+    struct stat existing {};
+    const bool replacing = stat(output.target.c_str(), &existing) == 0;
+    if (replacing && S_ISDIR(existing.st_mode)) {
+        output.error = EISDIR;
+        return output;
+    }
+    if (replacing && !S_ISREG(existing.st_mode)) {
+        output.file = std::fopen(path.c_str(), "wb");
+        output.error = errno;
+        return output;
+    }
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        output.temporary =
+            output.target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        fd = open(output.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        output.error = errno;
+        output.temporary.clear();
+        return output;
+    }
+    // A replaced file keeps its permissions.
+    if (replacing)
+        fchmod(fd, existing.st_mode & 07777);
+    output.file = fdopen(fd, "wb");
+    if (output.file == nullptr) {
+        output.error = errno;
+        close(fd);
+        unlink(output.temporary.c_str());
+        output.temporary.clear();
+    }
+    return output;
+}
+
 }  // namespace
 
 PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definition,
-                              int64_t frameCount, timeval startTime, MessageSink& sink) {
+                              int64_t frameCount, timeval startTime, MessageSink& sink,
+                              const std::atomic<bool>* stop) {
     PcapWriteResult result;
     const int intervalMs = definition.m_intervalMs;
     if (intervalMs < 0)
-        return {false, kNegativeIntervalMessage, 0};
+        return {false, kNegativeIntervalMessage};
 
     const int length = definition.GetFrameLength();
     pcap_t* dead = pcap_open_dead(DLT_EN10MB, std::max(length, kSnapshotLength));
     if (dead == nullptr)
-        return {false, "cannot create a pcap handle", 0};
-    pcap_dumper_t* dumper = pcap_dump_open(dead, path.c_str());
-    if (dumper == nullptr) {
-        result = {false, pcap_geterr(dead), 0};
+        return {false, "cannot create a pcap handle"};
+    const Output output = OpenOutput(path);
+    if (output.file == nullptr) {
         pcap_close(dead);
+        return {false, ErrorText(path, output.error)};
+    }
+    pcap_dumper_t* dumper = pcap_dump_fopen(dead, output.file);
+    if (dumper == nullptr) {
+        result = {false, path + ": " + pcap_geterr(dead)};
+        pcap_close(dead);
+        if (!output.temporary.empty())
+            unlink(output.temporary.c_str());
         return result;
     }
 
     UniqueMessageSink uniqueSink(sink);
     const bool steps = definition.m_headers.UsesFrameIndex();
-    const uint8_t* frame = steps ? nullptr : definition.BuildFrame(0, uniqueSink);
+    const uint8_t* frame = nullptr;
     pcap_pkthdr header{};
     header.caplen = static_cast<bpf_u_int32>(length);
     header.len = static_cast<bpf_u_int32>(length);
+    int error = 0;
     for (int64_t i = 0; i < frameCount; ++i) {
-        if (steps)
-            frame = definition.BuildFrame(static_cast<int>(i), uniqueSink);
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+            result.stopped = true;
+            break;
+        }
+        if (i == 0 || steps)
+            frame = definition.BuildFrame(steps ? static_cast<int>(i) : 0, uniqueSink);
         header.ts = Advance(startTime, i * intervalMs);
         pcap_dump(reinterpret_cast<u_char*>(dumper), &header, frame);
+        // pcap_dump reports nothing itself: the stream tells whether it went out.
+        if (std::ferror(output.file)) {
+            error = errno;
+            break;
+        }
         result.framesWritten = i + 1;
     }
 
-    // pcap_dump reports nothing itself: the stream tells whether all went out.
-    FILE* file = pcap_dump_file(dumper);
-    const bool written = pcap_dump_flush(dumper) == 0 && std::ferror(file) == 0;
+    // What is still buffered goes out, and a file to be renamed reaches the disk first.
+    if (error == 0 && !result.stopped &&
+        (pcap_dump_flush(dumper) != 0 ||
+         (!output.temporary.empty() && fsync(fileno(output.file)) != 0))) {
+        error = errno;
+    }
     pcap_dump_close(dumper);
     pcap_close(dead);
-    if (!written)
-        return {false, "write error on " + path, result.framesWritten};
+    if (error == 0 && !result.stopped && !output.temporary.empty() &&
+        rename(output.temporary.c_str(), output.target.c_str()) != 0) {
+        error = errno;
+    }
+    const bool written = error == 0 && !result.stopped;
+    if (!written && !output.temporary.empty())
+        unlink(output.temporary.c_str());
+    if (error != 0)
+        return {false, ErrorText(path, error), result.framesWritten};
+    if (result.stopped) {
+        result.ok = false;
+        result.message = "stopped after " + std::to_string(result.framesWritten) + " of " +
+                         std::to_string(frameCount) + " frames";
+        if (!output.temporary.empty())
+            result.message += "; " + path + " left as it was";
+    }
     return result;
 }

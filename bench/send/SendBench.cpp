@@ -48,13 +48,13 @@ FrameDefinition SixtyByteDefinition(bool stepped) {
     def.m_intervalMs = 0;
     def.m_headers.m_mac.m_srcAddr = {"02", "51", "56", "00", "00", "01"};
     def.m_headers.m_mac.m_dstAddr = {"02", "51", "56", "00", "00", "02"};
-    def.m_headers.m_ip.m_srcAddr = 0x0A000001;
-    def.m_headers.m_ip.m_dstAddr = 0x0A000002;
+    def.m_headers.m_ip.m_srcAddr = 0xC6120001;  // 198.18.0.1, a benchmarking address
+    def.m_headers.m_ip.m_dstAddr = 0xC6120002;
     def.m_headers.m_payload.m_length = std::to_string(kPayloadLength);
     def.m_headers.m_payload.ConvertToBytes();
+    // Stepping the ports rebuilds every frame as stepping the addresses would;
+    // no benchmarking range holds the addresses of kFrames steps.
     if (stepped) {
-        def.m_headers.m_ip.m_srcIncrement = 1;
-        def.m_headers.m_ip.m_dstIncrement = 1;
         def.m_headers.m_udp.m_srcIncrement = 1;
         def.m_headers.m_udp.m_dstIncrement = 1;
     }

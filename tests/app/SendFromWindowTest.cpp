@@ -36,6 +36,9 @@ public:
             std::snprintf(octet, sizeof octet, "%02x", kTestSource[i]);
             mac.m_srcAddr[i] = octet;
         }
+        auto& ip = m_window.View().m_definition.m_headers.m_ip;
+        ip.m_srcAddr = 0xC0000201;  // 192.0.2.1
+        ip.m_dstAddr = 0xC0000264;  // 192.0.2.100
     }
     MainWindowFixture& Window() { return m_window; }
     void Type(int id, const char* text) {

@@ -16,7 +16,10 @@ struct ChildOutcome {
 // A program run with its standard output and error captured.
 class ChildProcess {
 public:
-    explicit ChildProcess(const std::vector<std::string>& args);
+    // standardOutput, when given, is the file its standard output goes to
+    // instead of the captured pipe.
+    explicit ChildProcess(const std::vector<std::string>& args,
+                          const std::string& standardOutput = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

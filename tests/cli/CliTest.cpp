@@ -1,9 +1,13 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <pcap/pcap.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -27,11 +31,64 @@ bool HasFinalText(const std::string& err, const std::string& figures) {
         std::regex(figures + " 開始 \\d\\d:\\d\\d:\\d\\d 完了 \\d\\d:\\d\\d:\\d\\d .*"));
 }
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& path) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(path.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        closedir(dir);
+    }
+    return names;
+}
+
+// Children started while it lives may write files of at most maxBytes; past
+// that a write fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t maxBytes) {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit limit{maxBytes, m_previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_previousHandler = signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    sighandler_t m_previousHandler;
+};
+
 class CliTest : public ::testing::Test {
 protected:
     void TearDown() override {
         for (const std::string& path : m_files)
             unlink(path.c_str());
+        for (const std::string& dir : m_directories) {
+            for (const std::string& name : DirectoryEntries(dir))
+                unlink((dir + "/" + name).c_str());
+            rmdir(dir.c_str());
+        }
+    }
+
+    // An empty directory of its own, removed with what it holds.
+    std::string TempDirectory() {
+        std::string pattern = ::testing::TempDir() + "cli_test_XXXXXX";
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        m_directories.push_back(pattern);
+        return pattern;
     }
 
     std::string TempPath(const std::string& name) {
@@ -72,6 +129,7 @@ protected:
     }
 
     std::vector<std::string> m_files;
+    std::vector<std::string> m_directories;
     std::unique_ptr<FrameCapture> m_capture;
 };
 
@@ -95,11 +153,13 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
         {{"send", "-i", "qv0"}, "name a frame definition file"},
         {{"send", file, "-i", "qv0", "-t", "-5"}, "-t needs an interval of 0 or more"},
         {{"send", file, "-i", "qv0", "-c", "many"}, "-c needs a frame count"},
+        {{"send", file, "-i", "qv0", "-c", "-1"}, "-c needs a frame count of 0 or more"},
         {{"send", file, "-i", "qv0", "-o", out}, "-o is not an option"},
         {{"send", file, "-i"}, "-i needs a value"},
         {{"pcap", file}, "-o"},
         {{"pcap", untilStopped, "-o", out}, "give the number of frames with -c"},
         {{"pcap", file, "-o", out, "-c", "0"}, "-c needs a frame count of 1 or more"},
+        {{"pcap", file, "-o", out, "-c", "-1"}, "-c needs a frame count of 1 or more"},
         {{"interfaces", "eth0"}, "unexpected argument"},
         {{"batch", list}, "-i"},
         {{"batch", "--repeat", "-i", "qv0"}, "name a batch list file"},
@@ -168,11 +228,111 @@ TEST_F(CliTest, PcapWritesTheFramesOfARun) {
     EXPECT_NE(unwritable.err.find("/nonexistent-dir/x.pcap"), std::string::npos) << unwritable.err;
 }
 
+TEST_F(CliTest, PcapReplacesTheOldOutputOnlyWhenComplete) {
+    const std::string file = Save("complete.qvf", MakeTestDefinition(3, 0));
+    const std::string dir = TempDirectory();
+    const std::string out = dir + "/out.pcap";
+    std::ofstream(out) << "old";
+    chmod(out.c_str(), 0640);
+
+    {
+        // A write error ends the run at once with its reason (it used to go on
+        // building frames into the failed stream) and keeps the old output.
+        const FileSizeLimit limit(100000);
+        const ChildOutcome full = RunChild(Cli({"pcap", file, "-o", out, "-c", "2147483647"}));
+        EXPECT_FALSE(full.timedOut);
+        EXPECT_EQ(full.exitCode, 1);
+        EXPECT_NE(full.err.find(out + ": File too large"), std::string::npos) << full.err;
+    }
+    EXPECT_TRUE(ReadFile(out) == "old") << "the old output is kept";
+    EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"out.pcap"}) << "no temporary left";
+
+    const ChildOutcome device = RunChild(Cli({"pcap", file, "-o", "/dev/full"}));
+    EXPECT_EQ(device.exitCode, 1);
+    EXPECT_NE(device.err.find("/dev/full: No space left on device"), std::string::npos)
+        << device.err;
+
+    const ChildOutcome written = RunChild(Cli({"pcap", file, "-o", out}));
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    EXPECT_EQ(ReadFile(out).size(), 24u + 3 * (16 + 60));
+    struct stat info {};
+    ASSERT_EQ(stat(out.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its mode";
+    EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"out.pcap"});
+
+    // Through a dangling symbolic link, the file it names is created.
+    ASSERT_EQ(symlink("new.pcap", (dir + "/via.pcap").c_str()), 0);
+    ASSERT_EQ(RunChild(Cli({"pcap", file, "-o", dir + "/via.pcap"})).exitCode, 0);
+    EXPECT_EQ(ReadFile(dir + "/new.pcap").size(), 24u + 3 * (16 + 60));
+    ASSERT_EQ(lstat((dir + "/via.pcap").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+TEST_F(CliTest, PcapCtrlCKeepsTheOldOutputAndLeavesNoTemporary) {
+    const std::string file = Save("endless.qvf", MakeTestDefinition(1, 0));
+    const std::string dir = TempDirectory();
+    const std::string out = dir + "/out.pcap";
+    std::ofstream(out) << "old";
+    // Should Ctrl+C go unheard, the run ends at this size rather than filling the disk.
+    const FileSizeLimit limit(256 << 20);
+    ChildProcess child(Cli({"pcap", file, "-o", out, "-c", "2147483647"}));
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+    while (DirectoryEntries(dir).size() < 2 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(DirectoryEntries(dir).size(), 2u) << "the temporary file beside the output";
+    child.Signal(SIGINT);
+    const ChildOutcome outcome = child.Finish();
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find("stopped after"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find(out + " left as it was"), std::string::npos) << outcome.err;
+    EXPECT_TRUE(ReadFile(out) == "old") << "the old output is kept";
+    EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"out.pcap"});
+}
+
+TEST_F(CliTest, PcapRefusesAnOutputThatIsTheInput) {
+    const std::string dir = TempDirectory();
+    const std::string file = dir + "/in.qvf";
+    FrameDefinition def = MakeTestDefinition(2, 0);
+    ASSERT_TRUE(SaveDefinitionFile(file, def).ok);
+    const std::string bytes = ReadFile(file);
+    ASSERT_EQ(link(file.c_str(), (dir + "/hard.qvf").c_str()), 0);
+    ASSERT_EQ(symlink(file.c_str(), (dir + "/soft.qvf").c_str()), 0);
+    for (const std::string& output :
+         {file, dir + "/./in.qvf", dir + "/hard.qvf", dir + "/soft.qvf"}) {
+        const ChildOutcome outcome = RunChild(Cli({"pcap", file, "-o", output}));
+        EXPECT_EQ(outcome.exitCode, 2) << output;
+        EXPECT_NE(outcome.err.find("is the frame definition file itself"), std::string::npos)
+            << outcome.err;
+        EXPECT_TRUE(ReadFile(file) == bytes) << output << ": the input is kept";
+    }
+}
+
+TEST_F(CliTest, AFailedWriteToStandardOutputExitsWithOne) {
+    const std::string file = Save("stdout.qvf", MakeTestDefinition(2, 0));
+    std::vector<std::vector<std::string>> commands = {
+        {"dump", file}, {"--help"}, {"pcap", file, "-o", "-"}};
+    // The interface list may be empty where nothing is listed.
+    if (!RunChild(Cli({"interfaces"})).out.empty())
+        commands.push_back({"interfaces"});
+    for (const std::vector<std::string>& args : commands) {
+        const ChildOutcome piped = RunChild(Cli(args));
+        EXPECT_EQ(piped.exitCode, 0) << args[0] << "\n" << piped.err;
+        EXPECT_FALSE(piped.out.empty()) << args[0];
+
+        const ChildOutcome full = ChildProcess(Cli(args), "/dev/full").Finish();
+        EXPECT_EQ(full.exitCode, 1) << args[0];
+        EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << args[0] << "\n"
+                                                                               << full.err;
+    }
+}
+
 TEST_F(CliTest, InterfacesListsNameDescriptionAndAddresses) {
     QV_REQUIRE_PRIVATE_NETWORK();
     const ChildOutcome outcome = RunChild(Cli({"interfaces"}));
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_NE(outcome.out.find("qv1\t(No description available)\t10.9.0.2\n"), std::string::npos)
+    EXPECT_NE(
+        outcome.out.find("qv1\t(No description available)\t" + std::string(kCaptureAddress) + "\n"),
+        std::string::npos)
         << outcome.out;
     EXPECT_NE(outcome.out.find("qv0\t(No description available)\t-\n"), std::string::npos);
 }

@@ -81,7 +81,7 @@ TEST(AdapterTableTest, FillFromSystemTakesTheFirstAdapterInUpperCase) {
     CHeaders listed;
     FillFromSystem(listed);
     // Whatever libpcap lists first decides; lo comes after the veth pair.
-    EXPECT_TRUE(listed.m_ip.m_srcAddr == 0 || listed.m_ip.m_srcAddr == 0x0A090002);
+    EXPECT_TRUE(listed.m_ip.m_srcAddr == 0 || listed.m_ip.m_srcAddr == 0xC6336402);
 }
 
 // The IPv4 source comes from the first listed interface only, its first IPv4

@@ -1,7 +1,11 @@
 #include "FrameCapture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <thread>
+
+#include "TestTraffic.h"
 
 FrameCapture::FrameCapture(const char* device) {
     char error[PCAP_ERRBUF_SIZE] = "";
@@ -35,7 +39,10 @@ void FrameCapture::ReadAvailable() {
     if (m_handle == nullptr)
         return;
     auto keep = [](u_char* user, const pcap_pkthdr* header, const u_char* bytes) {
-        reinterpret_cast<std::vector<Bytes>*>(user)->emplace_back(bytes, bytes + header->caplen);
+        const Bytes& frame = reinterpret_cast<std::vector<Bytes>*>(user)->emplace_back(
+            bytes, bytes + header->caplen);
+        for (const std::string& address : LiveAddressesIn(frame))
+            ADD_FAILURE() << "a test sent a frame with the live " << address;
     };
     while (pcap_dispatch(m_handle, -1, keep, reinterpret_cast<u_char*>(&m_frames)) > 0) {
     }

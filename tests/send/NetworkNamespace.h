@@ -8,7 +8,9 @@
 // arrive on kCaptureDevice; nothing can reach the machine's own interfaces.
 inline constexpr char kSendDevice[] = "qv0";
 inline constexpr char kCaptureDevice[] = "qv1";
-inline constexpr char kCaptureAddress[] = "10.9.0.2";  // IPv4 address of kCaptureDevice
+// IPv4 address of kCaptureDevice, a documentation address like every address
+// the tests send from or to.
+inline constexpr char kCaptureAddress[] = "198.51.100.2";
 
 enum class NamespaceStatus { Ready, NotRoot, Failed };
 

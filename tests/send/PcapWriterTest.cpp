@@ -4,6 +4,8 @@
 #include <pcap/pcap.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <fstream>
 #include <string>
 
 #include "SendTestSupport.h"
@@ -87,6 +89,20 @@ TEST_F(PcapWriterTest, RefusesANegativeIntervalAndAnUnwritablePath) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("/nonexistent-dir/out.pcap"), std::string::npos)
         << result.message;
+}
+
+TEST_F(PcapWriterTest, AStopLeavesTheOldFileAndNoTemporary) {
+    std::ofstream(m_path) << "old";
+    FrameDefinition def = MakeTestDefinition(3, 0);
+    const std::atomic<bool> stop{true};
+    const PcapWriteResult result = WritePcapFile(m_path, def, 3, timeval{}, m_sink, &stop);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.framesWritten, 0);
+    EXPECT_EQ(result.message, "stopped after 0 of 3 frames; " + m_path + " left as it was");
+    std::ifstream in(m_path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    EXPECT_EQ(access((m_path + ".tmp-" + std::to_string(getpid()) + "-0").c_str(), F_OK), -1);
 }
 
 TEST(FramesOfRunTest, NegativeCountsSendOneAndZeroMeansUntilStopped) {

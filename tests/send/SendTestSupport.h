@@ -9,15 +9,16 @@
 #include "MessageSink.h"
 
 // An IPv4/UDP frame from kTestSource to an address nobody holds, with a
-// payload of payloadLength zero bytes.
+// payload of payloadLength zero bytes. Its addresses are documentation
+// addresses (192.0.2.0/24), with room for a hundred steps either way.
 inline FrameDefinition MakeTestDefinition(int frameCount, int intervalMs, int payloadLength = 18) {
     FrameDefinition def;
     def.m_frameCount = frameCount;
     def.m_intervalMs = intervalMs;
     def.m_headers.m_mac.m_srcAddr = {"02", "51", "56", "00", "00", "01"};
     def.m_headers.m_mac.m_dstAddr = {"02", "51", "56", "00", "00", "02"};
-    def.m_headers.m_ip.m_srcAddr = 0x0A000001;  // 10.0.0.1
-    def.m_headers.m_ip.m_dstAddr = 0x0A000002;
+    def.m_headers.m_ip.m_srcAddr = 0xC0000201;  // 192.0.2.1
+    def.m_headers.m_ip.m_dstAddr = 0xC0000264;  // 192.0.2.100
     def.m_headers.m_payload.m_length = std::to_string(payloadLength);
     def.m_headers.m_payload.ConvertToBytes();
     return def;

@@ -86,7 +86,7 @@ TEST_F(SendWorkerTest, ASteppedRunSendsFrameIndexesInOrderWithValidChecksums) {
         const Bytes& frame = frames[static_cast<size_t>(i)];
         EXPECT_EQ(frame, BuiltFrame(def, i)) << "frame " << i;
         EXPECT_EQ(frame[29], 1 + i) << "source address steps";
-        EXPECT_EQ(frame[33], static_cast<uint8_t>(2 - i)) << "destination address steps";
+        EXPECT_EQ(frame[33], 100 - i) << "destination address steps";
         EXPECT_EQ(frame[34] << 8 | frame[35], 1024 + i) << "source port steps";
         EXPECT_TRUE(Ipv4ChecksumValid(frame)) << "frame " << i;
         EXPECT_TRUE(UdpChecksumValid(frame)) << "frame " << i;

@@ -117,6 +117,10 @@ int SendSession::Report(const SendResult& result) {
         }
         return kExitFailure;
     }
+    if (result.outcome == SendOutcome::InterfaceLost) {
+        std::fprintf(stderr, "quorvelin-cli %s: %s\n%s\n", m_command, result.message.c_str(),
+                     result.detail.c_str());
+    }
     if (result.framesRefused != 0) {
         std::fprintf(
             stderr,

@@ -1,5 +1,6 @@
 #include "SendRate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,12 +27,14 @@ RateFigures RateOver(int64_t frames, int frameLength, double seconds, double ela
 }
 
 std::string RateText(const RateFigures& figures) {
-    const double elapsed = std::max(figures.elapsedSeconds, 0.0);
-    const auto wholeMinutes = static_cast<long long>(elapsed / 60);
+    const long long tenths = std::llround(std::max(figures.elapsedSeconds, 0.0) * 10);
+    // Slow runs keep their fractions.
+    const double frames = figures.framesPerSecond;
+    const double megabits = figures.megabitsPerSecond;
     char text[128];
-    std::snprintf(text, sizeof text, "%.0f frames/s  %.1f Mbit/s  %lld:%02lld:%04.1f",
-                  figures.framesPerSecond, figures.megabitsPerSecond, wholeMinutes / 60,
-                  wholeMinutes % 60, elapsed - static_cast<double>(wholeMinutes) * 60);
+    std::snprintf(text, sizeof text, "%.*f frames/s  %.*f Mbit/s  %lld:%02lld:%02lld.%lld",
+                  frames < 100 ? 1 : 0, frames, megabits < 1 ? 3 : 1, megabits, tenths / 36000,
+                  tenths / 600 % 60, tenths / 10 % 60, tenths % 10);
     return text;
 }
 

@@ -156,6 +156,32 @@ TEST_F(BatchSendTest, WithoutABatchingSocketTheRunGoesFrameByFrameAndSaysSoOnce)
     EXPECT_TRUE(m_sink.messages.empty());
 }
 
+// Pacing by rate: frames come one deadline apart, whatever the interval; a
+// stop that cuts pauses short cuts the wait for the next deadline too.
+TEST_F(BatchSendTest, ARateTakesThePlaceOfTheInterval) {
+    using Clock = std::chrono::steady_clock;
+    FrameCapture capture(kCaptureDevice);
+    ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+    const Clock::time_point start = Clock::now();
+    ASSERT_TRUE(
+        m_worker.Start(MakeTestDefinition(21, 2000), kSendDevice, m_sink, {}, SendOptions{200}));
+    const SendResult paced = m_worker.Wait().value();
+    const auto took = Clock::now() - start;
+    EXPECT_EQ(paced.framesSent, 21);
+    EXPECT_GE(took, 100ms);  // 20 gaps of 5 ms
+    EXPECT_LT(took, 20s) << "the 2 s interval was not replaced";
+    EXPECT_EQ(capture.Collect(21).size(), 21u);
+
+    SendWorker slow;
+    ASSERT_TRUE(slow.Start(MakeTestDefinition(0, 0), kSendDevice, m_sink, {},
+                           SendOptions{0.01}));  // one frame, then 100 s to the next
+    WaitForFrames(slow, 1);
+    slow.StopNow();
+    const SendResult stopped = slow.Wait().value();
+    EXPECT_EQ(stopped.outcome, SendOutcome::Stopped);
+    EXPECT_EQ(stopped.framesSent, 1);
+}
+
 TEST_F(BatchSendTest, ARunWhoseInterfaceGoesAwayEndsByItself) {
     struct Case {
         const char* what;

@@ -101,7 +101,10 @@ void SendBatches(BatchSender& sender, FrameSlots& slots, const RatePacer& pacer,
         if (pacer.IsPaced()) {
             if (stop.PauseUntil(pacer.DueTime(result.framesSent)))
                 continue;
-            count = std::min(count, pacer.DueCount(RatePacer::Clock::now()) - result.framesSent);
+            // The wait was for the next frame's deadline: that one is due
+            // even when rounding says otherwise.
+            const int64_t due = pacer.DueCount(RatePacer::Clock::now()) - result.framesSent;
+            count = std::min(count, std::max<int64_t>(due, 1));
         }
         slots.Fill(result.framesSent, static_cast<size_t>(count));
         const BatchSender::Outcome sent = sender.Send(slots, static_cast<size_t>(count));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <pcap/pcap.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -8,7 +9,6 @@
 #include <vector>
 
 class FrameSlots;
-typedef struct pcap pcap_t;
 
 // Sends frames in batches (Linux sendmmsg) through the packet socket of an
 // opened libpcap handle. The socket is set to receive nothing, so sending

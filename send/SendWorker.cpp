@@ -95,7 +95,7 @@ void SendBatches(BatchSender& sender, FrameSlots& slots, const RatePacer& pacer,
             result.outcome = SendOutcome::Stopped;
             return;
         }
-        int64_t count = static_cast<int64_t>(slots.GetSlotCount());
+        auto count = static_cast<int64_t>(slots.GetSlotCount());
         if (run.framesToSend != 0)
             count = std::min(count, run.framesToSend - result.framesSent);
         if (pacer.IsPaced()) {

@@ -48,6 +48,8 @@ CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFile
     setCentralWidget(m_view);
     BuildMenuAndToolBar();
     statusBar()->setSizeGripEnabled(false);
+    // A long text (a notice) is cut, never widening the fixed-size window.
+    m_rateText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_rateText, 1);
     m_rateTimer.setInterval(kRateRefreshMs);
     connect(&m_rateTimer, &QTimer::timeout, this, &CMainFrame::ShowSendRate);
@@ -145,8 +147,10 @@ void CMainFrame::ShowSendRate() {
     const std::string notice = progress.GetNotice();
     if (!notice.empty())
         text += QStringLiteral("  ") + QString::fromStdString(notice);
-    if (m_rateText->text() != text)
+    if (m_rateText->text() != text) {
         m_rateText->setText(text);
+        m_rateText->setToolTip(text);
+    }
 }
 
 void CMainFrame::UpdateTitle() {

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -23,6 +25,8 @@ QString CommandName(int id) {
     return QStringLiteral("command%1").arg(id);
 }
 
+constexpr int kRateRefreshMs = 250;  // a few times a second
+
 }  // namespace
 
 // The icons and the manual live in the application's library; whoever makes a
@@ -34,7 +38,8 @@ static void InitializeResources() {
 CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFiles)
     : m_view(new CQuorvelinView(std::move(interfaces), this)),
       m_document(*m_view),
-      m_recentFiles(recentFiles) {
+      m_recentFiles(recentFiles),
+      m_rateText(new QLabel(this)) {
     InitializeResources();
     // A caption, a system menu and a minimize box; no sizing, no maximize box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -42,6 +47,13 @@ CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFile
     setWindowIcon(QIcon(QStringLiteral(":/icons/quorvelin.svg")));
     setCentralWidget(m_view);
     BuildMenuAndToolBar();
+    statusBar()->setSizeGripEnabled(false);
+    // A long text (a notice) is cut, never widening the fixed-size window.
+    m_rateText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(m_rateText, 1);
+    m_rateTimer.setInterval(kRateRefreshMs);
+    connect(&m_rateTimer, &QTimer::timeout, this, &CMainFrame::ShowSendRate);
+    m_rateTimer.start();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_view->OnInitialUpdate();
     UpdateTitle();
@@ -127,6 +139,18 @@ void CMainFrame::BuildMenuAndToolBar() {
     toolBar->addAction(batch);
     toolBar->addSeparator();
     toolBar->addAction(about);
+}
+
+void CMainFrame::ShowSendRate() {
+    const SendProgress& progress = m_view->GetSendProgress();
+    QString text = QString::fromStdString(m_rateMeter.Read(progress).value_or(""));
+    const std::string notice = progress.GetNotice();
+    if (!notice.empty())
+        text += QStringLiteral("  ") + QString::fromStdString(notice);
+    if (m_rateText->text() != text) {
+        m_rateText->setText(text);
+        m_rateText->setToolTip(text);
+    }
 }
 
 void CMainFrame::UpdateTitle() {

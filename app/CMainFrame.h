@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 #include "CQuorvelinDoc.h"
 #include "DeviceList.h"
+#include "SendRate.h"
 
 class CQuorvelinView;
 class RecentFileList;
 class QAction;
+class QLabel;
 
 // The main window: caption, menu 128, its accelerators and toolbar, around
 // the main form. Fixed in size.
@@ -39,8 +42,13 @@ private:
     bool SaveTo(const QString& path);
     void UpdateTitle();
     void OnAppAbout();
+    void ShowSendRate();
 
     CQuorvelinView* m_view;
     CQuorvelinDoc m_document;
     RecentFileList& m_recentFiles;
+    // The status bar: the rate of the run going, or the average of the last.
+    QLabel* m_rateText;
+    QTimer m_rateTimer;
+    RateMeter m_rateMeter;
 };

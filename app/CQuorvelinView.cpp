@@ -177,14 +177,15 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
     m_progressTimer.stop();
     if (m_closing)
         return;
-    if (result.Failed()) {
-        // The progress text stays as it was; libpcap's reason goes beneath the message.
+    // A failure leaves the progress text as it was; a run that lost its
+    // interface shows its text, then why. The system's reason goes beneath.
+    if (!result.Failed())
+        SetProgressText(QString::fromStdString(result.progressText));
+    if (!result.message.empty()) {
         QString text = QString::fromStdString(result.message);
         if (!result.detail.empty())
             text += "\n\n" + QString::fromStdString(result.detail);
         MessageBox::Show(text);
-    } else {
-        SetProgressText(QString::fromStdString(result.progressText));
     }
     m_sending = false;
     SendButton().setEnabled(true);

@@ -53,6 +53,8 @@ public:
 
     void OnSend();
     void OnStop();
+    // The progress of the run going or shown last, for the status bar.
+    const SendProgress& GetSendProgress() const { return m_worker.GetProgress(); }
     void OnFrameDefinition();
     void OnFrameDisplay();
     void OnBatchSend();

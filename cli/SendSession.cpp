@@ -64,24 +64,45 @@ void SendSession::OnInterrupt() {
     pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
 }
 
-SendResult SendSession::Send(const FrameDefinition& def, const std::string& device) {
+SendResult SendSession::Send(const FrameDefinition& def, const std::string& device,
+                             const SendOptions& options) {
     const pthread_t mainThread = pthread_self();
-    m_worker.Start(def, device, *m_sink,
-                   [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
+    m_worker.Start(
+        def, device, *m_sink,
+        [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); }, options);
 
     m_shownProgress.clear();
+    const SendProgress& progress = m_worker.GetProgress();
+    bool noticeShown = false;
+    const auto showNotice = [&] {
+        const std::string notice = progress.GetNotice();
+        if (!noticeShown && !notice.empty()) {
+            noticeShown = true;
+            std::fprintf(stderr, "%s%s\n", m_terminal ? kClearLine : "", notice.c_str());
+        }
+    };
     const long refreshMs = m_terminal ? kTerminalRefreshMs : kLogRefreshMs;
     while (m_worker.IsSending()) {
         const timespec timeout = ToTimespec(std::chrono::milliseconds(refreshMs));
         if (sigtimedwait(&m_waited, nullptr, &timeout) == SIGINT)
             OnInterrupt();
-        const std::optional<std::string> text = m_worker.GetProgress().GetText();
-        if (m_worker.IsSending() && text && *text != m_shownProgress) {
-            m_shownProgress = *text;
-            std::fprintf(stderr, m_terminal ? "\r%s\033[K" : "%s\n", m_shownProgress.c_str());
+        if (!m_worker.IsSending())
+            break;
+        showNotice();
+        const std::optional<std::string> text = progress.GetText();
+        const std::optional<std::string> rate = m_rateMeter.Read(progress);
+        if (text && rate) {
+            const std::string line = *text + "  " + *rate;
+            if (line != m_shownProgress) {
+                m_shownProgress = line;
+                std::fprintf(stderr, m_terminal ? "\r%s\033[K" : "%s\n", line.c_str());
+            }
         }
     }
-    return *m_worker.Wait();
+    const std::optional<SendResult> result = m_worker.Wait();
+    showNotice();
+    m_averageText = result->Failed() ? "" : m_rateMeter.Read(progress).value_or("");
+    return *result;
 }
 
 bool SendSession::Pause(int ms) {
@@ -117,12 +138,18 @@ int SendSession::Report(const SendResult& result) {
         }
         return kExitFailure;
     }
+    if (result.outcome == SendOutcome::InterfaceLost) {
+        std::fprintf(stderr, "quorvelin-cli %s: %s\n%s\n", m_command, result.message.c_str(),
+                     result.detail.c_str());
+    }
     if (result.framesRefused != 0) {
         std::fprintf(
             stderr,
             "quorvelin-cli %s: the interface refused %" PRId64 " of %" PRId64 " frames: %s\n",
             m_command, result.framesRefused, result.framesSent, result.firstRefusal.c_str());
     }
+    if (!m_averageText.empty())
+        std::fprintf(stderr, "%s\n", m_averageText.c_str());
     std::fprintf(stderr, "%s\n", result.progressText.c_str());
     return result.framesRefused != 0 ? kExitFailure : kExitSuccess;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "SendRate.h"
 #include "SendResult.h"
 #include "SendWorker.h"
 
@@ -23,13 +24,16 @@ public:
     SendSession(const SendSession&) = delete;
     SendSession& operator=(const SendSession&) = delete;
 
-    // Sends def on device and returns how the run ended.
-    SendResult Send(const FrameDefinition& def, const std::string& device);
+    // Sends def on device and returns how the run ended. The progress line
+    // carries the rate as it goes.
+    SendResult Send(const FrameDefinition& def, const std::string& device,
+                    const SendOptions& options = {});
     // Waits ms milliseconds; false, at once, when Ctrl+C comes first or came before.
     bool Pause(int ms);
     bool Interrupted() const { return m_interrupts > 0; }
-    // Prints a failure or refused frames, then the final progress text, as
-    // send does; returns the exit status the run stands for.
+    // Prints a failure or refused frames, the run's average rate, then the
+    // final progress text, as send does; returns the exit status the run
+    // stands for.
     int Report(const SendResult& result);
 
 private:
@@ -41,5 +45,7 @@ private:
     std::unique_ptr<MessageSink> m_sink;
     SendWorker m_worker;
     std::string m_shownProgress;
+    RateMeter m_rateMeter;
+    std::string m_averageText;
     int m_interrupts = 0;
 };

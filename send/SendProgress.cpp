@@ -2,16 +2,27 @@
 
 #include "ProgressText.h"
 
-void SendProgress::Begin(int frameCount, std::string startText) {
+void SendProgress::Begin(int frameCount, std::string startText, int frameLength) {
     const std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_run;
     m_frameCount = frameCount;
+    m_frameLength = frameLength;
+    m_start = Clock::now();
+    m_end.reset();
     m_startText = std::move(startText);
+    m_notice.clear();
     m_finalText.reset();
     m_framesSent.store(0, std::memory_order_release);
 }
 
+void SendProgress::SetNotice(std::string notice) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_notice = std::move(notice);
+}
+
 void SendProgress::Finish(std::string finalText) {
     const std::lock_guard<std::mutex> lock(m_mutex);
+    m_end = Clock::now();
     m_finalText = std::move(finalText);
 }
 
@@ -23,4 +34,14 @@ std::optional<std::string> SendProgress::GetText() const {
     if (framesSent == 0)
         return std::nullopt;
     return RunningText(framesSent, m_frameCount, m_startText);
+}
+
+std::string SendProgress::GetNotice() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_notice;
+}
+
+SendProgress::Snapshot SendProgress::GetSnapshot() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return {m_run, GetFramesSent(), m_frameLength, m_start, m_end};
 }

@@ -8,13 +8,14 @@ enum class SendOutcome {
     Stopped,          // a stop request was seen before a frame
     OpenFailed,       // nothing sent: the interface did not open
     IntervalRefused,  // nothing sent: the interval is negative
+    InterfaceLost,    // the interface went away (or down) during the run
 };
 
 // How a send run ended.
 struct SendResult {
     SendOutcome outcome = SendOutcome::Completed;
-    // The user's message for the two failures, and libpcap's own reason for
-    // an open failure (shown beneath it).
+    // The user's message for the failures and a lost interface, and the
+    // system's own reason (shown beneath it).
     std::string message;
     std::string detail;
     // Frames handed to the interface, refused ones included, as the progress
@@ -25,6 +26,7 @@ struct SendResult {
     // The last progress text; empty when the run showed none.
     std::string progressText;
 
+    // True for the failures that sent nothing.
     bool Failed() const {
         return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused;
     }

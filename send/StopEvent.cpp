@@ -41,8 +41,11 @@ void StopEvent::Reset() {
 bool StopEvent::Pause(int ms) {
     if (ms <= 0)
         return false;
+    return PauseUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
+}
+
+bool StopEvent::PauseUntil(std::chrono::steady_clock::time_point deadline) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
         if ((m_state.load() & kNow) != 0)
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 
 // Asks a send run to stop. Set by the user interface (or a signal handler),
 // tested by the run before every frame; a test that sees it set also clears
@@ -25,6 +26,8 @@ public:
     // Sleeps for ms milliseconds (at least that long) unless SignalNow cuts
     // the pause short; true when it was cut short.
     bool Pause(int ms);
+    // Sleeps until deadline in the same way.
+    bool PauseUntil(std::chrono::steady_clock::time_point deadline);
 
 private:
     static constexpr int kStop = 1;

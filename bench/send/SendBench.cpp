@@ -1,7 +1,8 @@
-// Throughput of sending at interval 0: a bare pcap_sendpacket loop against
-// quorvelin-cli send, unstepped and stepped, on the same veth interface.
-// It makes its own network namespace first, so it needs root.
-#include <benchmark/benchmark.h>
+// Sending at interval 0 on one veth pair, side by side in one run: a bare
+// pcap_sendpacket loop, trafgen (when installed) and quorvelin-cli send,
+// unstepped and stepped, with 60- and 1514-byte frames; then the accuracy of
+// --rate. It moves into a network namespace of its own first, so it needs
+// root; run it under taskset so that every program shares one CPU.
 #include <fcntl.h>
 #include <pcap/pcap.h>
 #include <sched.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,33 +30,30 @@ extern char** environ;
 
 namespace {
 
-constexpr int kFrames = 500000;
-constexpr int kPayloadLength = 18;  // 14 + 20 + 8 + 18 = 60 bytes
+// Stepped runs stay inside 198.18.0.0/15: its 131072 addresses bound the count.
+constexpr int kFrames = 131072;
+constexpr int kShortRun = 16384;
+constexpr int kRounds = 7;
+constexpr int kRatedFrames = 500000;
+constexpr double kRate = 100000;  // 5 s
+constexpr int kSlowFrames = 2000;
+constexpr double kSlowRate = 1000;  // 2 s
 const char* const kDevice = "qv0";
 
 using Clock = std::chrono::steady_clock;
 
-struct Figures {
-    std::vector<double> framesPerSecond;
-    std::vector<long> rssSamplesKb;  // of the last repetition
-    long maxRssKb = 0;
-    std::string lastProgress;
-};
-std::map<std::string, Figures> g_figures;
-
-FrameDefinition SixtyByteDefinition(bool stepped) {
+FrameDefinition Definition(int frameLength, bool stepped) {
     FrameDefinition def;
     def.m_frameCount = kFrames;
     def.m_intervalMs = 0;
     def.m_headers.m_mac.m_srcAddr = {"02", "51", "56", "00", "00", "01"};
     def.m_headers.m_mac.m_dstAddr = {"02", "51", "56", "00", "00", "02"};
-    def.m_headers.m_ip.m_srcAddr = 0xC6120001;  // 198.18.0.1, a benchmarking address
-    def.m_headers.m_ip.m_dstAddr = 0xC6120002;
-    def.m_headers.m_payload.m_length = std::to_string(kPayloadLength);
+    def.m_headers.m_ip.m_srcAddr = 0xC6120000;  // 198.18.0.0
+    def.m_headers.m_ip.m_dstAddr = 0xC6130000;  // 198.19.0.0
+    def.m_headers.m_payload.m_length = std::to_string(frameLength - 14 - 20 - 8);
     def.m_headers.m_payload.ConvertToBytes();
-    // Stepping the ports rebuilds every frame as stepping the addresses would;
-    // no benchmarking range holds the addresses of kFrames steps.
     if (stepped) {
+        def.m_headers.m_ip.m_srcIncrement = 1;  // 198.18.0.0 to 198.19.255.255
         def.m_headers.m_udp.m_srcIncrement = 1;
         def.m_headers.m_udp.m_dstIncrement = 1;
     }
@@ -76,137 +75,145 @@ long ResidentKb(pid_t pid) {
     return 0;
 }
 
-// What any program sending these frames does: open, send each, close. The
-// loop alone is timed too, for reference.
-void BareSendpacket(benchmark::State& state) {
-    FrameDefinition def = SixtyByteDefinition(false);
+// One program run to its end, its standard error kept.
+struct ProgramRun {
+    bool ok = false;
+    double seconds = 0;
+    double cpuSeconds = 0;
+    std::vector<long> residentKb;  // sampled every 10 ms
+    long maxResidentKb = 0;
+    std::string err;
+};
+
+ProgramRun RunProgram(std::vector<std::string> args) {
+    ProgramRun run;
+    const std::string log = TempDir() + "/send_bench.log";
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const Clock::time_point start = Clock::now();
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (const long kb = ResidentKb(pid))
+            run.residentKb.push_back(kb);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.maxResidentKb = usage.ru_maxrss;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::ifstream in(log);
+    run.err.assign(std::istreambuf_iterator<char>(in), {});
+    unlink(log.c_str());
+    return run;
+}
+
+// What any program sending these frames does: open, send each, close.
+std::optional<double> BareLoop(FrameDefinition def, int frames) {
     const int length = def.GetFrameLength();
     const uint8_t* frame = def.BuildFrame(0, StandardErrorSink());
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        char error[PCAP_ERRBUF_SIZE] = "";
-        pcap_t* handle = pcap_open_live(kDevice, length, 1, 1000, error);
-        if (handle == nullptr) {
-            state.SkipWithError(error);
-            return;
-        }
-        const Clock::time_point loopStart = Clock::now();
-        int refused = 0;
-        for (int i = 0; i < kFrames; ++i)
-            refused += pcap_sendpacket(handle, frame, length) != 0;
-        const Clock::time_point loopEnd = Clock::now();
-        pcap_close(handle);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        const double loopSeconds = std::chrono::duration<double>(loopEnd - loopStart).count();
-        state.SetIterationTime(seconds);
-        state.counters["fps"] = kFrames / seconds;
-        state.counters["loop_fps"] = kFrames / loopSeconds;
-        state.counters["refused"] = refused;
-        g_figures["a"].framesPerSecond.push_back(kFrames / seconds);
-        g_figures["a-loop"].framesPerSecond.push_back(kFrames / loopSeconds);
+    const Clock::time_point start = Clock::now();
+    char error[PCAP_ERRBUF_SIZE] = "";
+    pcap_t* handle = pcap_open_live(kDevice, length, 1, 1000, error);
+    if (handle == nullptr) {
+        std::fprintf(stderr, "send_bench: %s\n", error);
+        return std::nullopt;
     }
+    for (int i = 0; i < frames; ++i)
+        pcap_sendpacket(handle, frame, length);
+    pcap_close(handle);
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void CliSend(benchmark::State& state, bool stepped) {
-    const std::string name = stepped ? "c" : "b";
+bool HasTrafgen() {
+    return std::system("command -v trafgen >/dev/null 2>&1") == 0;
+}
+
+// trafgen with one CPU and its default (qdisc-bypassing TX ring) path, the
+// same bytes as the unstepped definition.
+std::optional<double> Trafgen(FrameDefinition def, int frames) {
+    const int length = def.GetFrameLength();
+    const uint8_t* frame = def.BuildFrame(0, StandardErrorSink());
+    std::string packet = "{";
+    for (int i = 0; i < length; ++i) {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "%s0x%02x", i == 0 ? " " : ", ", frame[i]);
+        packet += byte;
+    }
+    packet += " }";
+    const ProgramRun run = RunProgram({"trafgen", "--dev", kDevice, "--cpus", "1", "--num",
+                                       std::to_string(frames), "--no-cpu-stats", packet});
+    if (!run.ok) {
+        std::fprintf(stderr, "send_bench: trafgen failed:\n%s\n", run.err.c_str());
+        return std::nullopt;
+    }
+    return run.seconds;
+}
+
+std::string SaveDefinition(const std::string& name, FrameDefinition def) {
     const std::string file = TempDir() + "/send_bench_" + name + ".qvf";
-    FrameDefinition def = SixtyByteDefinition(stepped);
     if (!SaveDefinitionFile(file, def).ok) {
-        state.SkipWithError("cannot write the definition file");
-        return;
+        std::fprintf(stderr, "send_bench: cannot write %s\n", file.c_str());
+        std::exit(2);
     }
-    const std::string log = TempDir() + "/send_bench_" + name + ".log";
-    for (auto _ : state) {
-        std::vector<std::string> args = {QV_CLI_PATH, "send", file, "-i", kDevice};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = -1;
-        const Clock::time_point start = Clock::now();
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            state.SkipWithError("cannot start quorvelin-cli");
-            return;
-        }
-        std::vector<long> samples;
-        int status = 0;
-        rusage usage{};
-        while (wait4(pid, &status, WNOHANG, &usage) == 0) {
-            if (const long kb = ResidentKb(pid))
-                samples.push_back(kb);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("quorvelin-cli send failed; see its log");
-            return;
-        }
-        Figures& figures = g_figures[name];
-        figures.framesPerSecond.push_back(kFrames / seconds);
-        figures.rssSamplesKb = samples;
-        figures.maxRssKb = std::max(figures.maxRssKb, usage.ru_maxrss);
-        std::ifstream in(log);
-        for (std::string line; std::getline(in, line);)
-            figures.lastProgress = line;
-        state.counters["fps"] = kFrames / seconds;
-        state.counters["max_rss_kb"] = static_cast<double>(usage.ru_maxrss);
-    }
-    unlink(file.c_str());
-    unlink(log.c_str());
+    return file;
 }
 
-double Median(std::vector<double> values) {
+ProgramRun CliSend(const std::string& file, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {QV_CLI_PATH, "send", file, "-i", kDevice};
+    args.insert(args.end(), extra.begin(), extra.end());
+    ProgramRun run = RunProgram(args);
+    if (!run.ok)
+        std::fprintf(stderr, "send_bench: quorvelin-cli send failed:\n%s\n", run.err.c_str());
+    return run;
+}
+
+struct Spread {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
     if (values.empty())
-        return 0;
+        return {};
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {values[values.size() / 2], values.front(), values.back()};
 }
 
-void PrintSummary() {
-    const double a = Median(g_figures["a"].framesPerSecond);
-    const double b = Median(g_figures["b"].framesPerSecond);
-    const double c = Median(g_figures["c"].framesPerSecond);
-    std::printf("\n%d frames of 60 bytes at interval 0 on a veth pair (median of %zu runs)\n",
-                kFrames, g_figures["a"].framesPerSecond.size());
-    const double loop = Median(g_figures["a-loop"].framesPerSecond);
-    std::printf("  (a) bare pcap_sendpacket loop, with open and close %10.0f frames/s\n", a);
-    std::printf(
-        "      the loop alone                                 %10.0f frames/s"
-        "  (b/loop = %.3f, c/loop = %.3f)\n",
-        loop, loop > 0 ? b / loop : 0, loop > 0 ? c / loop : 0);
-    std::printf(
-        "  (b) quorvelin-cli send, unstepped (whole process)   %10.0f frames/s  b/a = %.3f (target "
-        ">= 0.90)\n",
-        b, a > 0 ? b / a : 0);
-    std::printf(
-        "  (c) quorvelin-cli send, stepped (whole process)     %10.0f frames/s  c/a = %.3f (target "
-        ">= 0.75)\n",
-        c, a > 0 ? c / a : 0);
-    for (const char* name : {"b", "c"}) {
-        const Figures& figures = g_figures[name];
-        const std::vector<long>& s = figures.rssSamplesKb;
-        if (s.size() < 4)
-            continue;
-        // Start-up and the closing unmap aside: the samples of the middle half.
-        const auto [low, high] = std::minmax_element(s.begin() + static_cast<long>(s.size() / 4),
-                                                     s.end() - static_cast<long>(s.size() / 4));
-        std::printf(
-            "  (%s) resident memory over the middle half of the run (%zu of %zu samples): "
-            "%ld to %ld kB; peak %ld kB\n",
-            name, s.size() - 2 * (s.size() / 4), s.size(), *low, *high, figures.maxRssKb);
-        std::printf("      final progress text: %s\n", figures.lastProgress.c_str());
-    }
+// The resident set over the middle half of a run, start-up and the closing
+// unmap aside.
+std::string ResidentText(const ProgramRun& run) {
+    const std::vector<long>& s = run.residentKb;
+    if (s.size() < 4)
+        return "too short to sample";
+    const auto [low, high] = std::minmax_element(s.begin() + static_cast<long>(s.size() / 4),
+                                                 s.end() - static_cast<long>(s.size() / 4));
+    char text[128];
+    std::snprintf(text, sizeof text, "%ld to %ld kB over %zu samples, peak %ld kB", *low, *high,
+                  s.size() - 2 * (s.size() / 4), run.maxResidentKb);
+    return text;
 }
 
-// Moves the process into a network namespace of its own holding a veth pair
-// (qv0 -> qv1): nothing it sends can reach this machine's interfaces.
+// The "平均 N frames/s" line quorvelin-cli prints at the end.
+double AverageRate(const std::string& err) {
+    const size_t at = err.rfind("平均 ");
+    return at == std::string::npos ? 0 : std::atof(err.c_str() + at + std::string("平均 ").size());
+}
+
 bool EnterPrivateNetwork() {
     if (unshare(CLONE_NEWNET) != 0) {
         std::perror("send_bench: unshare(CLONE_NEWNET) (needs root)");
@@ -219,24 +226,144 @@ bool EnterPrivateNetwork() {
                "ip link set qv0 up && ip link set qv1 up") == 0;
 }
 
+std::string CpuText() {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    sched_getaffinity(0, sizeof cpus, &cpus);
+    std::string text;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &cpus))
+            text += (text.empty() ? "" : ",") + std::to_string(cpu);
+    }
+    return text;
+}
+
 }  // namespace
 
-BENCHMARK(BareSendpacket)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CliSend, unstepped, false)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CliSend, stepped, true)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
+int main() {
     if (!EnterPrivateNetwork())
         return 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintSummary();
+    const bool trafgen = HasTrafgen();
+    const int lengths[] = {60, 1514};
+    std::map<int, std::string> unsteppedFiles;
+    std::map<int, std::string> steppedFiles;
+    for (const int length : lengths) {
+        unsteppedFiles[length] =
+            SaveDefinition("u" + std::to_string(length), Definition(length, false));
+        steppedFiles[length] =
+            SaveDefinition("s" + std::to_string(length), Definition(length, true));
+    }
+
+    // Each program sends kFrames and kShortRun frames: the whole program's
+    // rate counts its start-up, which a busy machine stretches; the marginal
+    // rate, (kFrames - kShortRun) over the difference of the two times, is
+    // the sending alone, start-up cancelled out alike for every program.
+    std::map<std::string, std::vector<double>> wholeRates;
+    std::map<std::string, std::vector<double>> marginalRates;
+    std::map<std::string, ProgramRun> lastRuns;
+    const auto record = [&](const std::string& name, std::optional<double> longSeconds,
+                            std::optional<double> shortSeconds) {
+        if (!longSeconds || !shortSeconds)
+            return;
+        wholeRates[name].push_back(kFrames / *longSeconds);
+        if (*longSeconds > *shortSeconds)
+            marginalRates[name].push_back((kFrames - kShortRun) / (*longSeconds - *shortSeconds));
+    };
+    // Rounds interleave the programs so that a busy moment of the machine
+    // falls on all of them alike.
+    for (int round = 0; round < kRounds; ++round) {
+        for (const int length : lengths) {
+            const std::string size = std::to_string(length);
+            const FrameDefinition def = Definition(length, false);
+            record("bare " + size, BareLoop(def, kFrames), BareLoop(def, kShortRun));
+            if (trafgen)
+                record("trafgen " + size, Trafgen(def, kFrames), Trafgen(def, kShortRun));
+            for (const bool stepped : {false, true}) {
+                const std::string name = (stepped ? "stepped " : "unstepped ") + size;
+                const std::string& file = stepped ? steppedFiles[length] : unsteppedFiles[length];
+                const ProgramRun full = CliSend(file);
+                const ProgramRun brief = CliSend(file, {"-c", std::to_string(kShortRun)});
+                if (!full.ok || !brief.ok)
+                    return 1;
+                record(name, full.seconds, brief.seconds);
+                lastRuns[name] = full;
+            }
+        }
+    }
+
+    std::printf(
+        "\nInterval 0, one veth pair, CPU %s; median of %d runs [lowest, highest]\n"
+        "whole: %d frames over the whole program's time, start-up included\n"
+        "marginal: %d frames over the difference from a run of %d\n",
+        CpuText().c_str(), kRounds, kFrames, kFrames - kShortRun, kShortRun);
+    const auto row = [&](const std::string& name, const char* what) {
+        const Spread whole = SpreadOf(wholeRates[name]);
+        const Spread marginal = SpreadOf(marginalRates[name]);
+        std::printf("  %-36s whole %8.0f [%.0f, %.0f]  marginal %8.0f [%.0f, %.0f] frames/s\n",
+                    what, whole.median, whole.low, whole.high, marginal.median, marginal.low,
+                    marginal.high);
+        return std::pair{whole.median, marginal.median};
+    };
+    const auto ratio = [](const char* what, std::pair<double, double> a,
+                          std::pair<double, double> b, const char* target) {
+        std::printf("      %s: whole %.2f, marginal %.2f%s\n", what,
+                    b.first > 0 ? a.first / b.first : 0, b.second > 0 ? a.second / b.second : 0,
+                    target);
+    };
+    for (const int length : lengths) {
+        const std::string size = std::to_string(length);
+        std::printf("%d-byte frames\n", length);
+        const auto bare = row("bare " + size, "(a) bare pcap_sendpacket loop");
+        std::pair<double, double> trafgenRate{};
+        if (trafgen)
+            trafgenRate = row("trafgen " + size, "(t) trafgen --cpus 1");
+        else
+            std::printf("  (t) trafgen is not installed (netsniff-ng)\n");
+        const auto unstepped = row("unstepped " + size, "(b) quorvelin-cli send, unstepped");
+        const auto stepped = row("stepped " + size, "(c) quorvelin-cli send, stepped");
+        ratio("b/a", unstepped, bare, "");
+        if (trafgen)
+            ratio("b/t", unstepped, trafgenRate, " (target >= 1.25)");
+        ratio("c/b", stepped, unstepped, " (target >= 0.80)");
+        for (const char* kind : {"unstepped ", "stepped "}) {
+            const ProgramRun& run = lastRuns[kind + size];
+            std::printf("      %sresident memory: %s\n", kind, ResidentText(run).c_str());
+        }
+    }
+
+    std::printf("\n--rate, unstepped 60-byte frames (median of 3 [lowest, highest])\n");
+    for (const auto& [frames, rate] : {std::pair{kRatedFrames, kRate}, {kSlowFrames, kSlowRate}}) {
+        FrameDefinition def = Definition(60, false);
+        def.m_frameCount = frames;
+        const std::string file = SaveDefinition("rated", def);
+        std::vector<double> achieved;
+        std::vector<double> wall;
+        std::vector<double> cpu;
+        ProgramRun last;
+        for (int i = 0; i < 3; ++i) {
+            last = CliSend(file, {"--rate", std::to_string(static_cast<long>(rate))});
+            if (!last.ok)
+                return 1;
+            achieved.push_back(AverageRate(last.err));
+            wall.push_back(frames / last.seconds);
+            cpu.push_back(100 * last.cpuSeconds / last.seconds);
+        }
+        const Spread a = SpreadOf(achieved);
+        const Spread w = SpreadOf(wall);
+        const Spread c = SpreadOf(cpu);
+        std::printf(
+            "  asked %.0f frames/s for %d frames: the run's own average %.1f [%.1f, %.1f] "
+            "(%+.3f%%; target within 1%%)\n",
+            rate, frames, a.median, a.low, a.high, 100 * (a.median - rate) / rate);
+        std::printf(
+            "      whole program %.1f frames/s; CPU %.1f%% [%.1f, %.1f] of one core; "
+            "resident memory: %s\n",
+            w.median, c.median, c.low, c.high, ResidentText(last).c_str());
+        unlink(file.c_str());
+    }
+    for (const auto& files : {unsteppedFiles, steppedFiles}) {
+        for (const auto& [length, file] : files)
+            unlink(file.c_str());
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 #include <chrono>
 
@@ -142,6 +143,29 @@ TEST(SendFromWindow, ClosingDuringALongPauseEndsTheRunPromptly) {
     send->Window().Frame().close();
     send.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST(SendFromWindow, TheStatusBarShowsTheRateAsItGoesThenTheAverage) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    SendWindow send;
+    QLabel* rate = send.Window().Frame().statusBar()->findChild<QLabel*>();
+    ASSERT_NE(rate, nullptr);
+    EXPECT_TRUE(rate->text().isEmpty());
+    send.Type(IDC_FRAME_COUNT, "60");
+    send.Type(IDC_INTERVAL, "10");
+    send.Click(IDC_SEND);
+    const QRegularExpression figures(R"(\d+(\.\d)? frames/s  \d+\.\d+ Mbit/s  \d+:\d\d:\d\d\.\d$)");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return figures.match(rate->text()).hasMatch() && send.Window().View().m_sending; },
+        5000))
+        << rate->text().toStdString();
+    EXPECT_FALSE(rate->text().startsWith(QStringLiteral("平均")));
+    ASSERT_TRUE(send.WaitUntilIdle());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rate->text().startsWith(QStringLiteral("平均 ")); }))
+        << rate->text().toStdString();
+    EXPECT_TRUE(figures.match(rate->text()).hasMatch()) << rate->text().toStdString();
+    // The form's progress text is the one it always was.
+    EXPECT_TRUE(kFinishedText.match(send.Progress()).hasMatch()) << send.Progress().toStdString();
 }
 
 }  // namespace

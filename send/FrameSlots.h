@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "FrameStepper.h"
+
+class FrameDefinition;
+class MessageSink;
+
+// The frames of one batch, made ready before each send. A definition that
+// does not step has one frame that every slot shows; a stepped one has a copy
+// per slot that the stepper moves on in place; one the stepper does not
+// follow has each frame built whole.
+class FrameSlots {
+public:
+    enum class Way { Constant, Stepped, Built };
+
+    // Up to maxSlots slots, fewer for long frames. Builds frames of def, so
+    // its messages may be shown on sink; def and sink must outlive the slots.
+    FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink);
+
+    Way GetWay() const { return m_way; }
+    size_t GetSlotCount() const { return m_slots.size(); }
+    size_t GetFrameLength() const { return m_frameLength; }
+    const uint8_t* GetSlot(size_t slot) const { return m_slots[slot]; }
+
+    // Makes slots 0 to count - 1 hold frames firstIndex, firstIndex + 1, ...
+    // (frame indexes wrap at 2^32 as BuildFrame's do).
+    void Fill(int64_t firstIndex, size_t count);
+
+private:
+    FrameDefinition& m_def;
+    MessageSink& m_sink;
+    size_t m_frameLength;
+    Way m_way = Way::Constant;
+    std::optional<FrameStepper> m_stepper;
+    std::vector<uint8_t> m_storage;
+    std::vector<uint8_t*> m_slots;
+};

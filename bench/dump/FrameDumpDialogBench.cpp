@@ -1,25 +1,27 @@
-// Opening the frame display on a 1 MiB frame: construction, dump and first paint.
+// Opening the frame display on the largest frame: construction, dump and first paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <string>
 
 #include "CFrameDump.h"
 #include "FrameDefinition.h"
+#include "MessageSink.h"
 
 namespace {
 
-void BM_FrameDumpDialog_1MiB(benchmark::State& state) {
+void BM_FrameDumpDialog_LargestFrame(benchmark::State& state) {
     FrameDefinition def;
     def.m_networkLayer = Other;
-    def.m_headers.m_payload.m_length = "1048576";
+    def.m_headers.m_payload.m_length = std::to_string(kLargestFrameLength - 14);
     def.m_headers.m_payload.ConvertToBytes();
     for (auto _ : state) {
-        CFrameDump dialog(def, nullptr);
+        CFrameDump dialog(def, StandardErrorSink(), nullptr);
         dialog.show();
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_FrameDumpDialog_1MiB)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FrameDumpDialog_LargestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

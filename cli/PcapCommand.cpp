@@ -8,6 +8,7 @@
 #include "FrameDefinition.h"
 #include "MessageSink.h"
 #include "PcapWriter.h"
+#include "RunLength.h"
 
 int RunPcap(int argc, char** argv) {
     CommandLine line;

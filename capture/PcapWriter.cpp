@@ -2,6 +2,8 @@
 
 #include <pcap/pcap.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -13,6 +15,7 @@ namespace {
 
 // Readers cope best with the usual snapshot length; a longer frame raises it.
 constexpr int kSnapshotLength = 262144;
+constexpr int64_t kFramesPerProgress = 4096;
 
 timeval Advance(timeval start, int64_t ms) {
     int64_t micros = static_cast<int64_t>(start.tv_usec) + (ms % 1000) * 1000;
@@ -25,7 +28,8 @@ timeval Advance(timeval start, int64_t ms) {
 }  // namespace
 
 PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definition,
-                              int64_t frameCount, timeval startTime, MessageSink& sink) {
+                              int64_t frameCount, timeval startTime, MessageSink& sink,
+                              const PcapWriteProgress& progress) {
     PcapWriteResult result;
     const int intervalMs = definition.m_intervalMs;
     if (intervalMs < 0)
@@ -56,6 +60,11 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
         header.ts = Advance(startTime, i * intervalMs);
         pcap_dump(reinterpret_cast<u_char*>(dumper), &header, frame);
         result.framesWritten = i + 1;
+        if (progress && result.framesWritten % kFramesPerProgress == 0 &&
+            !progress(result.framesWritten)) {
+            result.cancelled = true;
+            break;
+        }
     }
     definition.SetMessageSink(previousSink);
 
@@ -64,6 +73,10 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
     const bool written = pcap_dump_flush(dumper) == 0 && std::ferror(file) == 0;
     pcap_dump_close(dumper);
     pcap_close(dead);
+    if (result.cancelled) {
+        unlink(path.c_str());
+        return {false, {}, result.framesWritten, true};
+    }
     if (!written)
         return {false, "write error on " + path, result.framesWritten};
     return result;

@@ -89,10 +89,27 @@ TEST_F(PcapWriterTest, RefusesANegativeIntervalAndAnUnwritablePath) {
         << result.message;
 }
 
-TEST(FramesOfRunTest, NegativeCountsSendOneAndZeroMeansUntilStopped) {
-    EXPECT_EQ(FramesOfRun(10), 10);
-    EXPECT_EQ(FramesOfRun(-3), 1);
-    EXPECT_EQ(FramesOfRun(0), 0);
+TEST_F(PcapWriterTest, ProgressThatAnswersFalseStopsTheWritingAndRemovesTheFile) {
+    FrameDefinition def = MakeTestDefinition(1, 0);
+    std::vector<int64_t> told;
+    const PcapWriteResult result =
+        WritePcapFile(m_path, def, 100000, timeval{}, m_sink, [&](int64_t written) {
+            told.push_back(written);
+            return told.size() < 2;
+        });
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(told, (std::vector<int64_t>{4096, 8192}));
+    EXPECT_EQ(result.framesWritten, 8192);
+    EXPECT_NE(access(m_path.c_str(), F_OK), 0);
+
+    told.clear();
+    ASSERT_TRUE(WritePcapFile(m_path, def, 5000, timeval{}, m_sink, [&](int64_t written) {
+                    told.push_back(written);
+                    return true;
+                }).ok);
+    EXPECT_EQ(told, std::vector<int64_t>{4096});
+    EXPECT_EQ(ReadPcap(m_path).frames.size(), 5000u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 class FrameDefinition;
 
-// The file and options of the pcap, send and batch commands.
+// The file and options of the pcap, send, batch and import commands.
 struct CommandLine {
     const char* file = nullptr;
     std::optional<int> count;       // -c COUNT
@@ -13,10 +13,11 @@ struct CommandLine {
     const char* device = nullptr;   // -i IFACE
     const char* output = nullptr;   // -o OUT.pcap
     bool repeat = false;            // --repeat
+    std::optional<int> frame;       // --frame N, from 1
 };
 
 // Parses argv for command, accepting the options whose letters are in
-// allowed ("ctior"); fileKind names the file the command needs. Prints what
+// allowed ("ctiorf"); fileKind names the file the command needs. Prints what
 // is wrong and returns false on a usage error.
 bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,
                       CommandLine& line, const char* fileKind = "a frame definition file");

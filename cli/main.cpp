@@ -29,6 +29,16 @@ const char kUsage[] =
     "      to standard error, the final progress text last. Ctrl+C stops before\n"
     "      the next frame, after the current pause; a second Ctrl+C stops at once.\n"
     "      Needs CAP_NET_RAW (root, or setcap; see README).\n"
+    "  import CAPTURE [--frame N] -o OUT.qvf\n"
+    "      Turn frame N (from 1, as capture tools number them; default 1) of an\n"
+    "      Ethernet capture (pcap or pcapng) into a frame definition file whose\n"
+    "      frame is exactly the captured bytes: each layer the records know in\n"
+    "      its record, automatic wherever the captured value is the computed one,\n"
+    "      the rest as payload.\n"
+    "  frames CAPTURE\n"
+    "      List the frames of an Ethernet capture, one a line: number, length and\n"
+    "      a summary (layers, addresses, ports) as import would take them,\n"
+    "      separated by tabs.\n"
     "  batch LIST.qvl -i IFACE [--repeat]\n"
     "      Send the frame definition files of a batch list on IFACE one after\n"
     "      another, each with its own frame count and interval, then wait its\n"
@@ -41,7 +51,7 @@ const char kUsage[] =
     "      Show this text.\n"
     "\n"
     "Long forms: --count, --interval, --interface, --output; -r is short for\n"
-    "--repeat.\n"
+    "--repeat, -f for --frame.\n"
     "Exit status: 0 success; 1 failure (unreadable file, interface not opened,\n"
     "frames refused by the interface, file not written); 2 usage error.\n";
 
@@ -61,6 +71,10 @@ int main(int argc, char** argv) {
         return RunBatch(argc - 2, argv + 2);
     if (command == "dump")
         return RunDump(argc - 2, argv + 2);
+    if (command == "frames")
+        return RunFrames(argc - 2, argv + 2);
+    if (command == "import")
+        return RunImport(argc - 2, argv + 2);
     if (command == "interfaces")
         return RunInterfaces(argc - 2, argv + 2);
     if (command == "pcap")

@@ -9,7 +9,7 @@ dir=build-fuzz
 CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 
-for target in definition_loader_fuzz text_to_address_fuzz; do
+for target in definition_loader_fuzz text_to_address_fuzz frame_import_fuzz; do
   corpus="$dir/corpus-$target"
   mkdir -p "$corpus"
   seeds="fuzz/seeds/${target%_fuzz}"

@@ -1,9 +1,11 @@
 #include "FrameImport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "AddressText.h"
 #include "CapturedFrames.h"
+#include "DefinitionFile.h"
 #include "Ipv6Text.h"
 #include "SendTestSupport.h"
 
@@ -39,6 +41,21 @@ TEST(FrameImportTest, DamagedFramesStillRebuildByteForByte) {
             ASSERT_EQ(BuiltFrame(*def, 0), damaged) << c.name << ", byte " << at;
         }
     }
+}
+
+// What the command-line tool and the window save is what they imported.
+TEST(FrameImportTest, AnImportedDefinitionSavedAndLoadedBackStillRebuilds) {
+    const std::string path =
+        ::testing::TempDir() + "frame_import_" + std::to_string(getpid()) + ".qvf";
+    for (const CapturedCase& c : CapturedFrameTable()) {
+        std::optional<FrameDefinition> def = ImportFrame(c.bytes);
+        ASSERT_TRUE(def) << c.name;
+        ASSERT_TRUE(SaveDefinitionFile(path, *def).ok);
+        FrameDefinition loaded;
+        ASSERT_TRUE(LoadDefinitionFile(path, loaded).ok);
+        EXPECT_EQ(BuiltFrame(loaded, 0), c.bytes) << c.name;
+    }
+    unlink(path.c_str());
 }
 
 TEST(FrameImportTest, AFrameShorterThanAnEthernetHeaderIsRefused) {

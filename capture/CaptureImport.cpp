@@ -6,18 +6,10 @@
 #include "FrameImport.h"
 #include "FrameSummary.h"
 
-namespace {
-
-std::optional<FrameDefinition> Import(const CapturedFrame& frame) {
-    return ImportFrame({frame.bytes, frame.length});
-}
-
-}  // namespace
-
 CaptureListing ListCaptureFrames(const std::string& path) {
     CaptureListing listing;
     const CaptureReadResult read = ReadCaptureFrames(path, [&](const CapturedFrame& frame) {
-        const std::optional<FrameDefinition> def = Import(frame);
+        const std::optional<FrameDefinition> def = ImportFrameLayers({frame.bytes, frame.length});
         listing.frames.push_back({frame.number, frame.length, def ? SummarizeFrame(*def) : ""});
         return true;
     });
@@ -38,7 +30,7 @@ CaptureImport ImportCaptureFrame(const std::string& path, int frameNumber) {
         if (frame.number < frameNumber)
             return true;
         length = frame.length;
-        def = Import(frame);
+        def = ImportFrame({frame.bytes, frame.length});
         return false;
     });
     const std::string frameName = "フレーム " + std::to_string(frameNumber);

@@ -9,7 +9,7 @@
 struct CaptureFrameEntry {
     int number = 0;
     size_t length = 0;
-    std::string summary;  // SummarizeFrame of the frame as it would be imported
+    std::string summary;  // SummarizeFrame of the frame's layers as ImportFrame takes them
 };
 
 struct CaptureListing {

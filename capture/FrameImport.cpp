@@ -227,14 +227,14 @@ void ImportIgmp(CHeaderIGMP& igmp, const Frame& f, size_t at) {
 }
 
 void ImportPayload(CPayload& payload, const Frame& f, size_t at) {
+    static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
     text.reserve((f.Size() - at) * 3);
     for (size_t i = at; i < f.Size(); ++i) {
-        char octet[3];
-        std::snprintf(octet, sizeof octet, "%02x", f.U8(i));
         if (i != at)
             text += (i - at) % kPayloadBytesPerLine == 0 ? '\n' : ' ';
-        text += octet;
+        text += kDigits[f.U8(i) >> 4];
+        text += kDigits[f.U8(i) & 0x0F];
     }
     payload.m_dataEntry = 1;
     payload.m_data = std::move(text);
@@ -336,15 +336,25 @@ void ChooseAutomaticValues(FrameDefinition& def, std::span<const uint8_t> frame)
 
 }  // namespace
 
-std::optional<FrameDefinition> ImportFrame(std::span<const uint8_t> frame) {
+std::optional<FrameDefinition> ImportFrameLayers(std::span<const uint8_t> frame) {
     if (frame.size() < kEthernetHeaderLength)
         return std::nullopt;
     const Frame f(frame);
     for (Depth depth : {Depth::Transport, Depth::Network, Depth::Ethernet, Depth::BareEthernet}) {
         FrameDefinition def = Compose(f, depth);
-        ChooseAutomaticValues(def, frame);
         if (RebuildsTo(def, frame))
             return def;
     }
     return std::nullopt;
+}
+
+std::optional<FrameDefinition> ImportFrame(std::span<const uint8_t> frame) {
+    std::optional<FrameDefinition> def = ImportFrameLayers(frame);
+    if (!def)
+        return std::nullopt;
+    ChooseAutomaticValues(*def, frame);
+    // Each flag was kept only while the frame rebuilt; the whole is checked once more.
+    if (!RebuildsTo(*def, frame))
+        return std::nullopt;
+    return def;
 }

@@ -19,3 +19,7 @@ inline constexpr size_t kEthernetHeaderLength = 14;
 // frame does not use are those of a new definition. Nothing for a frame
 // shorter than an Ethernet header.
 std::optional<FrameDefinition> ImportFrame(std::span<const uint8_t> frame);
+
+// ImportFrame's layers and captured values with every automatic value off:
+// what a frame holds, found at a fraction of the cost.
+std::optional<FrameDefinition> ImportFrameLayers(std::span<const uint8_t> frame);

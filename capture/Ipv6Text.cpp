@@ -4,7 +4,7 @@
 
 std::string Ipv6ToText(const uint8_t* address) {
     uint16_t groups[8];
-    for (int i = 0; i < 8; ++i)
+    for (size_t i = 0; i < 8; ++i)
         groups[i] = static_cast<uint16_t>(address[2 * i] << 8 | address[2 * i + 1]);
 
     // A single zero group stays written out: the parser takes at most seven

@@ -6,6 +6,7 @@
 #include "AddressText.h"
 #include "CapturedFrames.h"
 #include "DefinitionFile.h"
+#include "FrameSummary.h"
 #include "Ipv6Text.h"
 #include "SendTestSupport.h"
 
@@ -26,6 +27,10 @@ TEST(FrameImportTest, EachCapturedFrameLandsInItsRecordsAndRebuildsByteForByte) 
         const std::optional<FrameDefinition> def = ImportFrame(c.bytes);
         ASSERT_TRUE(def) << c.name;
         ExpectImportedAsCaptured(c, *def);
+        // The frame list tells what the import will make of the frame.
+        const std::optional<FrameDefinition> layers = ImportFrameLayers(c.bytes);
+        ASSERT_TRUE(layers) << c.name;
+        EXPECT_EQ(SummarizeFrame(*layers), SummarizeFrame(*def)) << c.name;
     }
 }
 

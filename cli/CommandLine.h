@@ -11,7 +11,7 @@ struct CommandLine {
     std::optional<int> count;       // -c COUNT
     std::optional<int> intervalMs;  // -t INTERVAL_MS
     const char* device = nullptr;   // -i IFACE
-    const char* output = nullptr;   // -o OUT.pcap
+    const char* output = nullptr;   // -o OUT.pcap, OUT.qvf
     bool repeat = false;            // --repeat
     std::optional<int> frame;       // --frame N, from 1
 };

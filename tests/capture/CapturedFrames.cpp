@@ -321,6 +321,19 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_mac.m_tagged, 0);
                          EXPECT_EQ(def.m_headers.m_mac.m_type, "0x8100");
                      }});
+    table.push_back({"IGMP padded to 60 bytes: nothing may follow the IGMP record",
+                     [] {
+                         Bytes frame =
+                             Built([](FrameDefinition& def) { def.m_transportLayer = Igmp; });
+                         frame.resize(60);
+                         return frame;
+                     }(),
+                     Ipv4, Raw,
+                     [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_ip.m_totalLength, "28");
+                         EXPECT_EQ(def.m_headers.m_ip.m_autoLength, 0);
+                         EXPECT_EQ(def.m_headers.m_ip.m_autoProtocol, 1);
+                     }});
     return table;
 }
 

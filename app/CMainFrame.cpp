@@ -14,7 +14,9 @@
 
 #include "CAboutDialog.h"
 #include "CQuorvelinView.h"
+#include "CaptureCommands.h"
 #include "FileDialog.h"
+#include "FileDrop.h"
 #include "HelpWindow.h"
 #include "RecentFileList.h"
 #include "resource.h"
@@ -54,6 +56,7 @@ CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFile
     m_rateTimer.setInterval(kRateRefreshMs);
     connect(&m_rateTimer, &QTimer::timeout, this, &CMainFrame::ShowSendRate);
     m_rateTimer.start();
+    new FileDrop(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_view->OnInitialUpdate();
     UpdateTitle();
@@ -82,6 +85,10 @@ void CMainFrame::BuildMenuAndToolBar() {
     QAction* open = AddCommand(ID_FILE_OPEN, QStringLiteral("開く...(&O)"), "open");
     QAction* save = AddCommand(ID_FILE_SAVE, QStringLiteral("上書き保存(&S)"), "save");
     QAction* saveAs = AddCommand(ID_FILE_SAVE_AS, QStringLiteral("名前を付けて保存(&A)..."));
+    QAction* importCapture =
+        AddCommand(ID_FILE_IMPORT_CAPTURE, QStringLiteral("キャプチャから読み込み..."));
+    QAction* exportCapture =
+        AddCommand(ID_FILE_EXPORT_CAPTURE, QStringLiteral("キャプチャに書き出し..."));
     QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("アプリケーションの終了(&X)"));
     QAction* definition =
         AddCommand(ID_FRAME_DEFINITION, QStringLiteral("フレーム定義(&F)"), "frame-definition");
@@ -106,6 +113,8 @@ void CMainFrame::BuildMenuAndToolBar() {
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
     connect(save, &QAction::triggered, this, &CMainFrame::OnFileSave);
     connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    connect(importCapture, &QAction::triggered, this, [this] { OnImportCapture(*this); });
+    connect(exportCapture, &QAction::triggered, this, [this] { OnExportCapture(*this); });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(definition, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDefinition);
     connect(display, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDisplay);
@@ -118,6 +127,8 @@ void CMainFrame::BuildMenuAndToolBar() {
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->addActions({open, save, saveAs});
+    file->addSeparator();
+    file->addActions({importCapture, exportCapture});
     file->addSeparator();
     file->addAction(exit);
     menuBar()->addMenu(QStringLiteral("設定(&C)"))->addActions({definition, display});

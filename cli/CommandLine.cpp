@@ -26,11 +26,8 @@ struct Option {
     char letter;
     const char* longName;
 };
-constexpr Option kOptions[] = {{'c', "--count"},
-                               {'t', "--interval"},
-                               {'i', "--interface"},
-                               {'o', "--output"},
-                               {'r', "--repeat"}};
+constexpr Option kOptions[] = {{'c', "--count"},  {'t', "--interval"}, {'i', "--interface"},
+                               {'o', "--output"}, {'r', "--repeat"},   {'f', "--frame"}};
 
 // The letter of an option argument, or 0 when arg is none of ours.
 char OptionLetter(const std::string& arg) {
@@ -95,6 +92,16 @@ bool ParseCommandLine(const char* command, int argc, char** argv, const char* al
                 break;
             case 'i':
                 line.device = value;
+                break;
+            case 'f':
+                if (!ParseInt(value, 1, number)) {
+                    std::fprintf(stderr,
+                                 "quorvelin-cli %s: --frame needs a frame number of 1 or more, "
+                                 "not '%s'\n",
+                                 command, value);
+                    return false;
+                }
+                line.frame = number;
                 break;
             default:
                 line.output = value;

@@ -5,18 +5,19 @@
 
 class FrameDefinition;
 
-// The file and options of the pcap, send and batch commands.
+// The file and options of the pcap, send, batch and import commands.
 struct CommandLine {
     const char* file = nullptr;
     std::optional<int> count;       // -c COUNT
     std::optional<int> intervalMs;  // -t INTERVAL_MS
     const char* device = nullptr;   // -i IFACE
-    const char* output = nullptr;   // -o OUT.pcap
+    const char* output = nullptr;   // -o OUT.pcap, OUT.qvf
     bool repeat = false;            // --repeat
+    std::optional<int> frame;       // --frame N, from 1
 };
 
 // Parses argv for command, accepting the options whose letters are in
-// allowed ("ctior"); fileKind names the file the command needs, and -c takes
+// allowed ("ctiorf"); fileKind names the file the command needs, and -c takes
 // counts from minimumCount on. Prints what is wrong and returns false on a
 // usage error.
 bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,

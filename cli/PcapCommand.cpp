@@ -11,6 +11,7 @@
 #include "FrameDefinition.h"
 #include "MessageSink.h"
 #include "PcapWriter.h"
+#include "RunLength.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ int RunPcap(int argc, char** argv) {
     timeval now{};
     gettimeofday(&now, nullptr);
     const PcapWriteResult result =
-        WritePcapFile(line.output, def, count, now, StandardErrorSink(), &g_stopRequested);
+        WritePcapFile(line.output, def, count, now, StandardErrorSink(),
+                      [](int64_t) { return !g_stopRequested.load(); });
     if (!result.ok) {
         std::fprintf(stderr, "quorvelin-cli pcap: %s\n", result.message.c_str());
         return kExitFailure;

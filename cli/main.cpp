@@ -33,6 +33,16 @@ const char kUsage[] =
     "      standard error, the average rate and the final progress text last.\n"
     "      Ctrl+C stops before the next frame, after the current pause; a second\n"
     "      Ctrl+C stops at once. Needs CAP_NET_RAW (root, or setcap; see README).\n"
+    "  import CAPTURE [--frame N] -o OUT.qvf\n"
+    "      Turn frame N (from 1, as capture tools number them; default 1) of an\n"
+    "      Ethernet capture (pcap or pcapng) into a frame definition file whose\n"
+    "      frame is exactly the captured bytes: each layer the records know in\n"
+    "      its record, automatic wherever the captured value is the computed one,\n"
+    "      the rest as payload.\n"
+    "  frames CAPTURE\n"
+    "      List the frames of an Ethernet capture, one a line: number, length and\n"
+    "      a summary (layers, addresses, ports) as import would take them,\n"
+    "      separated by tabs.\n"
     "  batch LIST.qvl -i IFACE [--repeat]\n"
     "      Send the frame definition files of a batch list on IFACE one after\n"
     "      another, each with its own frame count and interval, then wait its\n"
@@ -45,7 +55,7 @@ const char kUsage[] =
     "      Show this text.\n"
     "\n"
     "Long forms: --count, --interval, --interface, --output; -r is short for\n"
-    "--repeat.\n"
+    "--repeat, -f for --frame.\n"
     "Exit status: 0 success; 1 failure (unreadable file, interface not opened,\n"
     "frames refused by the interface, file not written, standard output not\n"
     "written); 2 usage error.\n";
@@ -59,6 +69,10 @@ int RunCommand(const std::string& command, int argc, char** argv) {
         return RunBatch(argc, argv);
     if (command == "dump")
         return RunDump(argc, argv);
+    if (command == "frames")
+        return RunFrames(argc, argv);
+    if (command == "import")
+        return RunImport(argc, argv);
     if (command == "interfaces")
         return RunInterfaces(argc, argv);
     if (command == "pcap")

@@ -19,6 +19,7 @@ constexpr int IDD_PAGE_IP6 = 148;
 constexpr int IDD_FRAME_DUMP = 152;
 constexpr int IDD_BATCH = 153;
 constexpr int IDD_BATCH_LINE = 154;
+constexpr int IDD_CAPTURE_FRAMES = 155;
 
 // Menu, accelerator table, icon, toolbar and template string of the main window.
 constexpr int IDR_MAINFRAME = 128;
@@ -32,6 +33,8 @@ constexpr int IDHELP = 9;
 constexpr int ID_FRAME_DEFINITION = 32776;
 constexpr int ID_FRAME_DISPLAY = 32782;
 constexpr int ID_BATCH_SEND = 32787;
+constexpr int ID_FILE_IMPORT_CAPTURE = 32790;
+constexpr int ID_FILE_EXPORT_CAPTURE = 32791;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
@@ -95,3 +98,6 @@ constexpr int IDC_BATCH_STOP = 1098;
 constexpr int IDC_LINE_FILE_NAME = 1135;
 constexpr int IDC_LINE_INTERVAL = 1136;
 constexpr int IDC_LINE_BROWSE = 1097;
+
+// Frames of a capture (dialog 155).
+constexpr int IDC_CAPTURE_FRAME_LIST = 1140;

@@ -20,6 +20,7 @@ targets=(
   "batch_list_fuzz"
   "hex_dump_fuzz"
   "command_line_fuzz -close_fd_mask=2"
+  "frame_import_fuzz"
 )
 for entry in "${targets[@]}"; do
   read -r target options <<<"$entry"

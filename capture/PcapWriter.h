@@ -2,11 +2,9 @@
 
 #include <sys/time.h>
 
-#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
-
-#include "RunLength.h"
 
 class FrameDefinition;
 class MessageSink;
@@ -15,8 +13,11 @@ struct PcapWriteResult {
     bool ok = true;
     std::string message;  // why the file could not be written
     int64_t framesWritten = 0;
-    bool stopped = false;  // stop was set before the last frame
+    bool stopped = false;  // progress answered false before the last frame
 };
+
+// Told the number of frames written so far; answering false stops the writing.
+using PcapWriteProgress = std::function<bool(int64_t framesWritten)>;
 
 // Writes frameCount frames of definition to an Ethernet pcap file, built as a
 // live run builds them (per frame when it steps); frame i is stamped
@@ -25,8 +26,9 @@ struct PcapWriteResult {
 // A regular file (or a new one) is written under a temporary name beside it
 // and renamed into place once complete, so a failure or a stop leaves what was
 // there; "-" is standard output, and a FIFO or a device is written directly.
-// The first write error ends the run with its reason. stop, which a signal
-// handler may set, ends it before the next frame.
+// The first write error ends the run with its reason. progress is told the
+// number of frames written before the first frame and every few thousand
+// after; answering false stops the writing there.
 PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definition,
                               int64_t frameCount, timeval startTime, MessageSink& sink,
-                              const std::atomic<bool>* stop = nullptr);
+                              const PcapWriteProgress& progress = {});

@@ -94,8 +94,8 @@ TEST_F(PcapWriterTest, RefusesANegativeIntervalAndAnUnwritablePath) {
 TEST_F(PcapWriterTest, AStopLeavesTheOldFileAndNoTemporary) {
     std::ofstream(m_path) << "old";
     FrameDefinition def = MakeTestDefinition(3, 0);
-    const std::atomic<bool> stop{true};
-    const PcapWriteResult result = WritePcapFile(m_path, def, 3, timeval{}, m_sink, &stop);
+    const PcapWriteResult result =
+        WritePcapFile(m_path, def, 3, timeval{}, m_sink, [](int64_t) { return false; });
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.framesWritten, 0);
@@ -105,10 +105,27 @@ TEST_F(PcapWriterTest, AStopLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(access((m_path + ".tmp-" + std::to_string(getpid()) + "-0").c_str(), F_OK), -1);
 }
 
-TEST(FramesOfRunTest, NegativeCountsSendOneAndZeroMeansUntilStopped) {
-    EXPECT_EQ(FramesOfRun(10), 10);
-    EXPECT_EQ(FramesOfRun(-3), 1);
-    EXPECT_EQ(FramesOfRun(0), 0);
+TEST_F(PcapWriterTest, ProgressThatAnswersFalseStopsTheWritingAndLeavesNoFile) {
+    FrameDefinition def = MakeTestDefinition(1, 0);
+    std::vector<int64_t> told;
+    const PcapWriteResult result =
+        WritePcapFile(m_path, def, 100000, timeval{}, m_sink, [&](int64_t written) {
+            told.push_back(written);
+            return told.size() < 2;
+        });
+    EXPECT_TRUE(result.stopped);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(told, (std::vector<int64_t>{0, 4096}));
+    EXPECT_EQ(result.framesWritten, 4096);
+    EXPECT_NE(access(m_path.c_str(), F_OK), 0);
+
+    told.clear();
+    ASSERT_TRUE(WritePcapFile(m_path, def, 5000, timeval{}, m_sink, [&](int64_t written) {
+                    told.push_back(written);
+                    return true;
+                }).ok);
+    EXPECT_EQ(told, (std::vector<int64_t>{0, 4096}));
+    EXPECT_EQ(ReadPcap(m_path).frames.size(), 5000u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 
 // Readers cope best with the usual snapshot length; a longer frame raises it.
 constexpr int kSnapshotLength = 262144;
+constexpr int64_t kFramesPerProgress = 4096;
 
 timeval Advance(timeval start, int64_t ms) {
     int64_t micros = static_cast<int64_t>(start.tv_usec) + (ms % 1000) * 1000;
@@ -117,7 +118,7 @@ Output OpenOutput(const std::string& path) {
 
 PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definition,
                               int64_t frameCount, timeval startTime, MessageSink& sink,
-                              const std::atomic<bool>* stop) {
+                              const PcapWriteProgress& progress) {
     PcapWriteResult result;
     const int intervalMs = definition.m_intervalMs;
     if (intervalMs < 0)
@@ -149,7 +150,7 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
     header.len = static_cast<bpf_u_int32>(length);
     int error = 0;
     for (int64_t i = 0; i < frameCount; ++i) {
-        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+        if (progress && i % kFramesPerProgress == 0 && !progress(i)) {
             result.stopped = true;
             break;
         }

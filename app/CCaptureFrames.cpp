@@ -1,0 +1,38 @@
+#include "CCaptureFrames.h"
+
+#include <QTreeWidgetItem>
+
+#include "ui_CaptureFrames.h"
+
+CCaptureFrames::CCaptureFrames(const QString& fileName,
+                               const std::vector<CaptureFrameEntry>& frames, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CaptureFrames>()) {
+    m_ui->setupUi(this);
+    m_ui->fileLine->setText(
+        QStringLiteral("%1: %2 フレーム").arg(fileName).arg(static_cast<qsizetype>(frames.size())));
+
+    QTreeWidget& list = *m_ui->id1140;
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(frames.size()));
+    for (const CaptureFrameEntry& frame : frames) {
+        auto* row =
+            new QTreeWidgetItem({QString::number(frame.number), QString::number(frame.length),
+                                 QString::fromStdString(frame.summary)});
+        row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        rows.append(row);
+    }
+    list.addTopLevelItems(rows);
+    for (int column = 0; column < 2; ++column)
+        list.resizeColumnToContents(column);
+    if (!rows.isEmpty())
+        list.setCurrentItem(rows.constFirst());
+    connect(&list, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+CCaptureFrames::~CCaptureFrames() = default;
+
+int CCaptureFrames::GetChosenFrame() const {
+    const QTreeWidgetItem* row = m_ui->id1140->currentItem();
+    return row != nullptr ? row->text(0).toInt() : 0;
+}

@@ -1,0 +1,129 @@
+#include "CaptureCommands.h"
+
+#include <sys/time.h>
+
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QProgressDialog>
+#include <climits>
+
+#include "CCaptureFrames.h"
+#include "CMainFrame.h"
+#include "CQuorvelinView.h"
+#include "CaptureImport.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "MessageBoxSink.h"
+#include "PcapWriter.h"
+#include "RunLength.h"
+
+namespace {
+
+constexpr char kImportTitle[] = "キャプチャから読み込み";
+constexpr char kExportTitle[] = "キャプチャに書き出し";
+// From this many frames on, the export shows its progress and can be cancelled.
+constexpr int64_t kFramesWithProgress = 100000;
+
+void ShowMessage(const std::string& text) {
+    MessageBox::Show(QString::fromStdString(text));
+}
+
+// The definition of the form takes the imported one's settings and records.
+void ReplaceDefinition(CMainFrame& frame, const FrameDefinition& imported) {
+    FrameDefinition& def = frame.GetView().m_definition;
+    def.m_frameCount = imported.m_frameCount;
+    def.m_intervalMs = imported.m_intervalMs;
+    def.m_networkLayer = imported.m_networkLayer;
+    def.m_transportLayer = imported.m_transportLayer;
+    def.m_headers = imported.m_headers;
+    frame.OnFileNew();
+}
+
+// How many frames to write (at most INT_MAX): the run's count, or for a run
+// until stopped the number the user gives; 0 when the user cancels.
+int64_t FramesToExport(CMainFrame& frame) {
+    const int64_t count = FramesOfRun(frame.GetView().m_definition.m_frameCount);
+    if (count != 0)
+        return count;
+    bool ok = false;
+    const int asked = QInputDialog::getInt(
+        &frame, QString::fromUtf8(kExportTitle),
+        QStringLiteral(
+            "送信フレーム数が0(停止まで送信)です。書き出すフレーム数を指定してください。"),
+        1000, 1, INT_MAX, 1, &ok);
+    return ok ? asked : 0;
+}
+
+}  // namespace
+
+void OnImportCapture(CMainFrame& frame) {
+    const QString path = AskForFileName(
+        &frame, {FileDialogRequest::Open, QString::fromUtf8(kImportTitle),
+                 QStringLiteral("キャプチャファイル(*.pcap *.pcapng);;All Files (*.*)"), QString(),
+                 QString()});
+    if (!path.isEmpty())
+        ImportCapture(frame, path);
+}
+
+void ImportCapture(CMainFrame& frame, const QString& path) {
+    const std::string file = path.toStdString();
+    const CaptureListing listing = ListCaptureFrames(file);
+    // A capture that breaks off still offers the frames before the break.
+    if (!listing.ok)
+        ShowMessage(listing.message);
+    if (listing.ok && listing.frames.empty())
+        ShowMessage("このキャプチャにはフレームがありません。");
+    if (listing.frames.empty())
+        return;
+
+    CCaptureFrames dialog(QFileInfo(path).fileName(), listing.frames, &frame);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetChosenFrame() == 0)
+        return;
+    const CaptureImport imported = ImportCaptureFrame(file, dialog.GetChosenFrame());
+    if (!imported.ok) {
+        ShowMessage(imported.message);
+        return;
+    }
+    ReplaceDefinition(frame, imported.definition);
+}
+
+void OnExportCapture(CMainFrame& frame) {
+    CQuorvelinView& view = frame.GetView();
+    if (!view.UpdateData(true))
+        return;
+    const int64_t count = FramesToExport(frame);
+    if (count == 0)
+        return;
+    const QString title = frame.GetDocument().GetTitle();
+    const QString path = AskForFileName(
+        &frame, {FileDialogRequest::Save, QString::fromUtf8(kExportTitle),
+                 QStringLiteral("pcapファイル(*.pcap);;All Files (*.*)"), QStringLiteral("pcap"),
+                 QFileInfo(title).completeBaseName() + QStringLiteral(".pcap")});
+    if (path.isEmpty())
+        return;
+
+    std::unique_ptr<QProgressDialog> progress;
+    PcapWriteProgress onProgress;
+    if (count >= kFramesWithProgress) {
+        progress = std::make_unique<QProgressDialog>(
+            QStringLiteral("キャプチャに書き出しています..."), QStringLiteral("キャンセル"), 0,
+            static_cast<int>(count), &frame);
+        progress->setWindowTitle(QString::fromUtf8(kExportTitle));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        progress->setValue(0);
+        onProgress = [&progress](int64_t written) {
+            progress->setValue(static_cast<int>(written));
+            return !progress->wasCanceled();
+        };
+    }
+    // A snapshot, as a send run takes one: the progress dialog lets events through.
+    FrameDefinition definition = view.m_definition;
+    MessageBoxSink sink;
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    const PcapWriteResult result =
+        WritePcapFile(path.toStdString(), definition, count, now, sink, onProgress);
+    if (!result.ok && !result.stopped)
+        ShowMessage(result.message);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// One frame of a capture file as libpcap hands it over; bytes stay valid
+// only during the call that receives them.
+struct CapturedFrame {
+    int number = 0;  // from 1, as capture tools number frames
+    const uint8_t* bytes = nullptr;
+    size_t length = 0;            // bytes captured
+    uint32_t originalLength = 0;  // bytes on the wire
+};
+
+struct CaptureReadResult {
+    bool ok = true;
+    std::string message;  // why the file could not be read, for the user
+};
+
+// Reads an Ethernet capture (pcap or pcapng) frame by frame, in file order,
+// until each answers false or the file ends. A file that is no capture, has
+// another link type or breaks off part-way fails with the reason.
+CaptureReadResult ReadCaptureFrames(const std::string& path,
+                                    const std::function<bool(const CapturedFrame&)>& each);

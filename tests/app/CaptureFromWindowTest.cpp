@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <pcap/pcap.h>
+
+#include <QDropEvent>
+#include <QInputDialog>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "AppTestSupport.h"
+#include "CCaptureFrames.h"
+#include "CapturedFrames.h"
+#include "DefinitionFile.h"
+#include "FileDialog.h"
+#include "MessageBoxAnswerer.h"
+#include "ModalScript.h"
+#include "SendTestSupport.h"
+#include "resource.h"
+
+namespace {
+
+std::vector<Bytes> ReadFrames(const QString& path) {
+    std::vector<Bytes> frames;
+    char error[PCAP_ERRBUF_SIZE];
+    pcap_t* file = pcap_open_offline(path.toStdString().c_str(), error);
+    EXPECT_NE(file, nullptr) << error;
+    if (file == nullptr)
+        return frames;
+    pcap_pkthdr* header = nullptr;
+    const u_char* bytes = nullptr;
+    while (pcap_next_ex(file, &header, &bytes) == 1)
+        frames.emplace_back(bytes, bytes + header->caplen);
+    pcap_close(file);
+    return frames;
+}
+
+// Picks the row of frame number in the frame list, as a click does, then OK.
+void ChooseFrame(CCaptureFrames& dialog, int number) {
+    QTreeWidget& list = *FindControl<QTreeWidget>(dialog, IDC_CAPTURE_FRAME_LIST);
+    QTreeWidgetItem* row = list.topLevelItem(number - 1);
+    list.scrollToItem(row);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(row).center());
+    QTest::mouseClick(FindControl<QAbstractButton>(dialog, IDOK), Qt::LeftButton);
+}
+
+class CaptureFromWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const CapturedCase& c : m_table)
+            m_frames.push_back(c.bytes);
+        m_frames.push_back(Bytes(10, 0xAB));  // shorter than an Ethernet header
+        WritePcapng(m_capture.toStdString(), m_frames);
+        SetFileDialogAnswerForTesting([this](const FileDialogRequest& request) {
+            m_requests.push_back(request);
+            return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        });
+    }
+    void TearDown() override { SetFileDialogAnswerForTesting({}); }
+
+    QString PathOf(const char* name) const { return m_dir.filePath(name); }
+    void SetFrameCount(const char* text) {
+        QLineEdit& count = m_window.Control<QLineEdit>(IDC_FRAME_COUNT);
+        count.selectAll();
+        QTest::keyClicks(&count, text);
+    }
+    Bytes FormFrame() { return BuiltFrame(m_window.View().m_definition, 0); }
+    bool Dropped(const QString& path, QEvent::Type type) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        std::unique_ptr<QDropEvent> event;
+        if (type == QEvent::DragEnter)
+            event = std::make_unique<QDragEnterEvent>(QPoint(20, 20), Qt::CopyAction, &data,
+                                                      Qt::LeftButton, Qt::NoModifier);
+        else
+            event = std::make_unique<QDropEvent>(QPointF(20, 20), Qt::CopyAction, &data,
+                                                 Qt::LeftButton, Qt::NoModifier);
+        event->setAccepted(false);
+        QApplication::sendEvent(&m_window.Frame(), event.get());
+        return event->isAccepted();
+    }
+
+    QTemporaryDir m_dir;
+    MainWindowFixture m_window;
+    std::vector<CapturedCase> m_table = CapturedFrameTable();
+    std::vector<Bytes> m_frames;
+    QString m_capture = PathOf("frames.pcapng");
+    QStringList m_answers;
+    std::vector<FileDialogRequest> m_requests;
+};
+
+TEST_F(CaptureFromWindowTest, ImportListsTheFramesAndTheChosenOneReplacesTheDefinition) {
+    ASSERT_TRUE(
+        SaveDefinitionFile(PathOf("named.qvf").toStdString(), m_window.View().m_definition).ok);
+    ASSERT_TRUE(m_window.Frame().OpenDocumentFile(PathOf("named.qvf")));
+    SetFrameCount("25");
+
+    m_answers = {m_capture};
+    QStringList rows;
+    InNextModal<CCaptureFrames>([&](CCaptureFrames& dialog) {
+        const QTreeWidget& list = *FindControl<QTreeWidget>(dialog, IDC_CAPTURE_FRAME_LIST);
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem& row = *list.topLevelItem(i);
+            rows << row.text(0) + ' ' + row.text(1) + ' ' + row.text(2);
+        }
+        ChooseFrame(dialog, 4);
+    });
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_requests[0].mode, FileDialogRequest::Open);
+    EXPECT_EQ(m_requests[0].title, "キャプチャから読み込み");
+    EXPECT_TRUE(m_requests[0].filter.startsWith("キャプチャファイル(*.pcap *.pcapng)"));
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(m_frames.size()));
+    EXPECT_EQ(rows[0], "1 47 Ethernet IPv4 UDP 192.0.2.1:1024 > 198.51.100.2:1024");
+
+    EXPECT_EQ(FormFrame(), m_frames[3]);
+    EXPECT_TRUE(m_window.Control<QRadioButton>(IDC_NETWORK_IPV6).isChecked());
+    EXPECT_TRUE(m_window.Control<QRadioButton>(IDC_TRANSPORT_TCP).isChecked());
+    EXPECT_EQ(m_window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "1");
+    EXPECT_EQ(m_window.Frame().windowTitle(), "Quorvelin - Untitled");
+
+    // Untitled: saving asks for a name.
+    m_answers = {PathOf("imported.qvf")};
+    m_window.Trigger(ID_FILE_SAVE);
+    ASSERT_EQ(m_requests.size(), 2u);
+    EXPECT_EQ(m_requests[1].title, "Save As");
+    FrameDefinition saved;
+    ASSERT_TRUE(LoadDefinitionFile(PathOf("imported.qvf").toStdString(), saved).ok);
+    EXPECT_EQ(BuiltFrame(saved, 0), m_frames[3]);
+}
+
+TEST_F(CaptureFromWindowTest, AnImportThatIsRefusedOrCancelledChangesNothing) {
+    QFile text(PathOf("text.pcap"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a capture\n");
+    text.close();
+    const Bytes before = FormFrame();
+    MessageBoxAnswerer boxes;
+
+    m_answers = {text.fileName()};
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    m_answers = {m_capture};  // the frame shorter than an Ethernet header
+    InNextModal<CCaptureFrames>(
+        [&](CCaptureFrames& dialog) { ChooseFrame(dialog, static_cast<int>(m_frames.size())); });
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    m_answers = {m_capture};
+    InNextModal<CCaptureFrames>([](CCaptureFrames& dialog) {
+        QTest::mouseClick(FindControl<QAbstractButton>(dialog, IDCANCEL), Qt::LeftButton);
+    });
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    m_answers = {};  // the file dialog cancelled
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+
+    ASSERT_EQ(boxes.Texts().size(), 2);
+    EXPECT_TRUE(
+        boxes.Texts()[0].startsWith("キャプチャファイル(pcap/pcapng)として読み込めません。"));
+    EXPECT_EQ(
+        boxes.Texts()[1],
+        QStringLiteral(
+            "フレーム %1 は 10 バイトで、イーサネットヘッダ(14 バイト)より短いため読み込めません。")
+            .arg(m_frames.size()));
+    EXPECT_EQ(FormFrame(), before);
+}
+
+TEST_F(CaptureFromWindowTest, ExportWritesTheFramesOfARun) {
+    SetFrameCount("3");
+    m_window.View().m_definition.m_headers.m_udp.m_dstIncrement = 7;
+    m_answers = {PathOf("run.pcap")};
+    m_window.Trigger(ID_FILE_EXPORT_CAPTURE);
+
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_requests[0].mode, FileDialogRequest::Save);
+    EXPECT_EQ(m_requests[0].title, "キャプチャに書き出し");
+    EXPECT_EQ(m_requests[0].defaultSuffix, "pcap");
+    EXPECT_EQ(m_requests[0].proposedName, "Untitled.pcap");
+    const std::vector<Bytes> frames = ReadFrames(PathOf("run.pcap"));
+    ASSERT_EQ(frames.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(frames[i], BuiltFrame(m_window.View().m_definition, i)) << i;
+    EXPECT_NE(frames[0], frames[1]);
+}
+
+TEST_F(CaptureFromWindowTest, ExportOfARunUntilStoppedAsksHowManyFrames) {
+    SetFrameCount("0");
+    m_answers = {PathOf("asked.pcap")};
+    InNextModal<QInputDialog>([](QInputDialog& dialog) {
+        dialog.setIntValue(4);
+        dialog.accept();
+    });
+    m_window.Trigger(ID_FILE_EXPORT_CAPTURE);
+    EXPECT_EQ(ReadFrames(PathOf("asked.pcap")).size(), 4u);
+
+    InNextModal<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+    m_window.Trigger(ID_FILE_EXPORT_CAPTURE);
+    EXPECT_EQ(m_requests.size(), 1u) << "cancelled before the file dialog";
+}
+
+TEST_F(CaptureFromWindowTest, CancellingALargeExportRemovesTheFile) {
+    SetFrameCount("500000");
+    m_answers = {PathOf("large.pcap")};
+    bool shown = false;
+    InNextModal<QProgressDialog>([&](QProgressDialog& progress) {
+        shown = true;
+        QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    MessageBoxAnswerer boxes;
+    m_window.Trigger(ID_FILE_EXPORT_CAPTURE);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(QFile::exists(PathOf("large.pcap")));
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+TEST_F(CaptureFromWindowTest, DroppingACaptureImportsAndADefinitionOpens) {
+    EXPECT_TRUE(Dropped(m_capture, QEvent::DragEnter));
+    InNextModal<CCaptureFrames>([](CCaptureFrames& dialog) { ChooseFrame(dialog, 8); });
+    Dropped(m_capture, QEvent::Drop);
+    EXPECT_EQ(FormFrame(), m_frames[7]);
+    EXPECT_TRUE(m_window.Control<QRadioButton>(IDC_NETWORK_ARP).isChecked());
+
+    FrameDefinition other = MakeTestDefinition(9, 0);
+    ASSERT_TRUE(SaveDefinitionFile(PathOf("dropped.qvf").toStdString(), other).ok);
+    EXPECT_TRUE(Dropped(PathOf("dropped.qvf"), QEvent::DragEnter));
+    Dropped(PathOf("dropped.qvf"), QEvent::Drop);
+    EXPECT_EQ(m_window.Frame().windowTitle(), "Quorvelin - dropped.qvf");
+    EXPECT_EQ(FormFrame(), BuiltFrame(other, 0));
+
+    EXPECT_FALSE(Dropped(PathOf("notes.txt"), QEvent::DragEnter));
+}
+
+}  // namespace

@@ -1,0 +1,409 @@
+#include "CapturedFrames.h"
+
+#include <gtest/gtest.h>
+#include <pcap/pcap.h>
+
+#include <cstdio>
+
+#include "Checksum.h"
+
+namespace {
+
+// An IPv4/UDP frame between documentation addresses with a five-byte payload.
+FrameDefinition BaseDefinition() {
+    FrameDefinition def;
+    CHeaders& h = def.m_headers;
+    h.m_mac.m_srcAddr = {"02", "00", "5e", "00", "00", "01"};
+    h.m_mac.m_dstAddr = {"02", "00", "5e", "00", "00", "02"};
+    h.m_ip.m_srcAddr = 0xC0000201;  // 192.0.2.1
+    h.m_ip.m_dstAddr = 0xC6336402;  // 198.51.100.2
+    h.m_ip6.m_srcAddr = "2001:db8::1";
+    h.m_ip6.m_dstAddr = "2001:db8:0:1:0:1:0:2";
+    h.m_payload.m_dataEntry = 1;
+    h.m_payload.m_data = "de ad be ef 01";
+    return def;
+}
+
+Bytes Built(const std::function<void(FrameDefinition&)>& edit) {
+    FrameDefinition def = BaseDefinition();
+    edit(def);
+    def.m_headers.m_payload.ConvertToBytes();
+    const uint8_t* frame = def.BuildFrame(0, StandardErrorSink());
+    return {frame, frame + def.GetFrameLength()};
+}
+
+// Writes the IPv4 header checksum over headerLength bytes at offset at.
+void SetIpv4Checksum(Bytes& frame, size_t at, int headerLength) {
+    frame[at + 10] = frame[at + 11] = 0;
+    const uint16_t sum = InternetChecksum(frame.data() + at, headerLength, 0, headerLength);
+    frame[at + 10] = static_cast<uint8_t>(sum >> 8);
+    frame[at + 11] = static_cast<uint8_t>(sum);
+}
+
+const char kMacs[] = "02 00 5e 00 00 02  02 00 5e 00 00 01";
+
+// IPv4 with a four-byte option (router alert) before a UDP header.
+Bytes Ipv4WithOptions() {
+    Bytes frame = HexBytes(std::string(kMacs) +
+                           "08 00  46 00 00 25 12 34 00 00 40 11 00 00 c0 00 02 01 c6 33 64 02"
+                           "94 04 00 00  04 00 00 35 00 0d 00 00  de ad be ef 01");
+    SetIpv4Checksum(frame, 14, 24);
+    return frame;
+}
+
+// A later fragment of a UDP datagram: its bytes are no UDP header.
+Bytes Ipv4LaterFragment() {
+    Bytes frame = HexBytes(std::string(kMacs) +
+                           "08 00  45 00 00 24 12 34 00 b9 40 11 00 00 c0 00 02 01 c6 33 64 02"
+                           "00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f");
+    SetIpv4Checksum(frame, 14, 20);
+    return frame;
+}
+
+std::function<void(const FrameDefinition&)> Nothing() {
+    return [](const FrameDefinition&) {};
+}
+
+}  // namespace
+
+Bytes HexBytes(const std::string& text) {
+    Bytes bytes;
+    std::string digits;
+    for (char c : text) {
+        if (c == ' ' || c == '\n')
+            continue;
+        digits += c;
+        if (digits.size() == 2) {
+            bytes.push_back(static_cast<uint8_t>(std::stoul(digits, nullptr, 16)));
+            digits.clear();
+        }
+    }
+    return bytes;
+}
+
+std::vector<CapturedCase> CapturedFrameTable() {
+    std::vector<CapturedCase> table;
+    table.push_back(
+        {"UDP over IPv4, every automatic value as computed", Built([](auto&) {}), Ipv4, Udp,
+         [](const FrameDefinition& def) {
+             const CHeaders& h = def.m_headers;
+             EXPECT_EQ(h.m_mac.m_autoType, 1);
+             EXPECT_EQ(h.m_mac.m_srcAddr[2], "5e");
+             EXPECT_EQ(h.m_ip.m_autoLength + h.m_ip.m_autoProtocol + h.m_ip.m_autoChecksum, 3);
+             EXPECT_EQ(h.m_ip.m_srcAddr, 0xC0000201u);
+             EXPECT_EQ(h.m_udp.m_srcPort, "1024");
+             EXPECT_EQ(h.m_udp.m_autoLength + h.m_udp.m_autoChecksum, 2);
+             EXPECT_EQ(h.m_payload.GetByteCount(), 5);
+             EXPECT_EQ(def.m_frameCount, 1);
+             EXPECT_EQ(def.m_intervalMs, 1000);
+         }});
+    table.push_back({"UDP with a zero checksum and a length that lies",
+                     Built([](FrameDefinition& def) {
+                         CHeaderUDP& udp = def.m_headers.m_udp;
+                         udp.m_autoChecksum = udp.m_autoLength = 0;
+                         udp.m_checksum = "0";
+                         udp.m_length = "99";
+                         def.m_headers.m_ip.m_autoProtocol = 0;
+                         def.m_headers.m_ip.m_protocol = "17";
+                     }),
+                     Ipv4, Udp, [](const FrameDefinition& def) {
+                         const CHeaderUDP& udp = def.m_headers.m_udp;
+                         EXPECT_EQ(udp.m_autoChecksum, 0);
+                         EXPECT_EQ(udp.m_checksum, "0x0000");
+                         EXPECT_EQ(udp.m_autoLength, 0);
+                         EXPECT_EQ(udp.m_length, "99");
+                         // The protocol matches the layer, so it is automatic again.
+                         EXPECT_EQ(def.m_headers.m_ip.m_autoProtocol, 1);
+                     }});
+    table.push_back({"IPv4 with a wrong header checksum and a lying total length",
+                     Built([](FrameDefinition& def) {
+                         CHeaderIP& ip = def.m_headers.m_ip;
+                         ip.m_autoChecksum = ip.m_autoLength = 0;
+                         ip.m_checksum = "0xBEEF";
+                         ip.m_totalLength = "1000";
+                         ip.m_tos = "0xB8";
+                         ip.m_fragment = "0x4000";
+                         ip.m_identification = "0x1234";
+                         ip.m_ttl = "1";
+                     }),
+                     Ipv4, Udp, [](const FrameDefinition& def) {
+                         const CHeaderIP& ip = def.m_headers.m_ip;
+                         EXPECT_EQ(ip.m_autoChecksum, 0);
+                         EXPECT_EQ(ip.m_checksum, "0xBEEF");
+                         EXPECT_EQ(ip.m_autoLength, 0);
+                         EXPECT_EQ(ip.m_totalLength, "1000");
+                         EXPECT_EQ(ip.m_tos, "0xB8");
+                         EXPECT_EQ(ip.m_fragment, "0x4000");
+                     }});
+    table.push_back({"TCP SYN over IPv6 with its options in the payload",
+                     Built([](FrameDefinition& def) {
+                         def.m_networkLayer = Ipv6;
+                         def.m_transportLayer = Tcp;
+                         CHeaderTCP& tcp = def.m_headers.m_tcp;
+                         tcp.m_headerLength = 6;
+                         tcp.m_flagSyn = 1;
+                         tcp.m_flagAck = 0;
+                         tcp.m_seqNumber = "4000000000";
+                         tcp.m_window = "64240";
+                         tcp.m_srcPort = "49152";
+                         tcp.m_dstPort = "80";
+                         def.m_headers.m_ip6.m_trafficClass = "0xB8";
+                         def.m_headers.m_ip6.m_flowLabel = "0x12345";
+                         def.m_headers.m_payload.m_data = "02 04 05 b4";
+                     }),
+                     Ipv6, Tcp, [](const FrameDefinition& def) {
+                         const CHeaderTCP& tcp = def.m_headers.m_tcp;
+                         EXPECT_EQ(tcp.m_headerLength, 6);
+                         EXPECT_EQ(tcp.m_flagSyn + tcp.m_flagAck, 1);
+                         EXPECT_EQ(tcp.m_flagSyn, 1);
+                         EXPECT_EQ(tcp.m_seqNumber, "4000000000");
+                         EXPECT_EQ(tcp.m_autoChecksum, 1);
+                         const CHeaderIP6& ip6 = def.m_headers.m_ip6;
+                         EXPECT_EQ(ip6.m_srcAddr, "2001:db8::1");
+                         EXPECT_EQ(ip6.m_dstAddr, "2001:db8:0:1:0:1:0:2");
+                         EXPECT_EQ(ip6.m_autoLength + ip6.m_autoNextHeader, 2);
+                     }});
+    table.push_back({"ICMP echo over IPv4", Built([](FrameDefinition& def) {
+                         def.m_transportLayer = Icmp;
+                         def.m_headers.m_payload.m_data = "12 34 00 01 61 62 63";
+                     }),
+                     Ipv4, Icmp, [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_icmp.m_type, "8");
+                         EXPECT_EQ(def.m_headers.m_icmp.m_autoChecksum, 1);
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 7);
+                     }});
+    table.push_back({"IGMPv2 membership report", Built([](FrameDefinition& def) {
+                         def.m_transportLayer = Igmp;
+                         CHeaderIGMP& igmp = def.m_headers.m_igmp;
+                         igmp.m_igmpVersion = 1;
+                         igmp.m_v2Type = "0x16";
+                         igmp.m_v2MaxRespTime = "0";
+                         igmp.m_groupAddr = 0xEF000001;
+                     }),
+                     Ipv4, Igmp, [](const FrameDefinition& def) {
+                         const CHeaderIGMP& igmp = def.m_headers.m_igmp;
+                         EXPECT_EQ(igmp.m_igmpVersion, 1);
+                         EXPECT_EQ(igmp.m_v2Type, "0x16");
+                         EXPECT_EQ(igmp.m_groupAddr, 0xEF000001u);
+                         EXPECT_EQ(igmp.m_autoChecksum, 1);
+                     }});
+    table.push_back({"IGMPv1 query",
+                     Built([](FrameDefinition& def) { def.m_transportLayer = Igmp; }), Ipv4, Igmp,
+                     [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_igmp.m_igmpVersion, 0);
+                         EXPECT_EQ(def.m_headers.m_igmp.m_v1Type, "1");
+                     }});
+    table.push_back({"ARP reply", Built([](FrameDefinition& def) {
+                         def.m_networkLayer = Arp;
+                         CHeaderARP& arp = def.m_headers.m_arp;
+                         arp.m_operation = "2";
+                         arp.m_senderMac = {"02", "00", "5e", "00", "00", "01"};
+                         arp.m_senderIp = 0xC0000201;
+                         arp.m_targetIp = 0xC0000202;
+                     }),
+                     Arp, Udp, [](const FrameDefinition& def) {
+                         const CHeaderARP& arp = def.m_headers.m_arp;
+                         EXPECT_EQ(arp.m_operation, "2");
+                         EXPECT_EQ(arp.m_senderMac[5], "01");
+                         EXPECT_EQ(arp.m_targetIp, 0xC0000202u);
+                         EXPECT_EQ(def.m_headers.m_mac.m_autoType, 1);
+                     }});
+    table.push_back({"802.1Q tag with priority and CFI", Built([](FrameDefinition& def) {
+                         CHeaderMac& mac = def.m_headers.m_mac;
+                         mac.m_tagged = 1;
+                         mac.m_priority = 5;
+                         mac.m_cfi = 1;
+                         mac.m_vlanId = "100";
+                     }),
+                     Ipv4, Udp, [](const FrameDefinition& def) {
+                         const CHeaderMac& mac = def.m_headers.m_mac;
+                         EXPECT_EQ(mac.m_tagged, 1);
+                         EXPECT_EQ(mac.m_priority, 5);
+                         EXPECT_EQ(mac.m_cfi, 1);
+                         EXPECT_EQ(mac.m_vlanId, "100");
+                         EXPECT_EQ(def.m_headers.m_ip.m_autoLength, 1);
+                     }});
+    table.push_back({"IEEE 802.3 with SNAP and a tag, carrying IPv4",
+                     Built([](FrameDefinition& def) {
+                         CHeaderMac& mac = def.m_headers.m_mac;
+                         mac.m_format = Ieee8023;
+                         mac.m_tagged = 1;
+                         mac.m_llcSnap = {"aa", "aa", "03", "00", "00", "00", "08", "00"};
+                     }),
+                     Ipv4, Udp, [](const FrameDefinition& def) {
+                         const CHeaderMac& mac = def.m_headers.m_mac;
+                         EXPECT_EQ(mac.m_format, Ieee8023);
+                         EXPECT_EQ(mac.m_autoLength, 1);
+                         EXPECT_EQ(mac.m_llcSnap[6], "08");
+                     }});
+    table.push_back({"IEEE 802.3 with a plain LLC header (spanning tree), padded",
+                     HexBytes("01 80 c2 00 00 00  02 00 5e 00 00 01  00 26  42 42 03 00 00 00 00 00"
+                              "80 00 02 00 5e 00 00 01 00 00 00 00 80 00 02 00 5e 00 00 01 80 01"
+                              "00 00 14 00 02 00 0f 00  00 00 00 00 00 00 00 00"),
+                     Other, Udp, [](const FrameDefinition& def) {
+                         const CHeaderMac& mac = def.m_headers.m_mac;
+                         EXPECT_EQ(mac.m_format, Ieee8023);
+                         EXPECT_EQ(mac.m_autoLength, 0);  // the padding is not counted
+                         EXPECT_EQ(mac.m_length, "0x0026");
+                         EXPECT_EQ(mac.m_llcSnap[0], "42");
+                     }});
+    Bytes padded = Built([](FrameDefinition& def) {
+        def.m_transportLayer = Tcp;
+        def.m_headers.m_payload.m_data.clear();
+    });
+    padded.resize(60);  // a 54-byte TCP ACK padded to the Ethernet minimum
+    table.push_back(
+        {"TCP ACK with Ethernet padding", padded, Ipv4, Tcp, [](const FrameDefinition& def) {
+             EXPECT_EQ(def.m_headers.m_ip.m_autoLength, 0);
+             EXPECT_EQ(def.m_headers.m_ip.m_totalLength, "40");
+             EXPECT_EQ(def.m_headers.m_ip.m_autoChecksum, 1);
+             EXPECT_EQ(def.m_headers.m_tcp.m_autoChecksum, 0);
+             EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 6);
+         }});
+    table.push_back({"IPv4 options: the transport stays raw", Ipv4WithOptions(), Ipv4, Raw,
+                     [](const FrameDefinition& def) {
+                         const CHeaderIP& ip = def.m_headers.m_ip;
+                         EXPECT_EQ(ip.m_headerLength, 6);
+                         EXPECT_EQ(ip.m_autoChecksum, 0);  // the sum covers the options too
+                         EXPECT_EQ(ip.m_autoLength, 1);
+                         EXPECT_EQ(ip.m_autoProtocol, 1);
+                         EXPECT_EQ(ip.m_protocol, "17");
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 4 + 8 + 5);
+                     }});
+    table.push_back({"a later IPv4 fragment stays raw", Ipv4LaterFragment(), Ipv4, Raw, Nothing()});
+    table.push_back({"IPv6 hop-by-hop extension header stays raw", Built([](FrameDefinition& def) {
+                         def.m_networkLayer = Ipv6;
+                         def.m_transportLayer = Raw;
+                         def.m_headers.m_ip6.m_nextHeader = "0";
+                         def.m_headers.m_payload.m_data =
+                             "11 00 05 02 00 00 01 00 04 00 04 00 00 08 00 00";
+                     }),
+                     Ipv6, Raw, [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "0");
+                     }});
+    table.push_back({"ICMPv6 has no record of its own", Built([](FrameDefinition& def) {
+                         def.m_networkLayer = Ipv6;
+                         def.m_transportLayer = Raw;
+                         def.m_headers.m_ip6.m_nextHeader = "58";
+                         def.m_headers.m_payload.m_data = "80 00 12 34 00 01 00 01";
+                     }),
+                     Ipv6, Raw, Nothing()});
+    table.push_back({"TCP with CWR and ECE, which the record cannot set",
+                     [] {
+                         Bytes frame =
+                             Built([](FrameDefinition& def) { def.m_transportLayer = Tcp; });
+                         frame[14 + 20 + 13] |= 0xC0;
+                         return frame;
+                     }(),
+                     Ipv4, Raw, Nothing()});
+    table.push_back({"an unknown EtherType", HexBytes(std::string(kMacs) + "88 cc 02 07 04 00 01"),
+                     Other, Udp, [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_mac.m_type, "0x88CC");
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 5);
+                     }});
+    table.push_back(
+        {"ARP padded to 60 bytes: nothing may follow the ARP record",
+         [] {
+             Bytes frame = Built([](FrameDefinition& def) { def.m_networkLayer = Arp; });
+             frame.resize(60);
+             return frame;
+         }(),
+         Other, Udp,
+         [](const FrameDefinition& def) { EXPECT_EQ(def.m_headers.m_mac.m_type, "0x0806"); }});
+    table.push_back({"an IPv4 EtherType over too few bytes",
+                     HexBytes(std::string(kMacs) + "08 00 45 00 00 14"), Other, Udp, Nothing()});
+    table.push_back(
+        {"an Ethernet header alone", HexBytes(std::string(kMacs) + "08 00"), Other, Udp,
+         [](const FrameDefinition& def) { EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 0); }});
+    table.push_back({"a tag type without room for the tag",
+                     HexBytes(std::string(kMacs) + "81 00 00 64"), Other, Udp,
+                     [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_mac.m_tagged, 0);
+                         EXPECT_EQ(def.m_headers.m_mac.m_type, "0x8100");
+                     }});
+    table.push_back({"IGMP padded to 60 bytes: nothing may follow the IGMP record",
+                     [] {
+                         Bytes frame =
+                             Built([](FrameDefinition& def) { def.m_transportLayer = Igmp; });
+                         frame.resize(60);
+                         return frame;
+                     }(),
+                     Ipv4, Raw,
+                     [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_ip.m_totalLength, "28");
+                         EXPECT_EQ(def.m_headers.m_ip.m_autoLength, 0);
+                         EXPECT_EQ(def.m_headers.m_ip.m_autoProtocol, 1);
+                     }});
+    return table;
+}
+
+void WriteClassicPcap(const std::string& path, const std::vector<Bytes>& frames, int linkType) {
+    pcap_t* dead = pcap_open_dead(linkType, 262144);
+    pcap_dumper_t* dumper = pcap_dump_open(dead, path.c_str());
+    ASSERT_NE(dumper, nullptr) << pcap_geterr(dead);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        pcap_pkthdr header{};
+        header.ts.tv_sec = static_cast<time_t>(1000 + i);
+        header.caplen = header.len = static_cast<bpf_u_int32>(frames[i].size());
+        pcap_dump(reinterpret_cast<u_char*>(dumper), &header, frames[i].data());
+    }
+    pcap_dump_close(dumper);
+    pcap_close(dead);
+}
+
+namespace {
+
+void Put32(Bytes& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void Put16(Bytes& out, uint32_t value) {
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+// A block: type, total length, body padded to 32 bits, total length again.
+void PutBlock(Bytes& out, uint32_t type, const Bytes& body) {
+    const size_t padded = (body.size() + 3) / 4 * 4;
+    const uint32_t total = static_cast<uint32_t>(12 + padded);
+    Put32(out, type);
+    Put32(out, total);
+    out.insert(out.end(), body.begin(), body.end());
+    out.resize(out.size() + padded - body.size(), 0);
+    Put32(out, total);
+}
+
+}  // namespace
+
+void WritePcapng(const std::string& path, const std::vector<Bytes>& frames, int linkType) {
+    Bytes file;
+    Bytes section;
+    Put32(section, 0x1A2B3C4D);  // byte-order magic
+    Put16(section, 1);           // version 1.0
+    Put16(section, 0);
+    Put32(section, 0xFFFFFFFF);  // section length unknown
+    Put32(section, 0xFFFFFFFF);
+    PutBlock(file, 0x0A0D0D0A, section);
+
+    Bytes interface;
+    Put16(interface, static_cast<uint32_t>(linkType));
+    Put16(interface, 0);
+    Put32(interface, 262144);  // snapshot length
+    PutBlock(file, 1, interface);
+
+    for (const Bytes& frame : frames) {
+        Bytes packet;
+        Put32(packet, 0);  // interface 0
+        Put32(packet, 0);  // timestamp high
+        Put32(packet, 0);  // timestamp low
+        Put32(packet, static_cast<uint32_t>(frame.size()));
+        Put32(packet, static_cast<uint32_t>(frame.size()));
+        packet.insert(packet.end(), frame.begin(), frame.end());
+        PutBlock(file, 6, packet);
+    }
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr) << path;
+    ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), out), file.size());
+    std::fclose(out);
+}

@@ -1,0 +1,97 @@
+#include "FrameImport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "AddressText.h"
+#include "CapturedFrames.h"
+#include "DefinitionFile.h"
+#include "FrameSummary.h"
+#include "Ipv6Text.h"
+#include "SendTestSupport.h"
+
+namespace {
+
+void ExpectImportedAsCaptured(const CapturedCase& c, const FrameDefinition& def) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(BuiltFrame(def, 0), c.bytes);
+    EXPECT_EQ(def.m_networkLayer, c.network);
+    if (c.network == Ipv4 || c.network == Ipv6) {
+        EXPECT_EQ(def.m_transportLayer, c.transport);
+    }
+    c.check(def);
+}
+
+TEST(FrameImportTest, EachCapturedFrameLandsInItsRecordsAndRebuildsByteForByte) {
+    for (const CapturedCase& c : CapturedFrameTable()) {
+        const std::optional<FrameDefinition> def = ImportFrame(c.bytes);
+        ASSERT_TRUE(def) << c.name;
+        ExpectImportedAsCaptured(c, *def);
+        // The frame list tells what the import will make of the frame.
+        const std::optional<FrameDefinition> layers = ImportFrameLayers(c.bytes);
+        ASSERT_TRUE(layers) << c.name;
+        EXPECT_EQ(SummarizeFrame(*layers), SummarizeFrame(*def)) << c.name;
+    }
+}
+
+// Every byte of every table frame turned upside down in turn: whatever layer
+// that breaks, the import falls back far enough to rebuild the same bytes.
+TEST(FrameImportTest, DamagedFramesStillRebuildByteForByte) {
+    for (const CapturedCase& c : CapturedFrameTable()) {
+        for (size_t at = 0; at < c.bytes.size(); ++at) {
+            Bytes damaged = c.bytes;
+            damaged[at] ^= 0xFF;
+            const std::optional<FrameDefinition> def = ImportFrame(damaged);
+            ASSERT_TRUE(def) << c.name << ", byte " << at;
+            ASSERT_EQ(BuiltFrame(*def, 0), damaged) << c.name << ", byte " << at;
+        }
+    }
+}
+
+// What the command-line tool and the window save is what they imported.
+TEST(FrameImportTest, AnImportedDefinitionSavedAndLoadedBackStillRebuilds) {
+    const std::string path =
+        ::testing::TempDir() + "frame_import_" + std::to_string(getpid()) + ".qvf";
+    for (const CapturedCase& c : CapturedFrameTable()) {
+        std::optional<FrameDefinition> def = ImportFrame(c.bytes);
+        ASSERT_TRUE(def) << c.name;
+        ASSERT_TRUE(SaveDefinitionFile(path, *def).ok);
+        FrameDefinition loaded;
+        ASSERT_TRUE(LoadDefinitionFile(path, loaded).ok);
+        EXPECT_EQ(BuiltFrame(loaded, 0), c.bytes) << c.name;
+    }
+    unlink(path.c_str());
+}
+
+TEST(FrameImportTest, AFrameShorterThanAnEthernetHeaderIsRefused) {
+    EXPECT_FALSE(ImportFrame(Bytes{}));
+    EXPECT_FALSE(ImportFrame(Bytes(13, 0xFF)));
+    EXPECT_TRUE(ImportFrame(Bytes(14, 0xFF)));
+}
+
+TEST(Ipv6TextTest, ReadsBackToTheSameAddress) {
+    const struct {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"00000000000000000000000000000000", "::"},
+        {"00000000000000000000000000000001", "::1"},
+        {"00010000000000000000000000000000", "1::"},
+        // A lone zero group is written out: "::" there would need an eighth colon.
+        {"00000001000200030004000500060007", "0:1:2:3:4:5:6:7"},
+        {"00010002000300040005000600070000", "1:2:3:4:5:6:7:0"},
+        {"00010000000000020000000000000003", "1:0:0:2::3"},
+        {"00010000000000020000000000030004", "1::2:0:0:3:4"},
+        {"20010db8000000000000ff00004202ab", "2001:db8::ff00:42:2ab"},
+        {"ffffffffffffffffffffffffffffffff", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"},
+    };
+    for (const auto& c : cases) {
+        const Bytes address = HexBytes(c.bytes);
+        EXPECT_EQ(Ipv6ToText(address.data()), c.text);
+        uint8_t parsed[16] = {};
+        ASSERT_EQ(TextToAddress(kAddressFamilyIpv6, c.text, parsed), 1) << c.text;
+        EXPECT_EQ(Bytes(parsed, parsed + 16), address) << c.text;
+    }
+}
+
+}  // namespace

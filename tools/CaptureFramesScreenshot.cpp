@@ -1,0 +1,77 @@
+// Saves a picture of the list of a capture's frames (キャプチャから読み込み)
+// as FILE.png, for the README and for checking the layout by eye. Run it
+// under a real (virtual) display with a Japanese font:
+//   xvfb-run -a capture_frames_screenshot docs/screenshots/capture-frames.png
+#include <QApplication>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "CCaptureFrames.h"
+#include "Controls.h"
+#include "FrameImport.h"
+#include "FrameSummary.h"
+#include "resource.h"
+
+namespace {
+
+std::vector<uint8_t> FromHex(const std::string& text) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+// A short exchange between documentation addresses, as a capture holds it.
+const char* const kFrames[] = {
+    "ffffffffffff0200c0000201080600010800060400010200c0000201c000020100000000"
+    "0000c0000202",
+    "0200c00002010200c0000202080600010800060400020200c0000202c00002020200c000"
+    "0201c0000201",
+    "0200c00002020200c000020108004500002c000140004001b6ccc0000201c00002020800"
+    "a27f123400016162636465666768696a6b6c6d6e6f70",
+    "0200c00002010200c000020208004500002c000140004001b6ccc0000202c00002010000"
+    "aa7f123400016162636465666768696a6b6c6d6e6f70",
+    "0200c00002020200c000020108004500002c0001400040064e94c0000201c6336402c000"
+    "005000000001000000006002faf0f0ac0000020405b4",
+    "0200c00002010200c000020208004500002c0001400040064e94c6336402c00002010050"
+    "c00000001388000000026012faf0dd130000020405b4",
+    "0200c00002020200c00002018100a0640800450000390001400040114e49c0000201c633"
+    "6435cf0800350025c8c0abcd01000001000000000000076578616d706c6503636f6d0000010001",
+    "3333000000010200c000020186dd6000000000103a4020010db800000000000000000000"
+    "0001ff02000000000000000000000000000180001f2e007700016162636465666768",
+    "01005e0102030200c000020108004500001c00010000010206dac0000201ef0102031600"
+    "f8faef010203",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    SetUpApplication(application);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+        return 2;
+    }
+    std::vector<CaptureFrameEntry> entries;
+    for (const char* hex : kFrames) {
+        const std::vector<uint8_t> frame = FromHex(hex);
+        const std::optional<FrameDefinition> def = ImportFrame(frame);
+        entries.push_back({static_cast<int>(entries.size()) + 1, frame.size(),
+                           def ? SummarizeFrame(*def) : std::string()});
+    }
+    CCaptureFrames dialog(QStringLiteral("exchange.pcapng"), entries, nullptr);
+    dialog.show();
+    auto* list = FindControl<QTreeWidget>(dialog, IDC_CAPTURE_FRAME_LIST);
+    list->setCurrentItem(list->topLevelItem(4));
+    QTimer::singleShot(500, [&] {
+        dialog.grab().save(QString::fromLocal8Bit(argv[1]));
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}

@@ -1,6 +1,5 @@
 #include "CHeaderIP6.h"
 
-#include "AddressText.h"
 #include "Archive.h"
 #include "FrameContext.h"
 #include "Layers.h"

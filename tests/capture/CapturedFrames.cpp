@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Checksum.h"
+#include "MessageSink.h"
 
 namespace {
 

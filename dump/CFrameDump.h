@@ -4,6 +4,7 @@
 #include <memory>
 
 class FrameDefinition;
+class QPlainTextEdit;
 namespace Ui {
 class FrameDump;
 }
@@ -22,6 +23,8 @@ public:
 
 private:
     void OnInitDialog();
+    QPlainTextEdit& DumpEdit() const;
+    QPlainTextEdit& RulerEdit() const;
 
     FrameDefinition& m_definition;
     std::unique_ptr<Ui::FrameDump> m_ui;

@@ -37,10 +37,14 @@ private:
     QAction* AddCommand(int id, const QString& text, const char* icon = nullptr);
     void BuildMenuAndToolBar();
     bool SaveTo(const QString& path);
+    void AddRecentFile(const QString& path);
+    void UpdateRecentFileMenu();
+    void OnOpenRecentFile(int index);
     void UpdateTitle();
     void OnAppAbout();
 
     CQuorvelinView* m_view;
     CQuorvelinDoc m_document;
     RecentFileList& m_recentFiles;
+    QAction* m_recentFileSeparator = nullptr;
 };

@@ -160,13 +160,10 @@ void CQuorvelinView::OnSend() {
     // A refused count or interval has been reported: nothing starts.
     if (!UpdateData(true))
         return;
+    // Nothing to open: the open failure says why, and no run starts (a batch
+    // sees that no run is going and ends).
     if (m_deviceName.empty()) {
-        // Ends as a run whose interface did not open, without opening anything.
-        SendResult result;
-        result.outcome = SendOutcome::OpenFailed;
-        result.message = kOpenFailureMessage;
-        result.detail = kNoInterfaceChosen;
-        OnSendFinished(result);
+        MessageBox::Show(MessageWithReason(kOpenFailureMessage, kNoInterfaceChosen));
         return;
     }
     MakeDefaultButton(StopButton());

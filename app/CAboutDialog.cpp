@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Controls.h"
+#include "resource.h"
+
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("バージョン情報 Quorvelin"));
 
@@ -20,7 +23,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
                                 .arg(QStringLiteral(QUORVELIN_VERSION)));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("id1"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(IDOK));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* row = new QHBoxLayout;

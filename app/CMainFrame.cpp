@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
@@ -127,6 +128,13 @@ void CMainFrame::BuildMenuAndToolBar() {
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->addActions({open, save, saveAs});
+    m_recentFileSeparator = file->addSeparator();
+    for (int i = 0; i < RecentFileList::kSize; ++i) {
+        QAction* recent = AddCommand(ID_FILE_MRU_FILE1 + i, QString());
+        connect(recent, &QAction::triggered, this, [this, i] { OnOpenRecentFile(i); });
+        file->addAction(recent);
+    }
+    UpdateRecentFileMenu();
     file->addSeparator();
     file->addActions({importCapture, exportCapture});
     file->addSeparator();
@@ -180,11 +188,40 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
         return true;
     const bool opened = m_document.OnOpenDocument(fullPath);
     if (opened) {
-        m_recentFiles.Add(fullPath);
+        AddRecentFile(fullPath);
         m_view->OnInitialUpdate();
     }
     UpdateTitle();
     return opened;
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+    m_recentFiles.Add(path);
+    UpdateRecentFileMenu();
+}
+
+// Numbered entries under the file commands; none, and no separator, while
+// the list is empty.
+void CMainFrame::UpdateRecentFileMenu() {
+    const QStringList& files = m_recentFiles.GetFiles();
+    m_recentFileSeparator->setVisible(!files.isEmpty());
+    for (int i = 0; i < RecentFileList::kSize; ++i) {
+        QAction* recent = GetCommand(ID_FILE_MRU_FILE1 + i);
+        recent->setVisible(i < files.size());
+        if (i < files.size()) {
+            QString path = QDir::toNativeSeparators(files[i]);
+            recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path.replace('&', "&&")));
+        }
+    }
+}
+
+// Opens as 開く does; a file that is gone is reported and leaves the list.
+void CMainFrame::OnOpenRecentFile(int index) {
+    const QString path = m_recentFiles.GetFiles().value(index);
+    if (path.isEmpty() || OpenDocumentFile(path) || QFileInfo::exists(path))
+        return;
+    m_recentFiles.Remove(path);
+    UpdateRecentFileMenu();
 }
 
 void CMainFrame::OnFileOpen() {
@@ -197,7 +234,7 @@ void CMainFrame::OnFileOpen() {
 bool CMainFrame::SaveTo(const QString& path) {
     if (!m_document.OnSaveDocument(path))
         return false;
-    m_recentFiles.Add(m_document.GetPathName());
+    AddRecentFile(m_document.GetPathName());
     UpdateTitle();
     return true;
 }

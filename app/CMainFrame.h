@@ -40,6 +40,9 @@ private:
     QAction* AddCommand(int id, const QString& text, const char* icon = nullptr);
     void BuildMenuAndToolBar();
     bool SaveTo(const QString& path);
+    void AddRecentFile(const QString& path);
+    void UpdateRecentFileMenu();
+    void OnOpenRecentFile(int index);
     void UpdateTitle();
     void OnAppAbout();
     void ShowSendRate();
@@ -51,4 +54,5 @@ private:
     QLabel* m_rateText;
     QTimer m_rateTimer;
     RateMeter m_rateMeter;
+    QAction* m_recentFileSeparator = nullptr;
 };

@@ -16,7 +16,8 @@ public:
     // one that stops part-way keeps what was read and leaves the document
     // untitled. Failures are shown to the user.
     bool OnOpenDocument(const QString& path);
-    // Writes the view's values to path (atomically); failures are shown.
+    // Writes the view's values to path (atomically); a value the form refuses
+    // stops the save before anything is written. Failures are shown.
     bool OnSaveDocument(const QString& path);
 
     const QString& GetPathName() const { return m_pathName; }

@@ -16,6 +16,8 @@
 #include "CMpacket.h"
 #include "Controls.h"
 #include "MessageBox.h"
+#include "MessageText.h"
+#include "SendMessages.h"
 #include "SpinButton.h"
 #include "UiThread.h"
 #include "resource.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int kProgressRepaintMs = 50;  // a human rate: at most 20 repaints a second
 constexpr char kIdleText[] = "送信停止中";
 constexpr char kStopQuestion[] = "送信中です。停止しますか？";
+constexpr char kChooseInterface[] = "送信するインタフェースを選択してください";
+constexpr char kNoInterfaceChosen[] = "no interface chosen";
 
 // The radio buttons of each group, in the order of their values.
 constexpr int kNetworkRadios[] = {IDC_NETWORK_IP, IDC_NETWORK_IPV6, IDC_NETWORK_ARP,
@@ -42,9 +46,11 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
       m_ui(std::make_unique<Ui::MainForm>()) {
     m_ui->setupUi(this);
 
-    connect(m_ui->id1097, &QPushButton::clicked, this, &CQuorvelinView::OnSend);
-    connect(m_ui->id1098, &QPushButton::clicked, this, &CQuorvelinView::OnStop);
-    connect(m_ui->id1006, &QComboBox::activated, this, &CQuorvelinView::OnSelchangeInterface);
+    connect(&SendButton(), &QPushButton::clicked, this, &CQuorvelinView::OnSend);
+    connect(&StopButton(), &QPushButton::clicked, this, &CQuorvelinView::OnStop);
+    QComboBox& interfaceList = *FindControl<QComboBox>(*this, IDC_INTERFACE);
+    interfaceList.setPlaceholderText(kChooseInterface);
+    connect(&interfaceList, &QComboBox::activated, this, &CQuorvelinView::OnSelchangeInterface);
     for (int layer = 0; layer < static_cast<int>(std::size(kNetworkRadios)); ++layer) {
         connect(FindControl<QRadioButton>(*this, kNetworkRadios[layer]), &QRadioButton::clicked,
                 this, [this, layer] { OnNetworkLayer(layer); });
@@ -70,20 +76,21 @@ void CQuorvelinView::DoDataExchange(DataExchange& dx) {
 
 void CQuorvelinView::OnInitialUpdate() {
     UpdateData(false);
-    m_ui->id1057->SetRange(0, INT_MAX);
-    m_ui->id1058->SetRange(0, INT_MAX);
+    FindControl<SpinButton>(*this, IDC_FRAME_COUNT_SPIN)->SetRange(0, INT_MAX);
+    FindControl<SpinButton>(*this, IDC_INTERVAL_SPIN)->SetRange(0, INT_MAX);
 
-    // The list shows the chosen interface when there is one, else the first.
-    QComboBox& list = *m_ui->id1006;
+    // The list shows the chosen interface, or nothing selected (its
+    // placeholder) when none is chosen.
+    QComboBox& list = *FindControl<QComboBox>(*this, IDC_INTERFACE);
     list.clear();
-    int chosen = 0;
+    int chosen = -1;
     for (size_t position = 0; position < m_deviceList.GetCount(); ++position) {
         const pcap_if& device = m_deviceList.GetAt(position);
         list.addItem(QString::fromStdString(DeviceDisplayText(device)));
         if (!m_deviceName.empty() && m_deviceName == device.name)
             chosen = static_cast<int>(position);
     }
-    list.setCurrentIndex(list.count() > 0 ? chosen : -1);
+    list.setCurrentIndex(chosen);
 
     ApplyNetworkEnabling(m_definition.m_networkLayer);
     SetProgressText(kIdleText);
@@ -107,7 +114,7 @@ void CQuorvelinView::ApplyNetworkEnabling(int networkLayer) {
         const bool enabled = transports && !(networkLayer == Ipv6 && layer == Igmp);
         FindControl(*this, kTransportRadios[layer])->setEnabled(enabled);
     }
-    m_ui->id1067->setEnabled(networkLayer != Arp);
+    FindControl(*this, IDC_PAYLOAD_LABEL)->setEnabled(networkLayer != Arp);
 }
 
 void CQuorvelinView::OnNetworkLayer(int networkLayer) {
@@ -119,14 +126,14 @@ void CQuorvelinView::OnNetworkLayer(int networkLayer) {
 }
 
 void CQuorvelinView::OnTransportLayer(int transportLayer) {
-    m_ui->id1067->setEnabled(transportLayer != Igmp);
+    FindControl(*this, IDC_PAYLOAD_LABEL)->setEnabled(transportLayer != Igmp);
 }
 
 QPushButton& CQuorvelinView::SendButton() const {
-    return *m_ui->id1097;
+    return *FindControl<QPushButton>(*this, IDC_SEND);
 }
 QPushButton& CQuorvelinView::StopButton() const {
-    return *m_ui->id1098;
+    return *FindControl<QPushButton>(*this, IDC_STOP);
 }
 
 void CQuorvelinView::MakeDefaultButton(QPushButton& button) {
@@ -149,14 +156,21 @@ void CQuorvelinView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CQuorvelinView::OnSend() {
-    // A refused count or interval keeps its previous value; the run starts anyway.
-    UpdateData(true);
+    // A refused count or interval has been reported: nothing starts.
+    if (!UpdateData(true))
+        return;
+    // Nothing to open: the open failure says why, and no run starts (a batch
+    // sees that no run is going and ends).
+    if (m_deviceName.empty()) {
+        MessageBox::Show(MessageWithReason(kOpenFailureMessage, kNoInterfaceChosen));
+        return;
+    }
     MakeDefaultButton(StopButton());
     SendButton().setEnabled(false);
 
-    m_workerSink.Unsilence();
+    m_messageSink.Unsilence();
     const bool started =
-        m_worker.Start(m_definition, m_deviceName, m_workerSink, [this](const SendResult& result) {
+        m_worker.Start(m_definition, m_deviceName, m_messageSink, [this](const SendResult& result) {
             PostToUiThread(*this, [this, result] { OnSendFinished(result); });
         });
     if (!started) {
@@ -182,10 +196,7 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
     if (!result.Failed())
         SetProgressText(QString::fromStdString(result.progressText));
     if (!result.message.empty()) {
-        QString text = QString::fromStdString(result.message);
-        if (!result.detail.empty())
-            text += "\n\n" + QString::fromStdString(result.detail);
-        MessageBox::Show(text);
+        MessageBox::Show(MessageWithReason(result.message, result.detail));
     }
     m_sending = false;
     SendButton().setEnabled(true);
@@ -199,13 +210,14 @@ void CQuorvelinView::OnStop() {
         SetProgressText(kIdleText);
         return;
     }
+    // No frame is due before the pause ends: the run ends at once.
     if (m_batchRunning != 0 || MessageBox::AskOkCancel(kStopQuestion))
-        m_worker.Stop();
+        m_worker.StopNow();
 }
 
 void CQuorvelinView::EndRunForClose() {
     m_closing = true;
-    m_workerSink.Silence();
+    m_messageSink.Silence();
     m_worker.StopNow();
     // A message box the worker asked for just before is still queued here: let
     // it pass (silenced, it shows nothing) so the worker can end.
@@ -218,8 +230,9 @@ void CQuorvelinView::EndRunForClose() {
 }
 
 void CQuorvelinView::SetProgressText(const QString& text) {
-    if (m_ui->id1128->text() != text)
-        m_ui->id1128->setText(text);
+    QLabel& progress = *FindControl<QLabel>(*this, IDC_PROGRESS);
+    if (progress.text() != text)
+        progress.setText(text);
 }
 
 // The sheet edits the records in place; the form's values are not read first.

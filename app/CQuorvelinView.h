@@ -13,7 +13,6 @@
 #include "FrameDefinition.h"
 #include "MessageBoxSink.h"
 #include "SendWorker.h"
-#include "WorkerMessageSink.h"
 
 class QPushButton;
 namespace Ui {
@@ -82,8 +81,8 @@ private:
 
     std::unique_ptr<Ui::MainForm> m_ui;
     bool m_closing = false;  // the window is going: a run's end is reported no more
+    // The definition's messages and those of its runs.
     MessageBoxSink m_messageSink;
-    WorkerMessageSink m_workerSink;
     QTimer m_progressTimer;
     SendWorker m_worker;  // last: it stops and joins its run before the rest goes
 };

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "CliCommands.h"
@@ -14,13 +15,19 @@ std::string OneLineDescription(const pcap_if& device) {
 
 }  // namespace
 
+// Lists what the window offers (the interfaces that carry Ethernet frames);
+// --all lists every interface libpcap knows, pseudo devices included.
 int RunInterfaces(int argc, char** argv) {
-    if (argc != 0) {
-        std::fprintf(stderr, "quorvelin-cli interfaces: unexpected argument '%s'\n", argv[0]);
-        return kExitUsage;
+    DeviceFilter filter = DeviceFilter::Ethernet;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--all") != 0) {
+            std::fprintf(stderr, "quorvelin-cli interfaces: unexpected argument '%s'\n", argv[i]);
+            return kExitUsage;
+        }
+        filter = DeviceFilter::All;
     }
     DeviceList devices;
-    if (!devices.Load()) {
+    if (!devices.Load(filter)) {
         std::fprintf(stderr, "quorvelin-cli interfaces: %s\n%s\n", kNoDeviceListMessage,
                      devices.GetError().c_str());
         return kExitFailure;

@@ -1,13 +1,16 @@
 #include "CFrameDump.h"
 
 #include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <string>
 
+#include "Controls.h"
 #include "FixedPitchFont.h"
 #include "FrameDefinition.h"
 #include "HexDump.h"
+#include "resource.h"
 #include "ui_FrameDump.h"
 
 namespace {
@@ -33,32 +36,32 @@ CFrameDump::CFrameDump(FrameDefinition& definition, MessageSink& sink, QWidget* 
       m_sink(sink),
       m_ui(std::make_unique<Ui::FrameDump>()) {
     m_ui->setupUi(this);
-    m_ui->buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("id1"));
+    m_ui->buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(IDOK));
     OnInitDialog();
 }
 
 CFrameDump::~CFrameDump() = default;
 
 void CFrameDump::OnInitDialog() {
+    QPlainTextEdit& dumpEdit = DumpEdit();
+    QPlainTextEdit& rulerEdit = RulerEdit();
     const QFont font = FixedPitchFont();
-    m_ui->id1129->setFont(font);
-    m_ui->id1130->setFont(font);
+    dumpEdit.setFont(font);
+    rulerEdit.setFont(font);
     // Wide enough for a whole dump line beside the scroll bar, the ruler two lines high.
     const QFontMetrics metrics(font);
     const int textWidth = metrics.horizontalAdvance(QString(kDumpLineWidth + 2, QLatin1Char('0')));
-    const int margins = 2 * (m_ui->id1129->document()->documentMargin() + 2);
-    m_ui->id1130->setFixedSize(
-        textWidth + margins + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-        2 * metrics.lineSpacing() + margins);
-    m_ui->id1129->setFixedSize(m_ui->id1130->width(),
-                               kVisibleDumpLines * metrics.lineSpacing() + margins);
+    const int margins = 2 * (dumpEdit.document()->documentMargin() + 2);
+    rulerEdit.setFixedSize(textWidth + margins + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                           2 * metrics.lineSpacing() + margins);
+    dumpEdit.setFixedSize(rulerEdit.width(), kVisibleDumpLines * metrics.lineSpacing() + margins);
 
     const int length = m_definition.GetFrameLength();
     m_ui->lengthLine->setText(QString::fromStdString(FrameLengthLine(length)));
-    m_ui->id1130->setPlainText(ToDisplay(kDumpRuler).chopped(1));
+    rulerEdit.setPlainText(ToDisplay(kDumpRuler).chopped(1));
     std::string dump;
     FormatDump(m_definition.BuildFrame(0, m_sink), length, dump);
-    m_ui->id1129->setPlainText(ToDisplay(dump));
+    dumpEdit.setPlainText(ToDisplay(dump));
 }
 
 QString CFrameDump::GetLengthLine() const {
@@ -66,9 +69,17 @@ QString CFrameDump::GetLengthLine() const {
 }
 
 QString CFrameDump::GetRuler() const {
-    return FromDisplay(m_ui->id1130->toPlainText() + "\n");
+    return FromDisplay(RulerEdit().toPlainText() + "\n");
 }
 
 QString CFrameDump::GetDump() const {
-    return FromDisplay(m_ui->id1129->toPlainText());
+    return FromDisplay(DumpEdit().toPlainText());
+}
+
+QPlainTextEdit& CFrameDump::DumpEdit() const {
+    return *FindControl<QPlainTextEdit>(*this, IDC_DUMP);
+}
+
+QPlainTextEdit& CFrameDump::RulerEdit() const {
+    return *FindControl<QPlainTextEdit>(*this, IDC_DUMP_RULER);
 }

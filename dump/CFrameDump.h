@@ -5,6 +5,7 @@
 
 class FrameDefinition;
 class MessageSink;
+class QPlainTextEdit;
 namespace Ui {
 class FrameDump;
 }
@@ -24,6 +25,8 @@ public:
 
 private:
     void OnInitDialog();
+    QPlainTextEdit& DumpEdit() const;
+    QPlainTextEdit& RulerEdit() const;
 
     FrameDefinition& m_definition;
     MessageSink& m_sink;

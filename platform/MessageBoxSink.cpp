@@ -6,5 +6,10 @@
 #include "UiThread.h"
 
 void MessageBoxSink::ShowMessage(const std::string& text) {
-    RunOnUiThread([&text] { MessageBox::Show(QString::fromStdString(text)); });
+    if (m_silenced.load())
+        return;
+    RunOnUiThread([this, &text] {
+        if (!m_silenced.load())
+            MessageBox::Show(QString::fromStdString(text));
+    });
 }

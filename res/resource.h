@@ -39,6 +39,7 @@ constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_SAVE_AS = 57604;
+constexpr int ID_FILE_MRU_FILE1 = 57616;  // the recent files, 57616 to 57619
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_HELP_INDEX = 57667;
@@ -82,6 +83,10 @@ constexpr int IDC_PAYLOAD_LABEL = 1067;
 constexpr int IDC_SEND = 1097;
 constexpr int IDC_STOP = 1098;
 constexpr int IDC_PROGRESS = 1128;
+
+// Frame display (dialog 152).
+constexpr int IDC_DUMP = 1129;
+constexpr int IDC_DUMP_RULER = 1130;
 
 // Batch send (dialog 153).
 constexpr int IDC_BATCH_LIST = 1131;

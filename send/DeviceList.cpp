@@ -1,6 +1,9 @@
 #include "DeviceList.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <linux/if_packet.h>
+#include <net/if_arp.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -35,7 +38,7 @@ void DeviceList::Free() {
     m_entries.clear();
 }
 
-bool DeviceList::Load() {
+bool DeviceList::Load(DeviceFilter filter) {
     Free();
     char error[PCAP_ERRBUF_SIZE] = "";
     if (pcap_findalldevs(&m_head, error) != 0) {
@@ -44,14 +47,77 @@ bool DeviceList::Load() {
         return false;
     }
     m_error.clear();
-    for (const pcap_if* device = m_head; device != nullptr; device = device->next) {
-        m_entries.push_back(device);
+    if (filter == DeviceFilter::Ethernet) {
+        m_entries = EthernetDevices(m_head, ListLinkTypes());
+    } else {
+        for (const pcap_if* device = m_head; device != nullptr; device = device->next)
+            m_entries.push_back(device);
     }
     return true;
 }
 
+LinkTypes ListLinkTypes() {
+    LinkTypes types;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return types;
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_PACKET) {
+            const auto* link = reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
+            types.emplace(entry->ifa_name, link->sll_hatype);
+        }
+    }
+    freeifaddrs(list);
+    return types;
+}
+
+bool CarriesEthernet(int linkType) {
+    return linkType == ARPHRD_ETHER || linkType == ARPHRD_LOOPBACK;
+}
+
+std::vector<const pcap_if*> EthernetDevices(const pcap_if* list, const LinkTypes& linkTypes) {
+    std::vector<const pcap_if*> devices;
+    for (const pcap_if* device = list; device != nullptr; device = device->next) {
+        const auto type = linkTypes.find(device->name);
+        if (type != linkTypes.end() && CarriesEthernet(type->second))
+            devices.push_back(device);
+    }
+    return devices;
+}
+
+namespace {
+
+// Appends text with each run of control characters as one blank.
+void AppendPrintable(std::string& line, const char* text) {
+    bool inControl = false;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || byte == 0x7f) {
+            if (!inControl)
+                line += ' ';
+            inControl = true;
+        } else {
+            line += *c;
+            inControl = false;
+        }
+    }
+}
+
+}  // namespace
+
 std::string DeviceDisplayText(const pcap_if& device) {
-    return device.description != nullptr ? device.description : kNoDescriptionText;
+    std::string line;
+    AppendPrintable(line, device.name);
+    if (device.description != nullptr && device.description[0] != '\0') {
+        line += " - ";
+        AppendPrintable(line, device.description);
+    }
+    const std::vector<std::string> addresses = DeviceIpv4Addresses(device);
+    for (size_t i = 0; i < addresses.size(); ++i)
+        line += (i == 0 ? " (" : ", ") + addresses[i];
+    if (!addresses.empty())
+        line += ')';
+    return line;
 }
 
 std::vector<std::string> DeviceIpv4Addresses(const pcap_if& device) {
@@ -68,12 +134,12 @@ std::vector<std::string> DeviceIpv4Addresses(const pcap_if& device) {
     return addresses;
 }
 
-std::string ChooseDefaultDevice(const pcap_if* list) {
-    if (list == nullptr)
+std::string ChooseDefaultDevice(const pcap_if* first) {
+    if (first == nullptr)
         return {};
-    for (const pcap_addr* entry = list->addresses; entry != nullptr; entry = entry->next) {
+    for (const pcap_addr* entry = first->addresses; entry != nullptr; entry = entry->next) {
         if (entry->addr != nullptr && entry->addr->sa_family == AF_INET)
-            return list->name;
+            return first->name;
     }
     return {};
 }

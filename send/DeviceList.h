@@ -3,10 +3,17 @@
 #include <pcap/pcap.h>
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 class MessageSink;
+
+// Which of libpcap's interfaces a list offers.
+enum class DeviceFilter {
+    Ethernet,  // those that carry Ethernet frames: what a frame can be sent on
+    All,       // every one, pseudo devices (any, nflog, dbus-…, usbmon…) included
+};
 
 // The interface list as libpcap returns it, in its order, read once.
 class DeviceList {
@@ -18,12 +25,13 @@ public:
     DeviceList(const DeviceList&) = delete;
     DeviceList& operator=(const DeviceList&) = delete;
 
-    // pcap_findalldevs; false on failure, with libpcap's reason in GetError.
-    bool Load();
+    // pcap_findalldevs, keeping the entries filter lets through; false on
+    // failure, with libpcap's reason in GetError.
+    bool Load(DeviceFilter filter = DeviceFilter::Ethernet);
     const std::string& GetError() const { return m_error; }
 
-    // The first entry (the head of the list), or null for an empty list.
-    const pcap_if* GetFirst() const { return m_head; }
+    // The first entry offered, or null for an empty list.
+    const pcap_if* GetFirst() const { return m_entries.empty() ? nullptr : m_entries.front(); }
     size_t GetCount() const { return m_entries.size(); }
     const pcap_if& GetAt(size_t position) const { return *m_entries[position]; }
 
@@ -35,16 +43,29 @@ private:
     std::string m_error;
 };
 
-// What the interface list box shows for an interface.
-inline constexpr char kNoDescriptionText[] = " (No description available)\n";
+// The link-layer type (ARPHRD_…) of each network interface, by name. Taken
+// from the kernel's own list (getifaddrs) rather than /sys/class/net, which
+// shows the network namespace sysfs was mounted in, not the process's.
+using LinkTypes = std::map<std::string, int>;
+LinkTypes ListLinkTypes();
+// Ethernet itself, and loopback, which Linux carries with an Ethernet header.
+bool CarriesEthernet(int linkType);
+// The entries of list whose interface carries Ethernet frames, in list
+// order. Pseudo devices have no link type and are left out.
+std::vector<const pcap_if*> EthernetDevices(const pcap_if* list, const LinkTypes& linkTypes);
+
+// What the interface list box shows for an interface, on one line: its system
+// name, then its description when it has one, then its IPv4 addresses, as in
+// "eth0 - Intel NIC (192.0.2.7)". Control characters show as blanks.
 std::string DeviceDisplayText(const pcap_if& device);
 // Its IPv4 addresses in dotted form, in list order.
 std::vector<std::string> DeviceIpv4Addresses(const pcap_if& device);
 // The default choice: the first interface's name when that one has an IPv4
 // address; otherwise empty. Later interfaces are not considered.
-std::string ChooseDefaultDevice(const pcap_if* list);
+std::string ChooseDefaultDevice(const pcap_if* first);
 
-// The list the window offers and the interface chosen at start.
+// The list the window offers (the interfaces that carry Ethernet frames) and
+// the interface chosen at start.
 struct InterfaceDiscovery {
     DeviceList m_deviceList;
     std::string m_deviceName;

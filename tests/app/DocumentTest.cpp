@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,26 +104,66 @@ TEST_F(DocumentTest, CancelledDialogsChangeNothing) {
     EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - Untitled");
 }
 
+// The message names the file and tells whether the definition was partly
+// replaced; what was read stays, and the document is left untitled.
 TEST_F(DocumentTest, TruncatedFileKeepsWhatWasReadAndLeavesTheDocumentUntitled) {
+    struct Case {
+        const char* bytes;  // in hexadecimal
+        int frameCount;
+        const char* says;
+    };
+    const Case cases[] = {
+        // Frame count 9, then two bytes of the interval.
+        {"090000000000", 9,
+         "The frame definition was partly replaced: the values before the fault were read."},
+        // Not even the frame count.
+        {"0900", 1, "The frame definition was not changed."},
+    };
+    for (const Case& c : cases) {
+        MainWindowFixture window;
+        m_dialogs.AnswerNext(PathOf("named.qvf"));
+        window.Trigger(ID_FILE_SAVE_AS);
+        QFile cut(PathOf("cut.qvf"));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(QByteArray::fromHex(c.bytes));
+        cut.close();
+
+        MessageBoxAnswerer boxes;
+        m_dialogs.AnswerNext(PathOf("cut.qvf"));
+        window.Trigger(ID_FILE_OPEN);
+        EXPECT_EQ(boxes.Texts(),
+                  QStringList{"Unexpected file format.\n\n" + PathOf("cut.qvf") + "\n" + c.says});
+        EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - Untitled");
+        EXPECT_EQ(window.View().m_definition.m_frameCount, c.frameCount);
+        EXPECT_EQ(window.View().m_definition.m_intervalMs, 1000);
+        // The form still shows the old values: not all four settings were read.
+        EXPECT_EQ(window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "1");
+    }
+}
+
+// A value the form refuses stops the save: before, the old values were
+// written although the screen showed others.
+TEST_F(DocumentTest, RefusedValueWritesNothing) {
     MainWindowFixture window;
-    m_dialogs.AnswerNext(PathOf("named.qvf"));
+    SetFrameCount(window, "25");
+    m_dialogs.AnswerNext(PathOf("kept.qvf"));
     window.Trigger(ID_FILE_SAVE_AS);
+    QFile kept(PathOf("kept.qvf"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
 
-    QFile cut(PathOf("cut.qvf"));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(
-        QByteArray::fromHex("090000000000"));  // frame count 9, then two bytes of the interval
-    cut.close();
-
+    SetFrameCount(window, "99999999999");
+    window.View().m_definition.m_headers.m_udp.m_srcPort = "99";
     MessageBoxAnswerer boxes;
-    m_dialogs.AnswerNext(PathOf("cut.qvf"));
-    window.Trigger(ID_FILE_OPEN);
-    EXPECT_EQ(boxes.Texts(), QStringList{"Unexpected file format."});
-    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - Untitled");
-    EXPECT_EQ(window.View().m_definition.m_frameCount, 9);
-    EXPECT_EQ(window.View().m_definition.m_intervalMs, 1000);
-    // The form still shows the old values: not all four settings were read.
-    EXPECT_EQ(window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "1");
+    window.Trigger(ID_FILE_SAVE);
+    m_dialogs.AnswerNext(PathOf("new.qvf"));
+    window.Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes.Texts(), (QStringList{"Please enter an integer.", "Please enter an integer."}));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_FALSE(QFile::exists(PathOf("new.qvf")));
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - kept.qvf");
 }
 
 TEST_F(DocumentTest, FileThatCannotBeOpenedChangesNothing) {
@@ -161,6 +203,47 @@ TEST_F(DocumentTest, RecentFilesKeepTheLastFourInTheSettings) {
     RecentFileList reloaded;
     reloaded.Load();
     EXPECT_EQ(reloaded.GetFiles(), window.RecentFiles().GetFiles());
+}
+
+// The ファイル menu lists the recent files, numbered, newest first; choosing
+// one opens it as 開く does, and one that is gone is reported and dropped.
+TEST_F(DocumentTest, RecentFilesAreOfferedInTheFileMenu) {
+    MainWindowFixture window;
+    auto shownEntries = [&] {
+        QStringList shown;
+        for (int i = 0; i < RecentFileList::kSize; ++i) {
+            QAction* entry = window.Frame().GetCommand(ID_FILE_MRU_FILE1 + i);
+            if (entry->isVisible())
+                shown << entry->text();
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownEntries(), QStringList{});
+
+    for (const char* name : {"a&b.qvf", "2.qvf", "3.qvf", "4.qvf", "5.qvf"}) {
+        SetFrameCount(window, name[0] == 'a' ? "11" : "22");
+        m_dialogs.AnswerNext(PathOf(name));
+        window.Trigger(ID_FILE_SAVE_AS);
+    }
+    EXPECT_EQ(shownEntries(), (QStringList{"&1 " + PathOf("5.qvf"), "&2 " + PathOf("4.qvf"),
+                                           "&3 " + PathOf("3.qvf"), "&4 " + PathOf("2.qvf")}));
+    QMenu* file = window.Frame().menuBar()->actions()[0]->menu();
+    ASSERT_TRUE(file->actions().contains(window.Frame().GetCommand(ID_FILE_MRU_FILE1)));
+
+    SetFrameCount(window, "7");
+    window.Frame().GetCommand(ID_FILE_MRU_FILE1 + 3)->trigger();
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - 2.qvf");
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "22");
+    EXPECT_EQ(shownEntries()[0], "&1 " + PathOf("2.qvf"));
+
+    ASSERT_TRUE(QFile::remove(PathOf("4.qvf")));
+    MessageBoxAnswerer boxes;
+    window.Frame().GetCommand(ID_FILE_MRU_FILE1 + 2)->trigger();
+    EXPECT_EQ(boxes.Texts(), QStringList{PathOf("4.qvf") + " was not found."});
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - 2.qvf");
+    EXPECT_EQ(window.RecentFiles().GetFiles(),
+              (QStringList{PathOf("2.qvf"), PathOf("5.qvf"), PathOf("3.qvf")}));
+    EXPECT_EQ(shownEntries().size(), 3);
 }
 
 TEST_F(DocumentTest, CommandLineFileThatCannotBeLoadedEndsTheStart) {

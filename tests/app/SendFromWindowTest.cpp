@@ -20,26 +20,36 @@ public:
     void ShowMessage(const std::string&) override {}
 };
 
-// A window on the namespace's interfaces with the send device chosen as a user would.
+InterfaceDiscovery ListInterfaces() {
+    DiscardingSink sink;
+    return DiscoverInterfaces(sink);
+}
+
+// Picks the entry naming device in the interface list, as a user would.
+void ChooseInterface(MainWindowFixture& window, const char* device) {
+    QComboBox& list = window.Control<QComboBox>(IDC_INTERFACE);
+    for (size_t i = 0; i < window.View().m_deviceList.GetCount(); ++i) {
+        if (std::string(window.View().m_deviceList.GetAt(i).name) == device) {
+            list.setCurrentIndex(static_cast<int>(i));
+            emit list.activated(static_cast<int>(i));
+        }
+    }
+}
+
+// A window on the namespace's interfaces with the send device chosen as a
+// user would, sending from and to documentation addresses.
 class SendWindow {
 public:
     SendWindow() : m_window(ListInterfaces()) {
-        QComboBox& list = m_window.Control<QComboBox>(IDC_INTERFACE);
-        for (size_t i = 0; i < m_window.View().m_deviceList.GetCount(); ++i) {
-            if (std::string(m_window.View().m_deviceList.GetAt(i).name) == kSendDevice) {
-                list.setCurrentIndex(static_cast<int>(i));
-                emit list.activated(static_cast<int>(i));
-            }
-        }
-        auto& mac = m_window.View().m_definition.m_headers.m_mac;
+        ChooseInterface(m_window, kSendDevice);
+        auto& headers = m_window.View().m_definition.m_headers;
         for (size_t i = 0; i < 6; ++i) {
             char octet[3];
             std::snprintf(octet, sizeof octet, "%02x", kTestSource[i]);
-            mac.m_srcAddr[i] = octet;
+            headers.m_mac.m_srcAddr[i] = octet;
         }
-        auto& ip = m_window.View().m_definition.m_headers.m_ip;
-        ip.m_srcAddr = 0xC0000201;  // 192.0.2.1
-        ip.m_dstAddr = 0xC0000264;  // 192.0.2.100
+        headers.m_ip.m_srcAddr = 0xC0000201;  // 192.0.2.1
+        headers.m_ip.m_dstAddr = 0xC0000264;  // 192.0.2.100
     }
     MainWindowFixture& Window() { return m_window; }
     void Type(int id, const char* text) {
@@ -59,10 +69,6 @@ public:
     }
 
 private:
-    static InterfaceDiscovery ListInterfaces() {
-        DiscardingSink sink;
-        return DiscoverInterfaces(sink);
-    }
     MainWindowFixture m_window;
 };
 
@@ -118,17 +124,106 @@ TEST(SendFromWindow, StopAsksAndCancelKeepsTheRunGoing) {
     EXPECT_GE(match.captured(1).toInt(), 2);
 }
 
+// An interface that went away after it was chosen: libpcap's reason beneath.
 TEST(SendFromWindow, OpenFailureShowsTheMessageAndTheReason) {
     QV_REQUIRE_PRIVATE_NETWORK();
-    MainWindowFixture window;  // no interface listed, so none chosen
+    MainWindowFixture window(ListInterfaces());
+    window.View().m_deviceName = "qv-gone";
     MessageBoxAnswerer boxes;
     QTest::mouseClick(&window.Control<QPushButton>(IDC_SEND), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Boxes().empty(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.View().m_sending; }, 5000));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(boxes.Texts()[0].startsWith("Winpcapのオープンに失敗しました。\n\n"));
-    EXPECT_GT(boxes.Texts()[0].size(), QString("Winpcapのオープンに失敗しました。\n\n").size());
+    const QString opening = "Winpcapのオープンに失敗しました。\n\n";
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(opening));
+    EXPECT_TRUE(boxes.Texts()[0].contains("qv-gone")) << boxes.Texts()[0].toStdString();
     EXPECT_EQ(window.Control<QLabel>(IDC_PROGRESS).text(), "送信停止中");
     EXPECT_TRUE(window.Control(IDC_SEND).isEnabled());
+}
+
+// Each entry reads as the interface's name (then its IPv4 address) on one
+// line; what cannot carry a frame is not offered.
+TEST(SendFromWindow, InterfaceListNamesTheEthernetInterfacesOnOneLineEach) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    MainWindowFixture window(ListInterfaces());
+    QComboBox& list = window.Control<QComboBox>(IDC_INTERFACE);
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.itemText(i);
+    EXPECT_TRUE(entries.contains(QString(kCaptureDevice) + " (" + kCaptureAddress + ")"))
+        << entries.join('|').toStdString();
+    EXPECT_TRUE(entries.contains(kSendDevice));
+    EXPECT_EQ(entries.size(), 3) << entries.join('|').toStdString();  // lo, qv0, qv1
+    for (const QString& entry : entries) {
+        EXPECT_FALSE(entry.startsWith("any")) << entry.toStdString();
+        EXPECT_FALSE(entry.contains(QRegularExpression("[\\x00-\\x1f\\x7f]")))
+            << entry.toStdString();
+    }
+}
+
+// With no interface chosen (the first one listed has no IPv4 address), the
+// box selects nothing, and Send says so at once instead of trying to open "".
+TEST(SendFromWindow, NothingChosenShowsNothingSelectedAndSendStartsNothing) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    InterfaceDiscovery interfaces = ListInterfaces();
+    interfaces.m_deviceName.clear();
+    MainWindowFixture window(std::move(interfaces));
+    QComboBox& list = window.Control<QComboBox>(IDC_INTERFACE);
+    EXPECT_EQ(list.currentIndex(), -1);
+    EXPECT_EQ(list.currentText(), "");
+    EXPECT_FALSE(list.placeholderText().isEmpty());
+
+    MessageBoxAnswerer boxes;
+    QTest::mouseClick(&window.Control<QPushButton>(IDC_SEND), Qt::LeftButton);
+    // Shown before the click returns: no run was started to find out.
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{"Winpcapのオープンに失敗しました。\n\nno interface chosen"});
+    EXPECT_FALSE(window.View().m_sending);
+    EXPECT_TRUE(window.Control(IDC_SEND).isEnabled());
+    EXPECT_TRUE(window.Control<QPushButton>(IDC_SEND).isDefault());
+
+    ChooseInterface(window, kSendDevice);
+    EXPECT_EQ(window.View().m_deviceName, kSendDevice);
+    EXPECT_EQ(list.currentText(), kSendDevice);
+}
+
+// After a run until stopped, a count the form refuses stops Send: before, the
+// old count 0 was kept and a run without end began.
+TEST(SendFromWindow, RefusedCountOrIntervalStartsNothing) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameCapture capture(kCaptureDevice);
+    SendWindow send;
+    send.Window().View().m_definition.m_frameCount = 0;
+    for (const int refused : {IDC_FRAME_COUNT, IDC_INTERVAL}) {
+        send.Type(IDC_FRAME_COUNT, "0");
+        send.Type(IDC_INTERVAL, "0");
+        send.Type(refused, "99999999999");
+        MessageBoxAnswerer boxes;
+        send.Click(IDC_SEND);
+        EXPECT_EQ(boxes.Texts(), QStringList{"Please enter an integer."}) << refused;
+        EXPECT_FALSE(send.Window().View().m_sending) << refused;
+        EXPECT_TRUE(send.Window().Control(IDC_SEND).isEnabled()) << refused;
+    }
+    EXPECT_FALSE(capture.WaitFor(1, std::chrono::milliseconds(300))) << "a frame was sent";
+}
+
+// A confirmed Stop cuts the pause short: the run ends at once, not 20 s later.
+TEST(SendFromWindow, ConfirmedStopEndsTheRunDuringALongPause) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameCapture capture(kCaptureDevice);
+    SendWindow send;
+    send.Type(IDC_FRAME_COUNT, "0");
+    send.Type(IDC_INTERVAL, "20000");
+    send.Click(IDC_SEND);
+    ASSERT_TRUE(capture.WaitFor(1));
+
+    MessageBoxAnswerer boxes;
+    boxes.AnswerNext(QMessageBox::Ok);
+    send.Click(IDC_STOP);
+    ASSERT_TRUE(send.WaitUntilIdle(3000)) << "the run waited out its pause";
+    EXPECT_TRUE(kFinishedText.match(send.Progress()).hasMatch()) << send.Progress().toStdString();
+    EXPECT_TRUE(send.Progress().startsWith("1 ")) << send.Progress().toStdString();
+    EXPECT_EQ(capture.Collect(1).size(), 1u);
 }
 
 TEST(SendFromWindow, ClosingDuringALongPauseEndsTheRunPromptly) {

@@ -219,9 +219,9 @@ TEST(BatchRun, EveryRunEndsTheRowEvenWhenTheInterfaceDoesNotOpen) {
     MessageBoxAnswerer boxes;
     Click(dialog, IDC_BATCH_RUN);
     ASSERT_TRUE(run.WaitUntilEnded());
-    ASSERT_EQ(boxes.Texts().size(), 2);
-    for (const QString& text : boxes.Texts())
-        EXPECT_TRUE(text.startsWith("Winpcapのオープンに失敗しました。")) << text.toStdString();
+    // With no interface chosen nothing starts, and the batch ends at once.
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{"Winpcapのオープンに失敗しました。\n\nno interface chosen"});
 }
 
 TEST(BatchRun, RunIsRefusedWhileTheMainWindowSends) {

@@ -88,4 +88,18 @@ TEST(MessageBoxSink, ShowsAtOnceOnTheUiThread) {
     EXPECT_EQ(boxes.Texts(), QStringList{"text"});
 }
 
+// While its window closes the sink shows nothing, from any thread, so no
+// worker waits on a box; afterwards it shows again.
+TEST(MessageBoxSink, SilencedShowsNothing) {
+    MessageBoxSink sink;
+    MessageBoxAnswerer boxes;
+    sink.Silence();
+    sink.ShowMessage("on the UI thread");
+    OnWorker([&] { sink.ShowMessage("from a worker"); });
+    EXPECT_EQ(boxes.Texts(), QStringList{});
+    sink.Unsilence();
+    sink.ShowMessage("text");
+    EXPECT_EQ(boxes.Texts(), QStringList{"text"});
+}
+
 }  // namespace

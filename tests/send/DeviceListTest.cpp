@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <net/if_arp.h>
 #include <netinet/in.h>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ class FakeDevices {
 public:
     // families: one address entry each; 0 stands for an entry without address.
     pcap_if* Add(const char* name, const char* description, std::vector<int> families,
-                 const char* ipv4 = "10.0.0.1") {
+                 const char* ipv4 = "192.0.2.1") {
         pcap_if& device = m_devices.emplace_back();
         device.name = const_cast<char*>(name);
         device.description = const_cast<char*>(description);
@@ -70,12 +71,47 @@ TEST(DeviceListTest, OnlyTheFirstInterfaceDecidesTheDefault) {
     EXPECT_EQ(ChooseDefaultDevice(nullptr), "");
 }
 
-TEST(DeviceListTest, DisplayTextFallsBackWithItsBlankAndLineFeed) {
+// One line each, the system name first: Linux interfaces rarely have a
+// description, so the name is what tells them apart.
+TEST(DeviceListTest, DisplayTextStartsWithTheNameOnOneLine) {
+    struct Case {
+        const char* name;
+        const char* description;
+        std::vector<int> families;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"eth0", nullptr, {AF_INET6, AF_INET}, "eth0 (192.0.2.7)"},
+        {"eth1", "Intel NIC", {AF_INET}, "eth1 - Intel NIC (192.0.2.7)"},
+        {"eth2", "", {}, "eth2"},
+        {"eth3", "two\r\nlines\tand\x7f", {}, "eth3 - two lines and "},
+        {"bad\x01name", nullptr, {0}, "bad name"},
+    };
+    for (const Case& c : cases) {
+        FakeDevices devices;
+        const pcap_if* device = devices.Add(c.name, c.description, c.families, "192.0.2.7");
+        EXPECT_EQ(DeviceDisplayText(*device), c.expected) << c.name;
+    }
+    FakeDevices two;
+    pcap_if* device = two.Add("br0", nullptr, {AF_INET, AF_INET}, "198.51.100.1");
+    EXPECT_EQ(DeviceDisplayText(*device), "br0 (198.51.100.1, 198.51.100.1)");
+}
+
+// Only what carries Ethernet frames is offered, in libpcap's order; pseudo
+// devices have no link at all.
+TEST(DeviceListTest, OnlyEthernetInterfacesAreOffered) {
     FakeDevices devices;
-    pcap_if* list = devices.Add("eth0", "Intel NIC", {});
-    devices.Add("eth1", nullptr, {});
-    EXPECT_EQ(DeviceDisplayText(*list), "Intel NIC");
-    EXPECT_EQ(DeviceDisplayText(*list->next), " (No description available)\n");
+    pcap_if* list = devices.Add("wlan0", nullptr, {});
+    for (const char* name : {"any", "tun0", "lo", "nflog", "dbus-system", "eth0", "usbmon1"})
+        devices.Add(name, nullptr, {});
+    const LinkTypes links = {{"eth0", ARPHRD_ETHER},  {"wlan0", ARPHRD_ETHER},
+                             {"lo", ARPHRD_LOOPBACK}, {"tun0", ARPHRD_NONE},
+                             {"ppp0", ARPHRD_PPP},    {"wg0", ARPHRD_NONE}};
+    std::vector<std::string> offered;
+    for (const pcap_if* device : EthernetDevices(list, links))
+        offered.emplace_back(device->name);
+    EXPECT_EQ(offered, (std::vector<std::string>{"wlan0", "lo", "eth0"}));
+    EXPECT_TRUE(EthernetDevices(nullptr, links).empty());
 }
 
 TEST(DeviceListTest, Ipv4AddressesInListOrder) {
@@ -92,13 +128,14 @@ TEST(DeviceListTest, DiscoveryListsTheSystemInterfacesAndTellsWhenNoneIsChosen) 
     RecordingSink sink;
     const InterfaceDiscovery discovery = DiscoverInterfaces(sink);
     const DeviceList& list = discovery.m_deviceList;
+    ASSERT_GT(list.GetCount(), 0u);
+    EXPECT_EQ(list.GetFirst(), &list.GetAt(0));
     std::vector<std::string> names;
     for (size_t i = 0; i < list.GetCount(); ++i)
         names.emplace_back(list.GetAt(i).name);
-    EXPECT_NE(std::find(names.begin(), names.end(), kSendDevice), names.end());
-    ASSERT_NE(std::find(names.begin(), names.end(), kCaptureDevice), names.end());
-    ASSERT_GT(list.GetCount(), 0u);
-    EXPECT_EQ(list.GetFirst(), &list.GetAt(0));
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"lo", kSendDevice, kCaptureDevice}));
 
     const bool firstHasIpv4 = !DeviceIpv4Addresses(list.GetAt(0)).empty();
     EXPECT_EQ(discovery.m_deviceName, firstHasIpv4 ? list.GetAt(0).name : "");
@@ -111,6 +148,29 @@ TEST(DeviceListTest, DiscoveryListsTheSystemInterfacesAndTellsWhenNoneIsChosen) 
                       std::vector<std::string>{kCaptureAddress});
         }
     }
+}
+
+// libpcap also lists pseudo devices ("any" always on Linux); they are kept
+// only on request, and the offered ones keep libpcap's order.
+TEST(DeviceListTest, AllKeepsThePseudoDevicesAndTheOrder) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    DeviceList all;
+    ASSERT_TRUE(all.Load(DeviceFilter::All));
+    DeviceList ethernet;
+    ASSERT_TRUE(ethernet.Load());
+    std::vector<std::string> allNames;
+    for (size_t i = 0; i < all.GetCount(); ++i)
+        allNames.emplace_back(all.GetAt(i).name);
+    EXPECT_NE(std::find(allNames.begin(), allNames.end(), "any"), allNames.end());
+    std::vector<std::string> offered;
+    for (const std::string& name : allNames) {
+        if (name == "lo" || name == kSendDevice || name == kCaptureDevice)
+            offered.push_back(name);
+    }
+    std::vector<std::string> ethernetNames;
+    for (size_t i = 0; i < ethernet.GetCount(); ++i)
+        ethernetNames.emplace_back(ethernet.GetAt(i).name);
+    EXPECT_EQ(ethernetNames, offered);
 }
 
 }  // namespace

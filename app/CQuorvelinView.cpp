@@ -15,6 +15,7 @@
 #include "CHeaderSheet.h"
 #include "CMpacket.h"
 #include "Controls.h"
+#include "DefinitionFile.h"
 #include "MessageBox.h"
 #include "SpinButton.h"
 #include "UiThread.h"
@@ -190,8 +191,8 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
     m_sending = false;
     SendButton().setEnabled(true);
     MakeDefaultButton(SendButton());
-    if (m_batchRunning == 1 && m_batchWindow)
-        QCoreApplication::postEvent(m_batchWindow, new QEvent(WM_SEND_FINISHED));
+    if (m_batchObserver != nullptr)
+        m_batchObserver->OnRunEnded(result.outcome);
 }
 
 void CQuorvelinView::OnStop() {
@@ -199,7 +200,7 @@ void CQuorvelinView::OnStop() {
         SetProgressText(kIdleText);
         return;
     }
-    if (m_batchRunning != 0 || MessageBox::AskOkCancel(kStopQuestion))
+    if (m_batchObserver != nullptr || MessageBox::AskOkCancel(kStopQuestion))
         m_worker.Stop();
 }
 
@@ -236,6 +237,15 @@ void CQuorvelinView::OnFrameDisplay() {
 }
 
 void CQuorvelinView::OnBatchSend() {
-    CMpacket dialog(*this);
+    CMpacket dialog(this, *this);
     dialog.exec();
+}
+
+FileResult CQuorvelinView::LoadIntoForm(const std::string& path) {
+    return LoadDefinitionFile(path, m_definition, [this] { ShowLoadedSettings(); });
+}
+
+bool CQuorvelinView::StartSend() {
+    OnSend();
+    return m_sending;
 }

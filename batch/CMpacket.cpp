@@ -111,6 +111,9 @@ void CMpacket::OnInitDialog() {
     }
     for (const std::string& line : m_host.GetBatchLines())
         AppendRow(ParseBatchLine(line));
+    // The status line keeps its height when it is empty: the dialog does not jump.
+    auto& status = *FindControl<QLabel>(*this, IDC_BATCH_STATUS);
+    status.setMinimumHeight(status.fontMetrics().height());
     ShowRunStatus();
 }
 
@@ -294,6 +297,8 @@ bool CMpacket::eventFilter(QObject* watched, QEvent* event) {
                 m_dragging = true;
                 m_fileList->viewport()->setCursor(Qt::DragMoveCursor);
             }
+            if (m_dragging)
+                ShowDropMarker(DropRow(move->position().toPoint().y()));
             return m_dragging;  // no rubber band while dragging rows
         }
         case QEvent::MouseButtonRelease: {
@@ -303,14 +308,8 @@ bool CMpacket::eventFilter(QObject* watched, QEvent* event) {
             if (!dropped)
                 return false;
             m_fileList->viewport()->unsetCursor();
-            const int y = static_cast<QMouseEvent*>(event)->position().toPoint().y();
-            int before = m_fileList->rowAt(y);
-            if (before < 0) {
-                before = y < 0 ? 0 : m_fileList->rowCount();
-            } else if (y > m_fileList->rowViewportPosition(before) +
-                               m_fileList->rowHeight(before) / 2) {
-                ++before;
-            }
+            m_dropMarker->hide();
+            const int before = DropRow(static_cast<QMouseEvent*>(event)->position().toPoint().y());
             std::vector<int> rows;
             for (const QModelIndex& index : m_fileList->selectionModel()->selectedRows())
                 rows.push_back(index.row());
@@ -321,6 +320,37 @@ bool CMpacket::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+// The place a drop at viewport height y moves rows to: before the row under
+// it, or after it below its middle; before the first or after the last row
+// outside the rows.
+int CMpacket::DropRow(int y) const {
+    const int row = m_fileList->rowAt(y);
+    if (row < 0)
+        return y < 0 ? 0 : m_fileList->rowCount();
+    const bool lowerHalf =
+        y > m_fileList->rowViewportPosition(row) + m_fileList->rowHeight(row) / 2;
+    return lowerHalf ? row + 1 : row;
+}
+
+// A line between the rows where a drop would put them.
+void CMpacket::ShowDropMarker(int before) {
+    QWidget* viewport = m_fileList->viewport();
+    if (m_dropMarker == nullptr) {
+        m_dropMarker = new QWidget(viewport);
+        m_dropMarker->setAutoFillBackground(true);
+        QPalette palette = m_dropMarker->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+        m_dropMarker->setPalette(palette);
+    }
+    const int count = m_fileList->rowCount();
+    const int y = before < count ? m_fileList->rowViewportPosition(before)
+                                 : m_fileList->rowViewportPosition(count - 1) +
+                                       m_fileList->rowHeight(count - 1);
+    m_dropMarker->setGeometry(0, std::max(0, y - 1), viewport->width(), 2);
+    m_dropMarker->show();
+    m_dropMarker->raise();
 }
 
 void CMpacket::OnRepeat() {

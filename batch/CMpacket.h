@@ -69,6 +69,8 @@ private:
     void SetRow(int row, const BatchLine& line);
     void AppendRow(const BatchLine& line);
     void MoveRows(std::vector<int> rows, int before);
+    int DropRow(int y) const;
+    void ShowDropMarker(int before);
     void SetHotItem(int row);
     QPushButton& Button(int id) const;
     // The buttons that change the list or close the dialog, off during a run.
@@ -83,5 +85,6 @@ private:
     QTimer m_statusTimer;    // refreshes the row and the time left in a pause
     int m_dragFromRow = -1;  // a press on this row may become a drag
     QPoint m_dragStart;
+    QWidget* m_dropMarker = nullptr;  // shown while rows are dragged
     bool m_dragging = false;
 };

@@ -58,8 +58,8 @@ FileResult SaveBatchList(const std::string& path, const std::vector<BatchLine>& 
         line.insert(line.size() - 1, "\r");
         text += line;
     }
-    const FileResult saved = WriteFileAtomically(path, text.data(), text.size(), kWriteFailure);
-    if (saved.ok)
-        return saved;
-    return FileResult::Failure(CannotOpenText(saved.message));
+    FileResult saved = WriteFileAtomically(path, text.data(), text.size(), kWriteFailure);
+    if (!saved.ok)
+        saved.message = CannotOpenText(saved.message);
+    return saved;
 }

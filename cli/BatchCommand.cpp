@@ -36,6 +36,7 @@ int RunBatch(int argc, char** argv) {
         return kExitFailure;
     }
     std::vector<int> pausesMs;
+    pausesMs.reserve(rows.size());
     for (const BatchLine& row : rows)
         pausesMs.push_back(BatchPauseMs(row.interval));
 

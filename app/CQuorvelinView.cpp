@@ -245,7 +245,10 @@ FileResult CQuorvelinView::LoadIntoForm(const std::string& path) {
     return LoadDefinitionFile(path, m_definition, [this] { ShowLoadedSettings(); });
 }
 
+// A run started from the form during a batch's pause still holds the worker.
 bool CQuorvelinView::StartSend() {
+    if (m_sending)
+        return false;
     OnSend();
     return m_sending;
 }

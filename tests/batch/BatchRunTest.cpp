@@ -261,6 +261,30 @@ TEST(BatchRun, RunIsRefusedWhileTheMainWindowSends) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !run.View().m_sending; }, 5000));
 }
 
+// 送信 in the main window is free during a batch's pause; the next row then
+// finds the worker busy and the batch ends instead of waiting on that run.
+TEST(BatchRun, ARowThatFindsTheMainWindowSendingEndsTheBatch) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameCapture capture(kCaptureDevice);
+    BatchRun run;
+    CMpacket& dialog = run.Open({run.Row("one.qvf", MakeTestDefinition(1, 0), "300"),
+                                 run.Row("two.qvf", MakeTestDefinition(1, 0, 30), "0")});
+    Click(dialog, IDC_BATCH_RUN);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.IsPausing(); }, 5000));
+    run.View().m_definition = MakeTestDefinition(0, 20);
+    run.View().UpdateData(false);
+    Click(run.View(), IDC_SEND);
+    ASSERT_TRUE(run.WaitUntilEnded());
+    EXPECT_TRUE(run.View().m_sending) << "the main window's run goes on";
+    EXPECT_TRUE(ListButtonsEnabled(dialog, true));
+
+    MessageBoxAnswerer boxes;
+    boxes.AnswerNext(QMessageBox::Ok);  // no batch: the window asks before stopping
+    Click(run.View(), IDC_STOP);
+    EXPECT_EQ(boxes.Texts(), QStringList{"送信中です。停止しますか？"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.View().m_sending; }, 5000));
+}
+
 TEST(BatchRun, CtrlBShowsTheSameRowsEachTimeWithRepeatCleared) {
     MainWindowFixture window;
     const std::vector<BatchLine> rows = {{"a.qvf", "/data/a.qvf", "1000"},

@@ -15,6 +15,7 @@
 #include "CHeaderSheet.h"
 #include "CMpacket.h"
 #include "Controls.h"
+#include "DefinitionFile.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "SendMessages.h"
@@ -201,8 +202,8 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
     m_sending = false;
     SendButton().setEnabled(true);
     MakeDefaultButton(SendButton());
-    if (m_batchRunning == 1 && m_batchWindow)
-        QCoreApplication::postEvent(m_batchWindow, new QEvent(WM_SEND_FINISHED));
+    if (m_batchObserver != nullptr)
+        m_batchObserver->OnRunEnded(result.outcome);
 }
 
 void CQuorvelinView::OnStop() {
@@ -211,7 +212,7 @@ void CQuorvelinView::OnStop() {
         return;
     }
     // No frame is due before the pause ends: the run ends at once.
-    if (m_batchRunning != 0 || MessageBox::AskOkCancel(kStopQuestion))
+    if (m_batchObserver != nullptr || MessageBox::AskOkCancel(kStopQuestion))
         m_worker.StopNow();
 }
 
@@ -249,6 +250,18 @@ void CQuorvelinView::OnFrameDisplay() {
 }
 
 void CQuorvelinView::OnBatchSend() {
-    CMpacket dialog(*this);
+    CMpacket dialog(this, *this);
     dialog.exec();
+}
+
+FileResult CQuorvelinView::LoadIntoForm(const std::string& path) {
+    return LoadDefinitionFile(path, m_definition, [this] { ShowLoadedSettings(); });
+}
+
+// A run started from the form during a batch's pause still holds the worker.
+bool CQuorvelinView::StartSend() {
+    if (m_sending)
+        return false;
+    OnSend();
+    return m_sending;
 }

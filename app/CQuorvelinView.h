@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BatchHost.h"
 #include "DataExchange.h"
 #include "DeviceList.h"
 #include "FrameDefinition.h"
@@ -19,12 +18,9 @@ namespace Ui {
 class MainForm;
 }
 
-// Posted to the batch dialog (m_batchWindow) after every run while a batch runs.
-inline constexpr QEvent::Type WM_SEND_FINISHED = static_cast<QEvent::Type>(QEvent::User + 5);
-
 // The main form (template 101): it owns the frame definition, the chosen
 // interface and the batch list, and starts and stops send runs.
-class CQuorvelinView : public QWidget, public DataExchangeForm {
+class CQuorvelinView : public QWidget, public DataExchangeForm, public BatchHost {
     Q_OBJECT
 public:
     // Takes the interfaces listed at start-up (and their default choice).
@@ -36,8 +32,6 @@ public:
     DeviceList m_deviceList;
     std::string m_deviceName;
     bool m_sending = false;
-    int m_batchRunning = 0;
-    QPointer<QObject> m_batchWindow;
     std::vector<std::string> m_batchLines;
 
     // At start and after each new or opened document.
@@ -57,6 +51,14 @@ public:
     void OnFrameDefinition();
     void OnFrameDisplay();
     void OnBatchSend();
+
+    // The batch dialog's hold on the window.
+    FileResult LoadIntoForm(const std::string& path) override;
+    bool StartSend() override;
+    void StopSend() override { OnStop(); }
+    bool IsSending() const override { return m_sending; }
+    void SetRunObserver(BatchRunObserver* observer) override { m_batchObserver = observer; }
+    std::vector<std::string>& GetBatchLines() override { return m_batchLines; }
 
     // For closing the window: ends a run at once, the current pause cut
     // short, and returns when the worker is gone.
@@ -81,6 +83,7 @@ private:
 
     std::unique_ptr<Ui::MainForm> m_ui;
     bool m_closing = false;  // the window is going: a run's end is reported no more
+    BatchRunObserver* m_batchObserver = nullptr;  // the batch under way, if any
     // The definition's messages and those of its runs.
     MessageBoxSink m_messageSink;
     QTimer m_progressTimer;

@@ -1,6 +1,7 @@
 #include "BatchLine.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -74,4 +75,30 @@ bool FitsBatchLine(const BatchLine& line) {
     // A line break inside would split the line in a list file.
     const bool oneLine = built.find_first_of("\r\n") == built.size() - 1;
     return oneLine && ParseBatchLine(built) == line;
+}
+
+std::string EscapeControlCharacters(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        char code[8];
+        if (c == '\\') {
+            escaped += "\\\\";
+        } else if (c == '\t' || c == '\n' || c == '\r') {
+            escaped += c == '\t' ? "\\t" : c == '\n' ? "\\n" : "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(code, sizeof code, "\\x%02x", c);
+            escaped += code;
+        } else if (c == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            // U+0080 to U+009F in UTF-8: terminals take some of them as controls
+            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(text[++i]));
+            escaped += code;
+        } else {
+            escaped += static_cast<char>(c);
+        }
+    }
+    return escaped;
 }

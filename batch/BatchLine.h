@@ -35,3 +35,8 @@ std::optional<BatchLine> MakeBatchLine(const std::string& fileName, const std::s
 // Whether a row survives being written as a line and read back: a comma or a
 // line break in a field, blanks around one or an empty field would change it.
 bool FitsBatchLine(const BatchLine& line);
+
+// A field as it may be written to a terminal: control characters (C0, DEL
+// and the C1 range) as C escapes ("\t", "\x1b", "\u009b"), a backslash
+// doubled, everything else as it is.
+std::string EscapeControlCharacters(std::string_view text);

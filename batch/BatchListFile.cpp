@@ -9,6 +9,13 @@
 namespace {
 
 constexpr const char* kCannotOpen = "ファイルをオープンできません。";
+constexpr const char* kReadFailure = "An unexpected error occurred while reading %1.";
+constexpr const char* kWriteFailure = "An unexpected error occurred while writing %1.";
+
+// The system's message, with the file and the reason beneath.
+std::string CannotOpenText(const std::string& reason) {
+    return std::string(kCannotOpen) + "\n\n" + reason;
+}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -19,7 +26,7 @@ struct FileCloser {
 FileResult LoadBatchList(const std::string& path, std::vector<BatchLine>& rows) {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
-        return FileResult::Failure(kCannotOpen);
+        return FileResult::Failure(CannotOpenText(FileErrorText(errno, path, kReadFailure)));
 
     rows.clear();
     std::string line;
@@ -37,7 +44,8 @@ FileResult LoadBatchList(const std::string& path, std::vector<BatchLine>& rows) 
         pending = false;
     }
     if (std::ferror(file.get()))
-        return FileResult::Failure(FileErrorText(errno, path, kCannotOpen), /*partial=*/true);
+        return FileResult::Failure(CannotOpenText(FileErrorText(errno, path, kReadFailure)),
+                                   /*partial=*/true);
     if (pending)
         rows.push_back(ParseBatchLine(NarrowTextToUtf8(line)));
     return FileResult::Success();
@@ -50,7 +58,8 @@ FileResult SaveBatchList(const std::string& path, const std::vector<BatchLine>& 
         line.insert(line.size() - 1, "\r");
         text += line;
     }
-    if (WriteFileAtomically(path, text.data(), text.size(), kCannotOpen).ok)
-        return FileResult::Success();
-    return FileResult::Failure(kCannotOpen);
+    FileResult saved = WriteFileAtomically(path, text.data(), text.size(), kWriteFailure);
+    if (!saved.ok)
+        saved.message = CannotOpenText(saved.message);
+    return saved;
 }

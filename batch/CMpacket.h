@@ -1,31 +1,36 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+#include <QTimer>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "BatchHost.h"
 #include "BatchLine.h"
+#include "BatchSequencer.h"
 #include "DataExchange.h"
 
 class CMpline;
-class CQuorvelinView;
+class QPushButton;
 class QTableWidget;
 namespace Ui {
 class BatchSendDialog;
 }
 
-// "バッチ送信" (dialog 153): the batch list, which the view keeps in
-// m_batchLines across showings, and the sequencer that reads each listed
-// frame file into the view and sends it with the view's own OnSend, then
-// waits the row's interval before the next row.
-class CMpacket : public QDialog, public DataExchangeForm {
+// "バッチ送信" (dialog 153): the batch list, which the host keeps across
+// showings, and the batch run: each listed frame file is read into the host's
+// form and sent with the host's own sending, with the row's pause after it.
+class CMpacket : public QDialog, public DataExchangeForm, private BatchRunObserver {
     Q_OBJECT
 public:
-    explicit CMpacket(CQuorvelinView& view);
+    CMpacket(QWidget* parent, BatchHost& host);
     ~CMpacket() override;
 
     // The row marked as the one being sent; -1 before the first run.
     int GetHotItem() const;
+    bool IsRunning() const { return m_sequencer.IsRunning(); }
     // A run waits for the pause after a row.
     bool IsPausing() const;
 
@@ -36,8 +41,7 @@ public:
 protected:
     QWidget& GetFormWidget() override { return *this; }
     void DoDataExchange(DataExchange& dx) override;
-    void customEvent(QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnInitDialog();
@@ -49,26 +53,38 @@ private:
     void OnRepeat();
     void OnLoad();
     void OnSave();
-    void OnSendFinished();
     void OnTimer();
-    void SendRow(int row);
-    void EndBatch();
+    void OnRunEnded(SendOutcome outcome) override;
+    void OnRowDoubleClicked(int row);
 
-    // The row a line dialog ended with OK on, or nothing when it was cancelled
-    // or its file name cannot be listed.
+    // Does what the sequencer asks for next.
+    void Carry(BatchStep step);
+    // Reads row's file into the host's form and starts its send.
+    BatchStep SendRow(int row);
+    void EndBatch(BatchEnd reason);
+    void ShowRunStatus();
+
     std::optional<BatchLine> RunLineDialog(CMpline& dialog);
     BatchLine GetRow(int row) const;
     void SetRow(int row, const BatchLine& line);
     void AppendRow(const BatchLine& line);
+    void MoveRows(std::vector<int> rows, int before);
+    int DropRow(int y) const;
+    void ShowDropMarker(int before);
     void SetHotItem(int row);
-    void KillPendingTimer();
+    QPushButton& Button(int id) const;
     // The buttons that change the list or close the dialog, off during a run.
     void EnableListButtons(bool enabled);
 
     std::unique_ptr<Ui::BatchSendDialog> m_ui;
     QTableWidget* m_fileList;
-    CQuorvelinView& m_view;
-    int m_currentRow = 0;
-    int m_rowCount = 0;
+    BatchHost& m_host;
+    BatchSequencer m_sequencer;
     int m_repeat = 0;
+    QTimer m_pendingTimer;   // the pause after a row, one at a time
+    QTimer m_statusTimer;    // refreshes the row and the time left in a pause
+    int m_dragFromRow = -1;  // a press on this row may become a drag
+    QPoint m_dragStart;
+    QWidget* m_dropMarker = nullptr;  // shown while rows are dragged
+    bool m_dragging = false;
 };

@@ -1,7 +1,10 @@
 #include "CMpline.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "BatchLine.h"
+#include "Controls.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "resource.h"
@@ -14,9 +17,12 @@ CMpline::CMpline(QWidget* parent, std::string interval, std::string fileName)
       m_interval(std::move(interval)),
       m_ui(std::make_unique<Ui::BatchLineDialog>()) {
     m_ui->setupUi(this);
-    connect(m_ui->id1097, &QPushButton::clicked, this, &CMpline::OnBrowse);
-    connect(m_ui->id1, &QPushButton::clicked, this, &CMpline::OnOkClicked);
-    connect(m_ui->id2, &QPushButton::clicked, this, &CMpline::reject);
+    connect(FindControl<QPushButton>(*this, IDC_LINE_BROWSE), &QPushButton::clicked, this,
+            &CMpline::OnBrowse);
+    connect(FindControl<QPushButton>(*this, IDOK), &QPushButton::clicked, this,
+            &CMpline::OnOkClicked);
+    connect(FindControl<QPushButton>(*this, IDCANCEL), &QPushButton::clicked, this,
+            &CMpline::reject);
     UpdateData(false);
 }
 
@@ -32,7 +38,7 @@ void CMpline::OnBrowse() {
     const QString path = AskForFileName(
         this, DefinitionFileRequest(FileDialogRequest::Open, QStringLiteral("Open")));
     if (!path.isEmpty())
-        m_ui->id1135->setText(path);
+        FindControl<QLineEdit>(*this, IDC_LINE_FILE_NAME)->setText(path);
 }
 
 void CMpline::OnOkClicked() {
@@ -43,6 +49,13 @@ void CMpline::OnOkClicked() {
     }
     if (m_interval.empty()) {
         MessageBox::Show(QStringLiteral("インターバルを入力してください。"));
+        return;
+    }
+    // Refused here, with the entry still there to correct.
+    const std::optional<BatchLine> line = MakeBatchLine(m_fileName, m_interval);
+    if (line && !FitsBatchLine(*line)) {
+        MessageBox::Show(
+            QStringLiteral("カンマ、改行、前後の空白を含むファイル名はリストに入れられません。"));
         return;
     }
     accept();

@@ -2,10 +2,26 @@
 #include <vector>
 
 #include "BatchListFile.h"
+#include "BatchSequencer.h"
 #include "CliCommands.h"
 #include "CommandLine.h"
+#include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "SendSession.h"
+
+namespace {
+
+// Paths come from the list file: whatever they hold reaches the terminal escaped.
+bool LoadRow(const std::string& path, FrameDefinition& def) {
+    const FileResult loaded = LoadDefinitionFile(path, def);
+    if (!loaded.ok) {
+        std::fprintf(stderr, "quorvelin-cli batch: %s: %s\n", EscapeControlCharacters(path).c_str(),
+                     EscapeControlCharacters(loaded.message).c_str());
+    }
+    return loaded.ok;
+}
+
+}  // namespace
 
 int RunBatch(int argc, char** argv) {
     CommandLine line;
@@ -19,34 +35,49 @@ int RunBatch(int argc, char** argv) {
         std::fprintf(stderr, "quorvelin-cli batch: %s: %s\n", line.file, listed.message.c_str());
         return kExitFailure;
     }
-    if (rows.empty()) {
-        std::fprintf(stderr, "quorvelin-cli batch: %s: the list has no rows\n", line.file);
-        return kExitFailure;
-    }
+    std::vector<int> pausesMs;
+    pausesMs.reserve(rows.size());
+    for (const BatchLine& row : rows)
+        pausesMs.push_back(BatchPauseMs(row.interval));
 
     SendSession session("batch");
+    BatchSequencer sequencer;
+    sequencer.SetRepeat(line.repeat);
     FrameDefinition def;  // each file is read over the one before, as in the window
     int status = kExitSuccess;
-    for (size_t row = 0;;) {
-        const BatchLine& sent = rows[row];
-        std::fprintf(stderr, "[%zu/%zu] %s\n", row + 1, rows.size(), sent.fullPath.c_str());
-        if (!LoadDefinition("batch", sent.fullPath.c_str(), def))
-            return kExitFailure;
+    BatchStep step = sequencer.Start(std::move(pausesMs));
+    while (step.kind != BatchStep::End) {
+        if (step.kind == BatchStep::Pause) {
+            step = session.Pause(step.pauseMs) ? sequencer.PauseElapsed() : sequencer.Stop();
+            continue;
+        }
+        // The only other step asked of a batch that is not stopping.
+        const BatchLine& sent = rows[static_cast<size_t>(step.row)];
+        std::fprintf(stderr, "[%d/%zu] %s\n", step.row + 1, rows.size(),
+                     EscapeControlCharacters(sent.fullPath).c_str());
+        if (!LoadRow(sent.fullPath, def)) {
+            step = sequencer.RowNotRead();
+            continue;
+        }
         const SendResult result = session.Send(def, line.device);
         if (session.Report(result) != kExitSuccess)
             status = kExitFailure;
-        // The interface is the same for every row: none of them would get out.
-        if (result.outcome == SendOutcome::OpenFailed)
-            return kExitFailure;
+        // Ctrl+C has stopped the send already: the batch ends with it.
         if (session.Interrupted())
-            break;
-        if (++row == rows.size()) {
-            if (!line.repeat)
-                break;
-            row = 0;
-        }
-        if (!session.Pause(BatchPauseMs(sent.interval)))
+            sequencer.Stop();
+        step = sequencer.RunFinished(result.outcome);
+    }
+    switch (step.end) {
+        case BatchEnd::Done:
+        case BatchEnd::Stopped:
+            return status;
+        case BatchEnd::NoRows:
+            std::fprintf(stderr, "quorvelin-cli batch: %s: the list has no rows\n", line.file);
+            return kExitFailure;
+        case BatchEnd::RowNotRead:
+        case BatchEnd::InterfaceNotOpened:
+        case BatchEnd::RunNotSent:
             break;
     }
-    return status;
+    return kExitFailure;
 }

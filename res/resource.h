@@ -98,6 +98,7 @@ constexpr int IDC_BATCH_LOAD = 1138;
 constexpr int IDC_BATCH_SAVE = 1139;
 constexpr int IDC_BATCH_RUN = 1097;
 constexpr int IDC_BATCH_STOP = 1098;
+constexpr int IDC_BATCH_STATUS = 1140;  // the row under way, the time left in a pause
 
 // Batch line (dialog 154).
 constexpr int IDC_LINE_FILE_NAME = 1135;

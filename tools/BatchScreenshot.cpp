@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         "igmp-join.qvf,/home/user/frames/igmp-join.qvf,2000\n",
         "ipv6-udp-burst.qvf,/home/user/frames/ipv6-udp-burst.qvf,0\n",
     };
-    CMpacket dialog(view);
+    CMpacket dialog(&view, view);
     dialog.show();
     FindControl<QTableWidget>(dialog, IDC_BATCH_LIST)->selectRow(1);
     QTimer::singleShot(500, [&] {

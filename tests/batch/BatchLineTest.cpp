@@ -85,4 +85,21 @@ TEST(FitsBatchLine, OnlyRowsThatComeBackFromTheirLine) {
         EXPECT_EQ(FitsBatchLine(c.line), c.fits) << c.line.fullPath;
 }
 
+TEST(EscapeControlCharacters, ShowsWhatATerminalWouldObey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/data/日本.qvf", "/data/日本.qvf"},
+        {"/d/a\tb\nc\rd.qvf", "/d/a\\tb\\nc\\rd.qvf"},
+        {"/d/\x1b[2J\x07\x7f.qvf", "/d/\\x1b[2J\\x07\\x7f.qvf"},
+        {std::string("/d/\0x", 5), "/d/\\x00x"},
+        {"/d/\xc2\x9b"
+         "31m\xc2\xa0.qvf",
+         "/d/\\u009b"
+         "31m\xc2\xa0.qvf"},  // C1 CSI; NBSP stays
+        {"/d/back\\slash", "/d/back\\\\slash"},
+        {"/d/\xc2", "/d/\xc2"},  // a cut sequence at the end is left alone
+    };
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(EscapeControlCharacters(text), escaped) << escaped;
+}
+
 }  // namespace

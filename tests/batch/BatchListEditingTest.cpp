@@ -1,5 +1,5 @@
-// The batch dialog's list: rows from the view's lines, 追加/編集/削除 through
-// the line dialog, 読込/保存 of list files, and what a reopening shows.
+// The batch dialog's list over a fake window: rows from the host's lines,
+// 追加/編集/削除 through the line dialog, 読込/保存 of list files.
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -10,14 +10,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppTestSupport.h"
 #include "BatchDialogDriver.h"
 #include "CMpacket.h"
 #include "CMpline.h"
+#include "FakeBatchHost.h"
 #include "FileDialog.h"
 #include "MessageBoxAnswerer.h"
 
 namespace {
+
+constexpr char kNotListable[] =
+    "カンマ、改行、前後の空白を含むファイル名はリストに入れられません。";
 
 const std::vector<BatchLine> kTwoRows = {{"a.qvf", "/data/a.qvf", "1000"},
                                          {"b.qvf", "/data/b.qvf", "20"}};
@@ -33,12 +36,10 @@ void AnswerLineDialog(const char* fileName, const char* interval, bool ok = true
 
 class BatchListEditing : public testing::Test {
 protected:
-    CQuorvelinView& View() { return m_window.View(); }
-
-    // A dialog over the view's lines, shown.
+    // A dialog over the host's lines, shown.
     CMpacket& Open(const std::vector<BatchLine>& rows = {}) {
-        View().m_batchLines = LinesOf(rows);
-        m_dialog = std::make_unique<CMpacket>(View());
+        m_host.m_lines = LinesOf(rows);
+        m_dialog = std::make_unique<CMpacket>(nullptr, m_host);
         m_dialog->show();
         return *m_dialog;
     }
@@ -51,19 +52,19 @@ protected:
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    // The rows shown and the view's lines agree, and are these.
+    // The rows shown and the host's lines agree, and are these.
     void ExpectRows(const std::vector<BatchLine>& rows) {
         EXPECT_EQ(ListedRows(*m_dialog), rows);
-        EXPECT_EQ(View().m_batchLines, LinesOf(rows));
+        EXPECT_EQ(m_host.m_lines, LinesOf(rows));
     }
 
-    MainWindowFixture m_window;
+    FakeBatchHost m_host;
     std::unique_ptr<CMpacket> m_dialog;
 };
 
-TEST_F(BatchListEditing, OpensWithTheViewsLinesInThreeColumns) {
-    View().m_batchLines = {"a.qvf,/data/a.qvf,1000\n", ",/data/b.qvf,5\n", "\n"};
-    CMpacket dialog(View());
+TEST_F(BatchListEditing, OpensWithTheHostsLinesInThreeColumns) {
+    m_host.m_lines = {"a.qvf,/data/a.qvf,1000\n", ",/data/b.qvf,5\n", "\n"};
+    CMpacket dialog(nullptr, m_host);
     EXPECT_EQ(dialog.windowTitle(), "バッチ送信");
     EXPECT_EQ(
         ListedRows(dialog),
@@ -100,15 +101,21 @@ TEST_F(BatchListEditing, AddAppendsTheResolvedRow) {
     ExpectRows(rows);
 }
 
-TEST_F(BatchListEditing, ANameTheListCannotHoldIsRefused) {
+// The line dialog refuses while it is open, with the entry still there to
+// correct; nothing reaches the list.
+TEST_F(BatchListEditing, ANameTheListCannotHoldIsRefusedInTheLineDialog) {
     CMpacket& dialog = Open(kTwoRows);
     for (const char* fileName : {"/data/x,y.qvf", "/data/line\nbreak.qvf", "/data/blank.qvf "}) {
         MessageBoxAnswerer boxes;
-        AnswerLineDialog(fileName, "10");
+        InNextModal<CMpline>([&](CMpline& line) {
+            FindControl<QLineEdit>(line, IDC_LINE_FILE_NAME)->setText(fileName);
+            Click(line, IDOK);
+            EXPECT_EQ(boxes.Texts(), QStringList{kNotListable}) << fileName;
+            EXPECT_TRUE(line.isVisible()) << fileName;
+            EXPECT_EQ(FindControl<QLineEdit>(line, IDC_LINE_FILE_NAME)->text(), fileName);
+            Click(line, IDCANCEL);
+        });
         Click(dialog, IDC_BATCH_ADD);
-        EXPECT_EQ(boxes.Texts(),
-                  QStringList{"カンマ、改行、前後の空白を含むファイル名はリストに入れられません。"})
-            << fileName;
     }
     ExpectRows(kTwoRows);
 }
@@ -175,13 +182,16 @@ TEST_F(BatchListEditing, SavedListLoadsBackAndALoadThatFailsKeepsTheList) {
     ExpectRows(rows);
 
     {
+        // Each failure names the file and the reason beneath the system's text.
         MessageBoxAnswerer boxes;
         answer = directory.filePath("missing.qvl");
         Click(*m_dialog, IDC_BATCH_LOAD);
-        answer = directory.filePath("no-such-dir/list.qvl");
+        const QString loadReason = answer + " was not found.";
+        answer = directory.path();
         Click(*m_dialog, IDC_BATCH_SAVE);
-        EXPECT_EQ(boxes.Texts(), (QStringList{"ファイルをオープンできません。",
-                                              "ファイルをオープンできません。"}));
+        const QString saveReason = "Access to " + answer + " was denied.";
+        EXPECT_EQ(boxes.Texts(), (QStringList{"ファイルをオープンできません。\n\n" + loadReason,
+                                              "ファイルをオープンできません。\n\n" + saveReason}));
     }
     answer.clear();  // cancelled
     Click(*m_dialog, IDC_BATCH_LOAD);
@@ -205,27 +215,12 @@ TEST_F(BatchListEditing, RunWithoutRowsAsksForAFile) {
     MessageBoxAnswerer boxes;
     Click(dialog, IDC_BATCH_RUN);
     EXPECT_EQ(boxes.Texts(), QStringList{"ファイルを追加してください。"});
-    EXPECT_EQ(View().m_batchRunning, 0);
+    EXPECT_FALSE(dialog.IsRunning());
+    EXPECT_EQ(m_host.m_observer, nullptr);
     EXPECT_TRUE(ListButtonsEnabled(dialog, true));
     Click(dialog, IDC_BATCH_STOP);  // no run: nothing to stop
     Click(dialog, IDOK);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-}
-
-TEST_F(BatchListEditing, CtrlBShowsTheSameRowsEachTimeWithRepeatCleared) {
-    View().m_batchLines = LinesOf(kTwoRows);
-    for (int showing = 0; showing < 2; ++showing) {
-        InNextModal<CMpacket>([this](CMpacket& dialog) {
-            EXPECT_EQ(dialog.parentWidget(), &View());
-            EXPECT_EQ(ListedRows(dialog), kTwoRows);
-            auto& repeat = *FindControl<QCheckBox>(dialog, IDC_BATCH_REPEAT);
-            EXPECT_FALSE(repeat.isChecked());
-            Click(dialog, IDC_BATCH_REPEAT);
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        });
-        m_window.Trigger(ID_BATCH_SEND);
-    }
-    EXPECT_EQ(View().m_batchLines, LinesOf(kTwoRows));
 }
 
 }  // namespace

@@ -70,17 +70,24 @@ TEST_F(BatchListFileTest, ShiftJisListIsReadAsText) {
     EXPECT_EQ(rows.at(0), (BatchLine{"テスト.qvf", "/d/テスト.qvf", "100"}));
 }
 
-TEST_F(BatchListFileTest, FileThatCannotBeOpenedLeavesTheRows) {
+TEST_F(BatchListFileTest, FailuresNameTheFileAndTheReasonAndLeaveTheRows) {
     std::vector<BatchLine> rows = {{"keep", "/keep", "1"}};
-    const FileResult loaded =
-        LoadBatchList((fs::temp_directory_path() / "no-such-dir/x.qvl").string(), rows);
+    const std::string missing = (fs::temp_directory_path() / "no-such-dir/x.qvl").string();
+    const FileResult loaded = LoadBatchList(missing, rows);
     EXPECT_FALSE(loaded.ok);
-    EXPECT_EQ(loaded.message, "ファイルをオープンできません。");
+    EXPECT_EQ(loaded.message, "ファイルをオープンできません。\n\n" + missing + " was not found.");
     EXPECT_EQ(rows.size(), 1u);
 
-    const FileResult saved =
-        SaveBatchList((fs::temp_directory_path() / "no-such-dir/x.qvl").string(), rows);
-    EXPECT_EQ(saved.message, "ファイルをオープンできません。");
+    const std::string folder = fs::temp_directory_path().string();
+    const std::pair<std::string, std::string> saves[] = {
+        {missing, missing + " was not found."},
+        {folder, "Access to " + folder + " was denied."},
+    };
+    for (const auto& [path, reason] : saves) {
+        const FileResult saved = SaveBatchList(path, rows);
+        EXPECT_FALSE(saved.ok) << path;
+        EXPECT_EQ(saved.message, "ファイルをオープンできません。\n\n" + reason) << path;
+    }
 }
 
 }  // namespace

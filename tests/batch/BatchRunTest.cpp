@@ -50,7 +50,7 @@ public:
 
     CMpacket& Open(const std::vector<BatchLine>& rows) {
         View().m_batchLines = LinesOf(rows);
-        m_dialog = std::make_unique<CMpacket>(View());
+        m_dialog = std::make_unique<CMpacket>(&View(), View());
         m_dialog->show();
         return *m_dialog;
     }
@@ -58,7 +58,7 @@ public:
     void Close() { m_dialog.reset(); }
 
     bool WaitUntilEnded() {
-        return QTest::qWaitFor([this] { return View().m_batchRunning == 0; }, 10000);
+        return QTest::qWaitFor([this] { return !m_dialog->IsRunning(); }, 10000);
     }
 
 private:
@@ -82,7 +82,7 @@ TEST(BatchRun, RowsAreSentInTurnAndTheLastIntervalIsNotWaited) {
     CMpacket& dialog =
         run.Open({run.Row("first.qvf", first, "100"), run.Row("last.qvf", last, "600000")});
     Click(dialog, IDC_BATCH_RUN);
-    EXPECT_EQ(run.View().m_batchRunning, 1);
+    EXPECT_TRUE(dialog.IsRunning());
     EXPECT_TRUE(ListButtonsEnabled(dialog, false));
     for (int id : {IDC_BATCH_LIST, IDC_BATCH_REPEAT, IDC_BATCH_STOP})
         EXPECT_TRUE(FindControl(dialog, id)->isEnabled()) << id;
@@ -114,7 +114,7 @@ TEST(BatchRun, RepeatGoesBackToTheFirstRowAndStopInAPauseEndsAtOnce) {
     const size_t sent = capture.Collect(0, std::chrono::milliseconds(0)).size();
 
     Click(dialog, IDC_BATCH_STOP);
-    EXPECT_EQ(run.View().m_batchRunning, 0);
+    EXPECT_FALSE(dialog.IsRunning());
     EXPECT_FALSE(dialog.IsPausing());
     EXPECT_TRUE(ListButtonsEnabled(dialog, true));
     EXPECT_EQ(capture.Collect(sent + 1, std::chrono::milliseconds(800)).size(), sent);
@@ -128,8 +128,16 @@ TEST(BatchRun, ADialogGoneMidRunLeavesNoBatchBehind) {
     Click(dialog, IDC_BATCH_RUN);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.IsPausing(); }, 5000));
     run.Close();
-    EXPECT_EQ(run.View().m_batchRunning, 0);
     EXPECT_FALSE(run.Open({}).IsPausing());
+    // The window's own 停止 asks again: no batch holds it.
+    run.View().m_definition = MakeTestDefinition(0, 20);
+    run.View().UpdateData(false);
+    Click(run.View(), IDC_SEND);
+    MessageBoxAnswerer boxes;
+    boxes.AnswerNext(QMessageBox::Ok);
+    Click(run.View(), IDC_STOP);
+    EXPECT_EQ(boxes.Texts(), QStringList{"送信中です。停止しますか？"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.View().m_sending; }, 5000));
 }
 
 TEST(BatchRun, StopDuringASendEndsWhenTheWorkerReports) {
@@ -151,7 +159,7 @@ TEST(BatchRun, StopDuringASendEndsWhenTheWorkerReports) {
     }
 
     Click(dialog, IDC_BATCH_STOP);
-    EXPECT_EQ(run.View().m_batchRunning, 1) << "ends once the worker has reported";
+    EXPECT_TRUE(dialog.IsRunning()) << "ends once the worker has reported";
     ASSERT_TRUE(run.WaitUntilEnded());
     EXPECT_TRUE(ListButtonsEnabled(dialog, true));
     for (const Bytes& frame : capture.Collect(0))
@@ -177,6 +185,9 @@ TEST(BatchRun, AListedFileThatCannotBeReadEndsTheRun) {
     BatchRun run;
     const BatchLine good = run.Row("good.qvf", MakeTestDefinition(1, 0), "");  // no pause
     const BatchLine truncated = {"cut.qvf", good.fullPath + ".cut", "0"};
+    // The system's text, then the file and the reason beneath.
+    const std::string missing =
+        std::string(kOpenFailed) + "\n\n" + run.MissingRow("0").fullPath + " was not found.";
     {
         std::ifstream in(good.fullPath, std::ios::binary);
         std::ofstream(truncated.fullPath, std::ios::binary)
@@ -189,8 +200,8 @@ TEST(BatchRun, AListedFileThatCannotBeReadEndsTheRun) {
         size_t frames;
     };
     const Case cases[] = {
-        {"missing after a sent row", {good, run.MissingRow("0")}, kOpenFailed, 1},
-        {"missing first row", {run.MissingRow("0"), good}, kOpenFailed, 0},
+        {"missing after a sent row", {good, run.MissingRow("0")}, missing, 1},
+        {"missing first row", {run.MissingRow("0"), good}, missing, 0},
         {"not a frame definition",
          {truncated, good},
          truncated.fullPath + "\nUnexpected file format.",
@@ -210,18 +221,23 @@ TEST(BatchRun, AListedFileThatCannotBeReadEndsTheRun) {
     }
 }
 
-TEST(BatchRun, EveryRunEndsTheRowEvenWhenTheInterfaceDoesNotOpen) {
+// With 繰り返し on, the open failure used to come back for every row.
+TEST(BatchRun, AnInterfaceThatDoesNotOpenEndsTheBatchWithOneMessage) {
     QV_REQUIRE_PRIVATE_NETWORK();
     BatchRun run;
     run.View().m_deviceName.clear();
     const BatchLine row = run.Row("any.qvf", MakeTestDefinition(1, 0), "0");
     CMpacket& dialog = run.Open({row, row});
+    Click(dialog, IDC_BATCH_REPEAT);
     MessageBoxAnswerer boxes;
     Click(dialog, IDC_BATCH_RUN);
     ASSERT_TRUE(run.WaitUntilEnded());
     // With no interface chosen nothing starts, and the batch ends at once.
+    QTest::qWait(100);
     EXPECT_EQ(boxes.Texts(),
               QStringList{"Winpcapのオープンに失敗しました。\n\nno interface chosen"});
+    EXPECT_TRUE(ListButtonsEnabled(dialog, true));
+    EXPECT_TRUE(FindControl<QPushButton>(run.View(), IDC_SEND)->isEnabled());
 }
 
 TEST(BatchRun, RunIsRefusedWhileTheMainWindowSends) {
@@ -237,12 +253,55 @@ TEST(BatchRun, RunIsRefusedWhileTheMainWindowSends) {
     MessageBoxAnswerer boxes;
     Click(dialog, IDC_BATCH_RUN);
     EXPECT_EQ(boxes.Texts(), QStringList{"送信中です。送信が終わってから実行してください。"});
-    EXPECT_EQ(run.View().m_batchRunning, 0);
+    EXPECT_FALSE(dialog.IsRunning());
     EXPECT_TRUE(ListButtonsEnabled(dialog, true));
 
     boxes.AnswerNext(QMessageBox::Ok);  // the main window asks before stopping
     Click(run.View(), IDC_STOP);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !run.View().m_sending; }, 5000));
+}
+
+// 送信 in the main window is free during a batch's pause; the next row then
+// finds the worker busy and the batch ends instead of waiting on that run.
+TEST(BatchRun, ARowThatFindsTheMainWindowSendingEndsTheBatch) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameCapture capture(kCaptureDevice);
+    BatchRun run;
+    CMpacket& dialog = run.Open({run.Row("one.qvf", MakeTestDefinition(1, 0), "300"),
+                                 run.Row("two.qvf", MakeTestDefinition(1, 0, 30), "0")});
+    Click(dialog, IDC_BATCH_RUN);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.IsPausing(); }, 5000));
+    run.View().m_definition = MakeTestDefinition(0, 20);
+    run.View().UpdateData(false);
+    Click(run.View(), IDC_SEND);
+    ASSERT_TRUE(run.WaitUntilEnded());
+    EXPECT_TRUE(run.View().m_sending) << "the main window's run goes on";
+    EXPECT_TRUE(ListButtonsEnabled(dialog, true));
+
+    MessageBoxAnswerer boxes;
+    boxes.AnswerNext(QMessageBox::Ok);  // no batch: the window asks before stopping
+    Click(run.View(), IDC_STOP);
+    EXPECT_EQ(boxes.Texts(), QStringList{"送信中です。停止しますか？"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.View().m_sending; }, 5000));
+}
+
+TEST(BatchRun, CtrlBShowsTheSameRowsEachTimeWithRepeatCleared) {
+    MainWindowFixture window;
+    const std::vector<BatchLine> rows = {{"a.qvf", "/data/a.qvf", "1000"},
+                                         {"b.qvf", "/data/b.qvf", "20"}};
+    window.View().m_batchLines = LinesOf(rows);
+    for (int showing = 0; showing < 2; ++showing) {
+        InNextModal<CMpacket>([&](CMpacket& dialog) {
+            EXPECT_EQ(dialog.parentWidget(), &window.View());
+            EXPECT_EQ(ListedRows(dialog), rows);
+            auto& repeat = *FindControl<QCheckBox>(dialog, IDC_BATCH_REPEAT);
+            EXPECT_FALSE(repeat.isChecked());
+            Click(dialog, IDC_BATCH_REPEAT);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        window.Trigger(ID_BATCH_SEND);
+    }
+    EXPECT_EQ(window.View().m_batchLines, LinesOf(rows));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr char kNotListable[] =
+    "カンマ、改行、前後の空白を含むファイル名はリストに入れられません。";
+
 QLineEdit& Edit(const CMpline& dialog, int id) {
     return *FindControl<QLineEdit>(dialog, id);
 }
@@ -25,7 +28,7 @@ TEST(CMpline, ShowsTheTextsItIsGiven) {
     EXPECT_EQ(Edit(edited, IDC_LINE_INTERVAL).text(), "250");
 }
 
-TEST(CMpline, OkNeedsAFileNameFirstThenAnInterval) {
+TEST(CMpline, OkNeedsANameTheListCanHoldAndAnInterval) {
     struct OkCase {
         const char* fileName;
         const char* interval;
@@ -35,7 +38,10 @@ TEST(CMpline, OkNeedsAFileNameFirstThenAnInterval) {
         {"", "", "ファイル名を入力してください。"},
         {"", "5", "ファイル名を入力してください。"},
         {"a.qvf", "", "インターバルを入力してください。"},
-        {"   ", "0", nullptr},  // blanks are a name here
+        // What a line of the list cannot hold is refused before the dialog closes.
+        {"/data/x,y.qvf", "5", kNotListable},
+        {"   ", "0", kNotListable},
+        {"a.qvf ", "0", kNotListable},
         {"a.qvf", "5", nullptr},
     };
     for (const OkCase& c : cases) {

@@ -4,6 +4,18 @@
 
 #include "SpinButton.h"
 
+void EditorPage::OnInitDialog() {
+    PropertyPage::OnInitDialog();
+    for (const AutoValue& value : m_autoValues) {
+        Enable({value.edit}, *value.flag == 0);
+        OnClick(value.box, [this, &value] { OnAuto(value); });
+    }
+}
+
+void EditorPage::OnAuto(const AutoValue& value) const {
+    Enable({value.edit}, ToggleFlag(*value.flag) == 0);
+}
+
 void EditorPage::Enable(std::span<const int> ids, bool enabled) const {
     for (int id : ids)
         GetControl(id)->setEnabled(enabled);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Controls.h"
 #include "EditValidator.h"
 #include "IpAddressEdit.h"
 #include "LowerCaseTextEdit.h"
@@ -139,12 +140,13 @@ TEST(SpinButton, StepsFromItsLastNumberWhenTheBuddyShowsNone) {
 
 TEST(SpinButton, ArrowKeysInAReadOnlyBuddyNamedBeforeItExists) {
     // As a .ui file may list the spin button before its buddy.
+    constexpr int kBuddy = 1123;
     Window window;
     auto* spin = window.Add<SpinButton>();
-    spin->setProperty("buddy", "id1123");
+    spin->setProperty("buddy", ControlName(kBuddy));
     spin->SetRange(0, 1);
     auto* buddy = window.Add<QLineEdit>();
-    buddy->setObjectName("id1123");
+    buddy->setObjectName(ControlName(kBuddy));
     buddy->setReadOnly(true);
     buddy->setText("0");
     ASSERT_TRUE(window.Show());

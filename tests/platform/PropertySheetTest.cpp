@@ -50,7 +50,7 @@ protected:
     void SetupUi(QWidget& page) override { m_ui.setupUi(&page); }
     void OnInitDialog() override {
         PropertyPage::OnInitDialog();
-        m_ui.id1057->SetRange(0, 15);
+        FindControl<SpinButton>(*GetWidget(), kSpin)->SetRange(0, 15);
         ++initialized;
     }
     void DoDataExchange(DataExchange& dx) override {

@@ -5,6 +5,12 @@
 CHeaderARPPage::CHeaderARPPage(CHeaderARP& record)
     : RecordPage(record, "ARP", "index.html#arp", SetupForm<Ui::PageARP>) {}
 
+void CHeaderARPPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    JoinOctets(kSenderMac);
+    JoinOctets(kTargetMac);
+}
+
 void CHeaderARPPage::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_ARP_HARDWARE_TYPE, m_record.m_hardwareType);
     dx.Text(IDC_ARP_PROTOCOL_TYPE, m_record.m_protocolType);

@@ -18,5 +18,6 @@ public:
     explicit CHeaderARPPage(CHeaderARP& record);
 
 protected:
+    void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 };

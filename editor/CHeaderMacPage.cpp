@@ -15,6 +15,9 @@ void CHeaderMacPage::OnInitDialog() {
     SetRange(IDC_MAC_CFI_SPIN, 0, 1);
     EnableTagFields(m_record.m_tagged);
     EnableForFormat(m_record.m_format);
+    JoinOctets(kSrcAddr);
+    JoinOctets(kDstAddr);
+    JoinOctets(kLlcSnap);
 
     OnClick(IDC_MAC_FORMAT_DIX, [this] { OnFormatDix(); });
     OnClick(IDC_MAC_FORMAT_IEEE8023, [this] { OnFormatIeee8023(); });

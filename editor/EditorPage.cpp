@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "OctetEdit.h"
 #include "SpinButton.h"
 
 void EditorPage::OnInitDialog() {
@@ -28,4 +29,11 @@ void EditorPage::OnClick(int id, std::function<void()> handler) const {
 
 void EditorPage::SetRange(int spinId, int lower, int upper) const {
     GetControl<SpinButton>(spinId)->SetRange(lower, upper);
+}
+
+void EditorPage::JoinOctets(std::span<const int> row) const {
+    std::vector<OctetEdit*> edits;
+    for (int id : row)
+        edits.push_back(GetControl<OctetEdit>(id));
+    JoinOctetRow(edits);
 }

@@ -54,6 +54,9 @@ protected:
     // Calls handler on each click of the button numbered id, by mouse or key.
     void OnClick(int id, std::function<void()> handler) const;
     void SetRange(int spinId, int lower, int upper) const;
+    // The octet edits numbered row, left to right, become one address: a
+    // whole address pasted into any of them fills them all.
+    void JoinOctets(std::span<const int> row) const;
 
 private:
     void OnAuto(const AutoValue& value) const;

@@ -110,6 +110,11 @@ private:
     QTabWidget* m_tabs;
 };
 
+void PropertySheet::AddPage(PropertyPage& page) {
+    page.m_sheet = this;
+    m_pages.push_back(&page);
+}
+
 int PropertySheet::DoModal() {
     PropertySheetDialog dialog(*this, m_parent ? m_parent : QApplication::activeWindow());
     dialog.setWindowTitle(m_title);
@@ -145,12 +150,23 @@ void PropertySheet::Activate(int index) {
     m_tabs->setCurrentIndex(index);
 }
 
+void PropertySheet::Show(const PropertyPage& page) {
+    const auto found = std::find(m_pages.begin(), m_pages.end(), &page);
+    const int index = static_cast<int>(found - m_pages.begin());
+    if (m_tabs && found != m_pages.end() && index != GetActiveIndex())
+        Activate(index);
+}
+
 bool PropertySheet::Confirm() {
     if (!m_pages[GetActiveIndex()]->UpdateData(true))
         return false;
-    for (PropertyPage* page : m_pages)
-        if (page->GetWidget() && !page->OnApply())
+    for (PropertyPage* page : m_pages) {
+        if (page->GetWidget() && !page->OnApply()) {
+            // Where the refused value can be corrected.
+            Show(*page);
             return false;
+        }
+    }
     return true;
 }
 

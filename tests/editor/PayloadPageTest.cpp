@@ -67,7 +67,7 @@ struct FaultyPayload {
     QString message;
 };
 
-TEST_F(PayloadPageTest, AFaultyPayloadOnOkIsReportedAndKeepsTheSheetOpen) {
+TEST_F(PayloadPageTest, AFaultyPayloadOnOkIsReportedOnItsPageAndKeepsTheSheetOpen) {
     const FaultyPayload faults[] = {
         {"99999999999", nullptr, "数値を指定してください。"},
         {"-5", nullptr, "数値を指定してください。"},  // no negative number of bytes
@@ -86,13 +86,16 @@ TEST_F(PayloadPageTest, AFaultyPayloadOnOkIsReportedAndKeepsTheSheetOpen) {
                 Type(IDC_PAYLOAD_DATA, fault.data);
             }
             ChooseTab("UDP");
+            // Reported on the page that holds the faulty text.
+            QString shownOn;
+            boxes.WhileShowing([&] { shownOn = CurrentCaption(); });
             Press(IDOK);
             EXPECT_EQ(boxes.Texts(), QStringList{fault.message});
+            EXPECT_EQ(shownOn, "PAYLOAD");
             ASSERT_TRUE(Window().isVisible());
-            EXPECT_EQ(CurrentCaption(), "UDP");
+            EXPECT_EQ(CurrentCaption(), "PAYLOAD");
 
             // Corrected, it converts again from nothing.
-            ChooseTab("PAYLOAD");
             Type(fault.data ? IDC_PAYLOAD_DATA : IDC_PAYLOAD_LENGTH, "12");
             Press(IDOK);
         });

@@ -207,8 +207,11 @@ TEST_F(PropertySheetTest, ARefusedValueOrConfirmationKeepsTheSheetOpen) {
         Type(1, kNumber, "5");
         Press(IDOK);
         ASSERT_TRUE(Window().isVisible());
-        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        // The page that refused is shown, without its tab being read again.
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(Window().findChild<QTabBar*>()->currentIndex(), 0);
         EXPECT_EQ(pages[0].applied, 1);
+        EXPECT_EQ(pages[0].initialized, 1);
 
         pages[0].refuseApply = false;
         Press(IDOK);

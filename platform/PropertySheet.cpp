@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 #include <algorithm>
 
@@ -35,6 +36,9 @@ public:
         connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { m_sheet.Help(); });
         connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
                 [this] { m_sheet.Help(); });
+        // The main window's Shift+F1 does not reach a modal sheet.
+        connect(new QShortcut(QKeySequence::WhatsThis, this), &QShortcut::activated, this,
+                [] { QWhatsThis::enterWhatsThisMode(); });
 
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(m_tabs);

@@ -17,7 +17,8 @@ class QWidget;
 // OK reads the current page, then asks every page created in this showing to
 // confirm (OnApply); a refusal keeps the sheet open on the page that refused
 // (a page that reports why shows itself first, ShowPage). Cancel, Esc and the
-// close box close at once and undo nothing. Help opens the current page's topic.
+// close box close at once and undo nothing. Help opens the current page's
+// topic; Shift+F1 enters What's This mode.
 class PropertySheet {
 public:
     explicit PropertySheet(QWidget* parent = nullptr) : m_parent(parent) {}

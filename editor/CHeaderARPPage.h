@@ -3,24 +3,21 @@
 #include "CHeaderARP.h"
 #include "EditorPage.h"
 #include "OctetRow.h"
+#include "resource.h"
 
 // The "ARP" tab (dialog 146): a plain form of the packet's fields.
 class CHeaderARPPage : public RecordPage<CHeaderARP> {
 public:
-    enum Control {
-        IDC_HARDWARE_ADDR_LENGTH = 1040,
-        IDC_PROTOCOL_ADDR_LENGTH = 1041,
-        IDC_SENDER_IP = 1054,
-        IDC_TARGET_IP = 1065,
-        IDC_OPERATION = 1119,
-        IDC_HARDWARE_TYPE = 1120,
-        IDC_PROTOCOL_TYPE = 1121,
-    };
-    static constexpr OctetRow<6> kSenderMac{1042, 1043, 1044, 1045, 1046, 1047};
-    static constexpr OctetRow<6> kTargetMac{1048, 1049, 1050, 1051, 1052, 1053};
+    static constexpr OctetRow<6> kSenderMac{IDC_ARP_SENDER_MAC1, IDC_ARP_SENDER_MAC2,
+                                            IDC_ARP_SENDER_MAC3, IDC_ARP_SENDER_MAC4,
+                                            IDC_ARP_SENDER_MAC5, IDC_ARP_SENDER_MAC6};
+    static constexpr OctetRow<6> kTargetMac{IDC_ARP_TARGET_MAC1, IDC_ARP_TARGET_MAC2,
+                                            IDC_ARP_TARGET_MAC3, IDC_ARP_TARGET_MAC4,
+                                            IDC_ARP_TARGET_MAC5, IDC_ARP_TARGET_MAC6};
 
     explicit CHeaderARPPage(CHeaderARP& record);
 
 protected:
+    void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 };

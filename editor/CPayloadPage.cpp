@@ -4,34 +4,55 @@
 
 #include "FixedPitchFont.h"
 #include "MessageBoxSink.h"
+#include "resource.h"
 #include "ui_PagePayload.h"
 
 CPayloadPage::CPayloadPage(CPayload& record)
     : RecordPage(record, "PAYLOAD", "index.html#payload", SetupForm<Ui::PagePayload>) {}
 
+namespace {
+
+// Shows the page before each message, so that a fault in its texts is
+// reported beside them, whichever tab was current.
+class PageMessageSink final : public MessageSink {
+public:
+    explicit PageMessageSink(const CPayloadPage& page) : m_page(page) {}
+
+    void ShowMessage(const std::string& text) override {
+        m_page.ShowPage();
+        m_boxes.ShowMessage(text);
+    }
+
+private:
+    const CPayloadPage& m_page;
+    MessageBoxSink m_boxes;
+};
+
+}  // namespace
+
 bool CPayloadPage::OnApply() {
-    MessageBoxSink sink;
+    PageMessageSink sink(*this);
     return m_record.OnApply(sink);
 }
 
 void CPayloadPage::OnInitDialog() {
     // The payload bytes stay as they are until the sheet is confirmed.
     RecordPage::OnInitDialog();
-    SetRange(IDC_LENGTH_SPIN, 0, INT_MAX);
+    SetRange(IDC_PAYLOAD_LENGTH_SPIN, 0, INT_MAX);
     EnableForDataEntry(m_record.m_dataEntry);
     // So that hexadecimal columns line up.
-    GetControl(IDC_DATA)->setFont(FixedPitchFont());
+    GetControl(IDC_PAYLOAD_DATA)->setFont(FixedPitchFont());
 
-    OnClick(IDC_DATA_ENTRY, [this] { OnDataEntry(); });
+    OnClick(IDC_PAYLOAD_DATA_ENTRY, [this] { OnDataEntry(); });
 }
 
 void CPayloadPage::DoDataExchange(DataExchange& dx) {
-    dx.Text(IDC_LENGTH, m_record.m_length);
-    dx.Check(IDC_DATA_ENTRY, m_record.m_dataEntry);
-    dx.Text(IDC_DATA, m_record.m_data);
+    dx.Text(IDC_PAYLOAD_LENGTH, m_record.m_length);
+    dx.Check(IDC_PAYLOAD_DATA_ENTRY, m_record.m_dataEntry);
+    dx.Text(IDC_PAYLOAD_DATA, m_record.m_data);
 }
 
 void CPayloadPage::EnableForDataEntry(int dataEntry) const {
-    Enable({IDC_LENGTH}, dataEntry == 0);
-    Enable({IDC_DATA}, dataEntry != 0);
+    Enable({IDC_PAYLOAD_LENGTH}, dataEntry == 0);
+    Enable({IDC_PAYLOAD_DATA}, dataEntry != 0);
 }

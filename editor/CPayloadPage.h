@@ -7,13 +7,6 @@
 // hexadecimal text. The only page that checks its contents on OK.
 class CPayloadPage : public RecordPage<CPayload> {
 public:
-    enum Control {
-        IDC_DATA = 1039,
-        IDC_DATA_ENTRY = 1047,
-        IDC_LENGTH_SPIN = 1057,
-        IDC_LENGTH = 1104,
-    };
-
     explicit CPayloadPage(CPayload& record);
 
     // Converts the texts into the payload bytes; a faulty text is reported

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "PropertyPage.h"
 
@@ -16,38 +17,53 @@ void SetupForm(QWidget& page) {
     Form().setupUi(&page);
 }
 
-// What every header page does besides its bindings: its form, enabling
-// controls by number, the check boxes whose click writes a record's flag at
-// once, handlers on clicks and the ranges of spin buttons.
+// A value the record can compute: its "自動" check box, the edit it governs
+// and the record's flag.
+struct AutoValue {
+    int box;
+    int edit;
+    int* flag;
+};
+
+// What every header page does besides its bindings: its form, its automatic
+// values, enabling controls by number, handlers on clicks and the ranges of
+// spin buttons.
 class EditorPage : public PropertyPage {
 public:
-    EditorPage(const QString& caption, QString helpTopic, FormSetup setupForm)
-        : PropertyPage(caption), m_helpTopic(std::move(helpTopic)), m_setupForm(setupForm) {}
+    EditorPage(const QString& caption, QString helpTopic, FormSetup setupForm,
+               std::initializer_list<AutoValue> autoValues = {})
+        : PropertyPage(caption),
+          m_helpTopic(std::move(helpTopic)),
+          m_setupForm(setupForm),
+          m_autoValues(autoValues) {}
 
     QString GetHelpTopic() const override { return m_helpTopic; }
 
 protected:
     void SetupUi(QWidget& page) override { m_setupForm(page); }
+    // Fills the controls; each automatic value's edit takes typing only while
+    // its flag is 0, and a click on its box toggles the flag at once.
+    void OnInitDialog() override;
 
     void Enable(std::span<const int> ids, bool enabled) const;
     void Enable(std::initializer_list<int> ids, bool enabled) const {
         Enable(std::span(ids.begin(), ids.size()), enabled);
     }
-    // The edit beside a "自動" check box takes typing only while its flag is 0.
-    void EnableUnlessAuto(int editId, int autoFlag) const { Enable({editId}, autoFlag == 0); }
     // A click on a flag's check box: 1 becomes 0, any other value 1. Returns the new value.
     static int ToggleFlag(int& flag) { return flag = flag == 1 ? 0 : 1; }
-    // A click on a "自動" check box: the flag toggles and its edit follows it.
-    void ToggleAuto(int& autoFlag, int editId) const {
-        EnableUnlessAuto(editId, ToggleFlag(autoFlag));
-    }
     // Calls handler on each click of the button numbered id, by mouse or key.
     void OnClick(int id, std::function<void()> handler) const;
     void SetRange(int spinId, int lower, int upper) const;
+    // The octet edits numbered row, left to right, become one address: a
+    // whole address pasted into any of them fills them all.
+    void JoinOctets(std::span<const int> row) const;
 
 private:
+    void OnAuto(const AutoValue& value) const;
+
     QString m_helpTopic;
     FormSetup m_setupForm;
+    std::vector<AutoValue> m_autoValues;
 };
 
 // A page that edits one record; the record outlives the page's widgets.
@@ -55,8 +71,8 @@ template <class Record>
 class RecordPage : public EditorPage {
 protected:
     RecordPage(Record& record, const QString& caption, const QString& helpTopic,
-               FormSetup setupForm)
-        : EditorPage(caption, helpTopic, setupForm), m_record(record) {}
+               FormSetup setupForm, std::initializer_list<AutoValue> autoValues = {})
+        : EditorPage(caption, helpTopic, setupForm, autoValues), m_record(record) {}
 
     Record& m_record;
 };

@@ -1,5 +1,7 @@
 #include "IpAddressEdit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +9,8 @@
 #include <QValidator>
 
 #include <algorithm>
+
+#include "PastedAddress.h"
 
 namespace {
 
@@ -87,11 +91,20 @@ bool IpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     const auto found = std::find(m_fields.begin(), m_fields.end(), watched);
     if (found == m_fields.end())
         return QFrame::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) {
+        if (const auto address = ParsePastedIpv4(QApplication::clipboard()->text())) {
+            SetAddress(*address);
+            FocusField(3, AtEnd);
+            return true;
+        }
+        return QFrame::eventFilter(watched, event);
+    }
     const int index = static_cast<int>(found - m_fields.begin());
     const QLineEdit* field = *found;
     const bool atStart = field->cursorPosition() == 0 && !field->hasSelectedText();
     const bool atEnd = field->cursorPosition() == field->text().size() && !field->hasSelectedText();
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+    switch (key->key()) {
         case Qt::Key_Period:
         case Qt::Key_Space:
             if (index < 3 && !field->text().isEmpty())

@@ -11,7 +11,8 @@ class QLineEdit;
 // 32-bit value with the first field in the most significant byte; a blank
 // field counts as 0, so an empty control gives 0.0.0.0. A dot, or a third
 // digit, moves on to the next field; Backspace and Left at a field's start
-// go back to the previous one.
+// go back to the previous one. A whole dotted address pasted into any field
+// fills all four.
 class IpAddressEdit : public QFrame {
     Q_OBJECT
 public:

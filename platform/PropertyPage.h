@@ -29,8 +29,12 @@ public:
     // What the Help button opens (ShowHelp); empty for the contents.
     virtual QString GetHelpTopic() const { return {}; }
 
+    // Makes this page the current tab of the showing sheet, so that what it
+    // reports next is seen beside its controls.
+    void ShowPage() const;
+
     // The confirmation of a page created in this showing when the sheet is
-    // closed with OK; false keeps the sheet open.
+    // closed with OK; false keeps the sheet open on this page.
     virtual bool OnApply() { return true; }
 
 protected:
@@ -47,4 +51,5 @@ private:
 
     QString m_caption;
     QPointer<QWidget> m_widget;
+    PropertySheet* m_sheet = nullptr;
 };

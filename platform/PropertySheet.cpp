@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 #include <algorithm>
 
@@ -35,6 +36,9 @@ public:
         connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { m_sheet.Help(); });
         connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
                 [this] { m_sheet.Help(); });
+        // The main window's Shift+F1 does not reach a modal sheet.
+        connect(new QShortcut(QKeySequence::WhatsThis, this), &QShortcut::activated, this,
+                [] { QWhatsThis::enterWhatsThisMode(); });
 
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(m_tabs);
@@ -110,6 +114,11 @@ private:
     QTabWidget* m_tabs;
 };
 
+void PropertySheet::AddPage(PropertyPage& page) {
+    page.m_sheet = this;
+    m_pages.push_back(&page);
+}
+
 int PropertySheet::DoModal() {
     PropertySheetDialog dialog(*this, m_parent ? m_parent : QApplication::activeWindow());
     dialog.setWindowTitle(m_title);
@@ -145,12 +154,23 @@ void PropertySheet::Activate(int index) {
     m_tabs->setCurrentIndex(index);
 }
 
+void PropertySheet::Show(const PropertyPage& page) {
+    const auto found = std::find(m_pages.begin(), m_pages.end(), &page);
+    const int index = static_cast<int>(found - m_pages.begin());
+    if (m_tabs && found != m_pages.end() && index != GetActiveIndex())
+        Activate(index);
+}
+
 bool PropertySheet::Confirm() {
     if (!m_pages[GetActiveIndex()]->UpdateData(true))
         return false;
-    for (PropertyPage* page : m_pages)
-        if (page->GetWidget() && !page->OnApply())
+    for (PropertyPage* page : m_pages) {
+        if (page->GetWidget() && !page->OnApply()) {
+            // Where the refused value can be corrected.
+            Show(*page);
             return false;
+        }
+    }
     return true;
 }
 

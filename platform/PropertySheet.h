@@ -15,13 +15,15 @@ class QWidget;
 // time its tab is chosen in a showing and refilled each time it is chosen
 // again. Leaving a tab reads the page and is refused at the first bad value.
 // OK reads the current page, then asks every page created in this showing to
-// confirm (OnApply); any refusal keeps the sheet open. Cancel, Esc and the
-// close box close at once and undo nothing. Help opens the current page's topic.
+// confirm (OnApply); a refusal keeps the sheet open on the page that refused
+// (a page that reports why shows itself first, ShowPage). Cancel, Esc and the
+// close box close at once and undo nothing. Help opens the current page's
+// topic; Shift+F1 enters What's This mode.
 class PropertySheet {
 public:
     explicit PropertySheet(QWidget* parent = nullptr) : m_parent(parent) {}
 
-    void AddPage(PropertyPage& page) { m_pages.push_back(&page); }
+    void AddPage(PropertyPage& page);
     void SetTitle(const QString& title) { m_title = title; }
 
     // QDialog::Accepted after OK, QDialog::Rejected otherwise.
@@ -35,7 +37,10 @@ public:
 
 private:
     friend class PropertySheetDialog;
+    friend class PropertyPage;
     void Activate(int index);
+    // Makes page current, without reading the page that was.
+    void Show(const PropertyPage& page);
     bool Confirm();
     void Help() const;
 

@@ -88,6 +88,152 @@ constexpr int IDC_PROGRESS = 1128;
 constexpr int IDC_DUMP = 1129;
 constexpr int IDC_DUMP_RULER = 1130;
 
+// Header sheet pages. Pages reuse numbers, so each name carries its page.
+
+// "MAC" page (dialog 107).
+constexpr int IDC_MAC_SRC_ADDR1 = 1022;  // to IDC_MAC_SRC_ADDR6, left to right
+constexpr int IDC_MAC_SRC_ADDR2 = 1023;
+constexpr int IDC_MAC_SRC_ADDR3 = 1024;
+constexpr int IDC_MAC_SRC_ADDR4 = 1025;
+constexpr int IDC_MAC_SRC_ADDR5 = 1026;
+constexpr int IDC_MAC_SRC_ADDR6 = 1027;
+constexpr int IDC_MAC_DST_ADDR1 = 1028;
+constexpr int IDC_MAC_DST_ADDR2 = 1029;
+constexpr int IDC_MAC_DST_ADDR3 = 1030;
+constexpr int IDC_MAC_DST_ADDR4 = 1031;
+constexpr int IDC_MAC_DST_ADDR5 = 1032;
+constexpr int IDC_MAC_DST_ADDR6 = 1033;
+constexpr int IDC_MAC_FORMAT_DIX = 1034;  // first of the framing group
+constexpr int IDC_MAC_FORMAT_IEEE8023 = 1035;
+constexpr int IDC_MAC_TYPE = 1036;
+constexpr int IDC_MAC_LENGTH = 1037;
+// LLC/SNAP: DSAP, SSAP and control, then the OUI and the protocol id.
+constexpr int IDC_MAC_LLC_SNAP1 = 1038;
+constexpr int IDC_MAC_LLC_SNAP2 = 1039;
+constexpr int IDC_MAC_LLC_SNAP3 = 1040;
+constexpr int IDC_MAC_LLC_SNAP4 = 1041;
+constexpr int IDC_MAC_LLC_SNAP5 = 1042;
+constexpr int IDC_MAC_LLC_SNAP6 = 1044;
+constexpr int IDC_MAC_LLC_SNAP7 = 1046;
+constexpr int IDC_MAC_LLC_SNAP8 = 1045;
+constexpr int IDC_MAC_VLAN_ID = 1047;
+constexpr int IDC_MAC_PRIORITY_SPIN = 1057;
+constexpr int IDC_MAC_CFI_SPIN = 1058;
+constexpr int IDC_MAC_AUTO_TYPE = 1092;
+constexpr int IDC_MAC_AUTO_LENGTH = 1093;
+constexpr int IDC_MAC_TAG = 1122;
+constexpr int IDC_MAC_PRIORITY = 1123;
+constexpr int IDC_MAC_CFI = 1124;
+
+// "IP" page (dialog 141).
+constexpr int IDC_IP_SRC_ADDR = 1053;
+constexpr int IDC_IP_DST_INCREMENT = 1056;
+constexpr int IDC_IP_VERSION_SPIN = 1057;
+constexpr int IDC_IP_HEADER_LENGTH_SPIN = 1058;
+constexpr int IDC_IP_VERSION = 1068;
+constexpr int IDC_IP_HEADER_LENGTH = 1069;
+constexpr int IDC_IP_TOS = 1070;
+constexpr int IDC_IP_IDENTIFICATION = 1071;
+constexpr int IDC_IP_FRAGMENT = 1072;
+constexpr int IDC_IP_TTL = 1073;
+constexpr int IDC_IP_CHECKSUM = 1074;
+constexpr int IDC_IP_AUTO_CHECKSUM = 1075;
+constexpr int IDC_IP_TOTAL_LENGTH = 1076;
+constexpr int IDC_IP_AUTO_LENGTH = 1077;
+constexpr int IDC_IP_PROTOCOL = 1078;
+constexpr int IDC_IP_AUTO_PROTOCOL = 1079;
+constexpr int IDC_IP_SRC_INCREMENT = 1080;
+constexpr int IDC_IP_SRC_INCREMENT_SPIN = 1081;
+constexpr int IDC_IP_DST_ADDR = 1082;
+constexpr int IDC_IP_DST_INCREMENT_SPIN = 1083;
+
+// "IPv6" page (dialog 148).
+constexpr int IDC_IP6_AUTO_NEXT_HEADER = 1048;
+constexpr int IDC_IP6_VERSION = 1084;
+constexpr int IDC_IP6_TRAFFIC_CLASS = 1085;
+constexpr int IDC_IP6_FLOW_LABEL = 1086;
+constexpr int IDC_IP6_PAYLOAD_LENGTH = 1087;
+constexpr int IDC_IP6_NEXT_HEADER = 1088;
+constexpr int IDC_IP6_HOP_LIMIT = 1089;
+constexpr int IDC_IP6_SRC_ADDR = 1090;
+constexpr int IDC_IP6_DST_ADDR = 1091;
+constexpr int IDC_IP6_AUTO_LENGTH = 1108;
+
+// The port rows the "UDP" and "TCP" pages share.
+constexpr int IDC_SRC_PORT_SPIN = 1057;
+constexpr int IDC_DST_PORT_SPIN = 1058;
+constexpr int IDC_SRC_PORT = 1100;
+constexpr int IDC_DST_PORT = 1101;
+constexpr int IDC_SRC_PORT_INCREMENT = 1102;
+constexpr int IDC_DST_PORT_INCREMENT = 1103;
+
+// "UDP" page (dialog 142).
+constexpr int IDC_UDP_LENGTH = 1104;
+constexpr int IDC_UDP_AUTO_LENGTH = 1105;
+constexpr int IDC_UDP_CHECKSUM = 1106;
+constexpr int IDC_UDP_AUTO_CHECKSUM = 1107;
+
+// "TCP" page (dialog 143).
+constexpr int IDC_TCP_FLAG_ACK = 1050;
+constexpr int IDC_TCP_URGENT_POINTER = 1051;
+constexpr int IDC_TCP_FLAG_PSH = 1052;
+constexpr int IDC_TCP_FLAG_RST = 1060;
+constexpr int IDC_TCP_FLAG_SYN = 1061;
+constexpr int IDC_TCP_FLAG_FIN = 1062;
+constexpr int IDC_TCP_HEADER_LENGTH = 1104;
+constexpr int IDC_TCP_CHECKSUM = 1106;
+constexpr int IDC_TCP_AUTO_CHECKSUM = 1107;
+constexpr int IDC_TCP_SEQ_NUMBER = 1109;
+constexpr int IDC_TCP_ACK_NUMBER = 1110;
+constexpr int IDC_TCP_FLAG_URG = 1111;
+constexpr int IDC_TCP_WINDOW = 1112;
+constexpr int IDC_TCP_HEADER_LENGTH_SPIN = 1125;
+
+// "ICMP" page (dialog 144).
+constexpr int IDC_ICMP_TYPE = 1036;
+constexpr int IDC_ICMP_CHECKSUM = 1106;
+constexpr int IDC_ICMP_AUTO_CHECKSUM = 1107;
+constexpr int IDC_ICMP_CODE = 1113;
+
+// "IGMP" page (dialog 145).
+constexpr int IDC_IGMP_V1 = 1094;  // first of the version group
+constexpr int IDC_IGMP_V2 = 1095;
+constexpr int IDC_IGMP_GROUP_ADDR = 1096;
+constexpr int IDC_IGMP_CHECKSUM = 1106;
+constexpr int IDC_IGMP_AUTO_CHECKSUM = 1107;
+constexpr int IDC_IGMP_V1_VERSION = 1114;
+constexpr int IDC_IGMP_V1_UNUSED = 1115;
+constexpr int IDC_IGMP_V1_TYPE = 1116;
+constexpr int IDC_IGMP_V2_TYPE = 1117;
+constexpr int IDC_IGMP_V2_MAX_RESP_TIME = 1118;
+
+// "ARP" page (dialog 146).
+constexpr int IDC_ARP_HARDWARE_ADDR_LENGTH = 1040;
+constexpr int IDC_ARP_PROTOCOL_ADDR_LENGTH = 1041;
+constexpr int IDC_ARP_SENDER_MAC1 = 1042;  // to IDC_ARP_SENDER_MAC6, left to right
+constexpr int IDC_ARP_SENDER_MAC2 = 1043;
+constexpr int IDC_ARP_SENDER_MAC3 = 1044;
+constexpr int IDC_ARP_SENDER_MAC4 = 1045;
+constexpr int IDC_ARP_SENDER_MAC5 = 1046;
+constexpr int IDC_ARP_SENDER_MAC6 = 1047;
+constexpr int IDC_ARP_TARGET_MAC1 = 1048;
+constexpr int IDC_ARP_TARGET_MAC2 = 1049;
+constexpr int IDC_ARP_TARGET_MAC3 = 1050;
+constexpr int IDC_ARP_TARGET_MAC4 = 1051;
+constexpr int IDC_ARP_TARGET_MAC5 = 1052;
+constexpr int IDC_ARP_TARGET_MAC6 = 1053;
+constexpr int IDC_ARP_SENDER_IP = 1054;
+constexpr int IDC_ARP_TARGET_IP = 1065;
+constexpr int IDC_ARP_OPERATION = 1119;
+constexpr int IDC_ARP_HARDWARE_TYPE = 1120;
+constexpr int IDC_ARP_PROTOCOL_TYPE = 1121;
+
+// "PAYLOAD" page (dialog 147).
+constexpr int IDC_PAYLOAD_DATA = 1039;
+constexpr int IDC_PAYLOAD_DATA_ENTRY = 1047;
+constexpr int IDC_PAYLOAD_LENGTH_SPIN = 1057;
+constexpr int IDC_PAYLOAD_LENGTH = 1104;
+
 // Batch send (dialog 153).
 constexpr int IDC_BATCH_LIST = 1131;
 constexpr int IDC_BATCH_ADD = 1132;

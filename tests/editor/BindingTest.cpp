@@ -46,12 +46,6 @@ void AddOctets(std::vector<TextBinding>& rows, const QString& tab, const OctetRo
 
 std::vector<TextBinding> TextBindings() {
     using Mac = CHeaderMacPage;
-    using IP = CHeaderIPPage;
-    using IP6 = CHeaderIP6Page;
-    using UDP = CHeaderUDPPage;
-    using TCP = CHeaderTCPPage;
-    using ICMP = CHeaderICMPPage;
-    using IGMP = CHeaderIGMPPage;
     using ARP = CHeaderARPPage;
     const auto mac = &CHeaders::m_mac;
     const auto ip = &CHeaders::m_ip;
@@ -63,61 +57,58 @@ std::vector<TextBinding> TextBindings() {
     const auto arp = &CHeaders::m_arp;
     const auto payload = &CHeaders::m_payload;
     std::vector<TextBinding> rows{
-        {"MAC", Mac::IDC_TYPE, Member(mac, &CHeaderMac::m_type), false, Mac::IDC_FORMAT_DIX},
-        {"MAC", Mac::IDC_LENGTH, Member(mac, &CHeaderMac::m_length), false,
-         Mac::IDC_FORMAT_IEEE8023},
-        {"MAC", Mac::IDC_VLAN_ID, Member(mac, &CHeaderMac::m_vlanId)},
-        {"IP", IP::IDC_TOS, Member(ip, &CHeaderIP::m_tos)},
-        {"IP", IP::IDC_IDENTIFICATION, Member(ip, &CHeaderIP::m_identification)},
-        {"IP", IP::IDC_FRAGMENT, Member(ip, &CHeaderIP::m_fragment)},
-        {"IP", IP::IDC_TTL, Member(ip, &CHeaderIP::m_ttl)},
-        {"IP", IP::IDC_CHECKSUM, Member(ip, &CHeaderIP::m_checksum)},
-        {"IP", IP::IDC_TOTAL_LENGTH, Member(ip, &CHeaderIP::m_totalLength)},
-        {"IP", IP::IDC_PROTOCOL, Member(ip, &CHeaderIP::m_protocol)},
-        {"IPv6", IP6::IDC_VERSION, Member(ip6, &CHeaderIP6::m_version)},
-        {"IPv6", IP6::IDC_TRAFFIC_CLASS, Member(ip6, &CHeaderIP6::m_trafficClass)},
-        {"IPv6", IP6::IDC_FLOW_LABEL, Member(ip6, &CHeaderIP6::m_flowLabel)},
-        {"IPv6", IP6::IDC_PAYLOAD_LENGTH, Member(ip6, &CHeaderIP6::m_payloadLength)},
-        {"IPv6", IP6::IDC_NEXT_HEADER, Member(ip6, &CHeaderIP6::m_nextHeader)},
-        {"IPv6", IP6::IDC_HOP_LIMIT, Member(ip6, &CHeaderIP6::m_hopLimit)},
+        {"MAC", IDC_MAC_TYPE, Member(mac, &CHeaderMac::m_type), false, IDC_MAC_FORMAT_DIX},
+        {"MAC", IDC_MAC_LENGTH, Member(mac, &CHeaderMac::m_length), false, IDC_MAC_FORMAT_IEEE8023},
+        {"MAC", IDC_MAC_VLAN_ID, Member(mac, &CHeaderMac::m_vlanId)},
+        {"IP", IDC_IP_TOS, Member(ip, &CHeaderIP::m_tos)},
+        {"IP", IDC_IP_IDENTIFICATION, Member(ip, &CHeaderIP::m_identification)},
+        {"IP", IDC_IP_FRAGMENT, Member(ip, &CHeaderIP::m_fragment)},
+        {"IP", IDC_IP_TTL, Member(ip, &CHeaderIP::m_ttl)},
+        {"IP", IDC_IP_CHECKSUM, Member(ip, &CHeaderIP::m_checksum)},
+        {"IP", IDC_IP_TOTAL_LENGTH, Member(ip, &CHeaderIP::m_totalLength)},
+        {"IP", IDC_IP_PROTOCOL, Member(ip, &CHeaderIP::m_protocol)},
+        {"IPv6", IDC_IP6_VERSION, Member(ip6, &CHeaderIP6::m_version)},
+        {"IPv6", IDC_IP6_TRAFFIC_CLASS, Member(ip6, &CHeaderIP6::m_trafficClass)},
+        {"IPv6", IDC_IP6_FLOW_LABEL, Member(ip6, &CHeaderIP6::m_flowLabel)},
+        {"IPv6", IDC_IP6_PAYLOAD_LENGTH, Member(ip6, &CHeaderIP6::m_payloadLength)},
+        {"IPv6", IDC_IP6_NEXT_HEADER, Member(ip6, &CHeaderIP6::m_nextHeader)},
+        {"IPv6", IDC_IP6_HOP_LIMIT, Member(ip6, &CHeaderIP6::m_hopLimit)},
         // Not an address: the complaint comes when a frame is built.
-        {"IPv6", IP6::IDC_SRC_ADDR, Member(ip6, &CHeaderIP6::m_srcAddr)},
-        {"IPv6", IP6::IDC_DST_ADDR, Member(ip6, &CHeaderIP6::m_dstAddr)},
-        {"UDP", UDP::IDC_SRC_PORT, Member(udp, &CHeaderUDP::m_srcPort)},
-        {"UDP", UDP::IDC_DST_PORT, Member(udp, &CHeaderUDP::m_dstPort)},
-        {"UDP", UDP::IDC_LENGTH, Member(udp, &CHeaderUDP::m_length)},
-        {"UDP", UDP::IDC_CHECKSUM, Member(udp, &CHeaderUDP::m_checksum)},
-        {"TCP", TCP::IDC_SRC_PORT, Member(tcp, &CHeaderTCP::m_srcPort)},
-        {"TCP", TCP::IDC_DST_PORT, Member(tcp, &CHeaderTCP::m_dstPort)},
-        {"TCP", TCP::IDC_SEQ_NUMBER, Member(tcp, &CHeaderTCP::m_seqNumber)},
-        {"TCP", TCP::IDC_ACK_NUMBER, Member(tcp, &CHeaderTCP::m_ackNumber)},
-        {"TCP", TCP::IDC_WINDOW, Member(tcp, &CHeaderTCP::m_window)},
-        {"TCP", TCP::IDC_URGENT_POINTER, Member(tcp, &CHeaderTCP::m_urgentPointer)},
-        {"TCP", TCP::IDC_CHECKSUM, Member(tcp, &CHeaderTCP::m_checksum)},
-        {"ICMP", ICMP::IDC_TYPE, Member(icmp, &CHeaderICMP::m_type)},
-        {"ICMP", ICMP::IDC_CODE, Member(icmp, &CHeaderICMP::m_code)},
-        {"ICMP", ICMP::IDC_CHECKSUM, Member(icmp, &CHeaderICMP::m_checksum)},
-        {"IGMP", IGMP::IDC_V1_VERSION, Member(igmp, &CHeaderIGMP::m_v1Version), false,
-         IGMP::IDC_IGMP_V1},
-        {"IGMP", IGMP::IDC_V1_TYPE, Member(igmp, &CHeaderIGMP::m_v1Type), false, IGMP::IDC_IGMP_V1},
-        {"IGMP", IGMP::IDC_V1_UNUSED, Member(igmp, &CHeaderIGMP::m_v1Unused), false,
-         IGMP::IDC_IGMP_V1},
-        {"IGMP", IGMP::IDC_V2_TYPE, Member(igmp, &CHeaderIGMP::m_v2Type), false, IGMP::IDC_IGMP_V2},
-        {"IGMP", IGMP::IDC_V2_MAX_RESP_TIME, Member(igmp, &CHeaderIGMP::m_v2MaxRespTime), false,
-         IGMP::IDC_IGMP_V2},
-        {"IGMP", IGMP::IDC_CHECKSUM, Member(igmp, &CHeaderIGMP::m_checksum)},
-        {"ARP", ARP::IDC_HARDWARE_TYPE, Member(arp, &CHeaderARP::m_hardwareType)},
-        {"ARP", ARP::IDC_PROTOCOL_TYPE, Member(arp, &CHeaderARP::m_protocolType)},
-        {"ARP", ARP::IDC_HARDWARE_ADDR_LENGTH, Member(arp, &CHeaderARP::m_hardwareAddrLength)},
-        {"ARP", ARP::IDC_PROTOCOL_ADDR_LENGTH, Member(arp, &CHeaderARP::m_protocolAddrLength)},
-        {"ARP", ARP::IDC_OPERATION, Member(arp, &CHeaderARP::m_operation)},
-        {"PAYLOAD", CPayloadPage::IDC_LENGTH, Member(payload, &CPayload::m_length)},
-        {"PAYLOAD", CPayloadPage::IDC_DATA, Member(payload, &CPayload::m_data), false,
-         CPayloadPage::IDC_DATA_ENTRY},
+        {"IPv6", IDC_IP6_SRC_ADDR, Member(ip6, &CHeaderIP6::m_srcAddr)},
+        {"IPv6", IDC_IP6_DST_ADDR, Member(ip6, &CHeaderIP6::m_dstAddr)},
+        {"UDP", IDC_SRC_PORT, Member(udp, &CHeaderUDP::m_srcPort)},
+        {"UDP", IDC_DST_PORT, Member(udp, &CHeaderUDP::m_dstPort)},
+        {"UDP", IDC_UDP_LENGTH, Member(udp, &CHeaderUDP::m_length)},
+        {"UDP", IDC_UDP_CHECKSUM, Member(udp, &CHeaderUDP::m_checksum)},
+        {"TCP", IDC_SRC_PORT, Member(tcp, &CHeaderTCP::m_srcPort)},
+        {"TCP", IDC_DST_PORT, Member(tcp, &CHeaderTCP::m_dstPort)},
+        {"TCP", IDC_TCP_SEQ_NUMBER, Member(tcp, &CHeaderTCP::m_seqNumber)},
+        {"TCP", IDC_TCP_ACK_NUMBER, Member(tcp, &CHeaderTCP::m_ackNumber)},
+        {"TCP", IDC_TCP_WINDOW, Member(tcp, &CHeaderTCP::m_window)},
+        {"TCP", IDC_TCP_URGENT_POINTER, Member(tcp, &CHeaderTCP::m_urgentPointer)},
+        {"TCP", IDC_TCP_CHECKSUM, Member(tcp, &CHeaderTCP::m_checksum)},
+        {"ICMP", IDC_ICMP_TYPE, Member(icmp, &CHeaderICMP::m_type)},
+        {"ICMP", IDC_ICMP_CODE, Member(icmp, &CHeaderICMP::m_code)},
+        {"ICMP", IDC_ICMP_CHECKSUM, Member(icmp, &CHeaderICMP::m_checksum)},
+        {"IGMP", IDC_IGMP_V1_VERSION, Member(igmp, &CHeaderIGMP::m_v1Version), false, IDC_IGMP_V1},
+        {"IGMP", IDC_IGMP_V1_TYPE, Member(igmp, &CHeaderIGMP::m_v1Type), false, IDC_IGMP_V1},
+        {"IGMP", IDC_IGMP_V1_UNUSED, Member(igmp, &CHeaderIGMP::m_v1Unused), false, IDC_IGMP_V1},
+        {"IGMP", IDC_IGMP_V2_TYPE, Member(igmp, &CHeaderIGMP::m_v2Type), false, IDC_IGMP_V2},
+        {"IGMP", IDC_IGMP_V2_MAX_RESP_TIME, Member(igmp, &CHeaderIGMP::m_v2MaxRespTime), false,
+         IDC_IGMP_V2},
+        {"IGMP", IDC_IGMP_CHECKSUM, Member(igmp, &CHeaderIGMP::m_checksum)},
+        {"ARP", IDC_ARP_HARDWARE_TYPE, Member(arp, &CHeaderARP::m_hardwareType)},
+        {"ARP", IDC_ARP_PROTOCOL_TYPE, Member(arp, &CHeaderARP::m_protocolType)},
+        {"ARP", IDC_ARP_HARDWARE_ADDR_LENGTH, Member(arp, &CHeaderARP::m_hardwareAddrLength)},
+        {"ARP", IDC_ARP_PROTOCOL_ADDR_LENGTH, Member(arp, &CHeaderARP::m_protocolAddrLength)},
+        {"ARP", IDC_ARP_OPERATION, Member(arp, &CHeaderARP::m_operation)},
+        {"PAYLOAD", IDC_PAYLOAD_LENGTH, Member(payload, &CPayload::m_length)},
+        {"PAYLOAD", IDC_PAYLOAD_DATA, Member(payload, &CPayload::m_data), false,
+         IDC_PAYLOAD_DATA_ENTRY},
     };
     AddOctets(rows, "MAC", Mac::kSrcAddr, mac, &CHeaderMac::m_srcAddr);
     AddOctets(rows, "MAC", Mac::kDstAddr, mac, &CHeaderMac::m_dstAddr);
-    AddOctets(rows, "MAC", Mac::kLlcSnap, mac, &CHeaderMac::m_llcSnap, Mac::IDC_FORMAT_IEEE8023);
+    AddOctets(rows, "MAC", Mac::kLlcSnap, mac, &CHeaderMac::m_llcSnap, IDC_MAC_FORMAT_IEEE8023);
     AddOctets(rows, "ARP", ARP::kSenderMac, arp, &CHeaderARP::m_senderMac);
     AddOctets(rows, "ARP", ARP::kTargetMac, arp, &CHeaderARP::m_targetMac);
     return rows;
@@ -176,18 +167,12 @@ struct IntBinding {
 
 TEST_F(BindingTest, IncrementsTakeAnySignedIntegerAndRefuseOtherTexts) {
     const IntBinding rows[] = {
-        {"IP", CHeaderIPPage::IDC_SRC_INCREMENT,
-         Member(&CHeaders::m_ip, &CHeaderIP::m_srcIncrement)},
-        {"IP", CHeaderIPPage::IDC_DST_INCREMENT,
-         Member(&CHeaders::m_ip, &CHeaderIP::m_dstIncrement)},
-        {"UDP", CHeaderUDPPage::IDC_SRC_INCREMENT,
-         Member(&CHeaders::m_udp, &CHeaderUDP::m_srcIncrement)},
-        {"UDP", CHeaderUDPPage::IDC_DST_INCREMENT,
-         Member(&CHeaders::m_udp, &CHeaderUDP::m_dstIncrement)},
-        {"TCP", CHeaderTCPPage::IDC_SRC_INCREMENT,
-         Member(&CHeaders::m_tcp, &CHeaderTCP::m_srcIncrement)},
-        {"TCP", CHeaderTCPPage::IDC_DST_INCREMENT,
-         Member(&CHeaders::m_tcp, &CHeaderTCP::m_dstIncrement)},
+        {"IP", IDC_IP_SRC_INCREMENT, Member(&CHeaders::m_ip, &CHeaderIP::m_srcIncrement)},
+        {"IP", IDC_IP_DST_INCREMENT, Member(&CHeaders::m_ip, &CHeaderIP::m_dstIncrement)},
+        {"UDP", IDC_SRC_PORT_INCREMENT, Member(&CHeaders::m_udp, &CHeaderUDP::m_srcIncrement)},
+        {"UDP", IDC_DST_PORT_INCREMENT, Member(&CHeaders::m_udp, &CHeaderUDP::m_dstIncrement)},
+        {"TCP", IDC_SRC_PORT_INCREMENT, Member(&CHeaders::m_tcp, &CHeaderTCP::m_srcIncrement)},
+        {"TCP", IDC_DST_PORT_INCREMENT, Member(&CHeaders::m_tcp, &CHeaderTCP::m_dstIncrement)},
     };
     struct Typing {
         const char* text;
@@ -232,12 +217,11 @@ TEST_F(BindingTest, AddressControlsShowAndReadTheirAddress) {
         Field<uint32_t> field;
     };
     const AddressBinding rows[] = {
-        {"IP", CHeaderIPPage::IDC_SRC_ADDR, Member(&CHeaders::m_ip, &CHeaderIP::m_srcAddr)},
-        {"IP", CHeaderIPPage::IDC_DST_ADDR, Member(&CHeaders::m_ip, &CHeaderIP::m_dstAddr)},
-        {"IGMP", CHeaderIGMPPage::IDC_GROUP_ADDR,
-         Member(&CHeaders::m_igmp, &CHeaderIGMP::m_groupAddr)},
-        {"ARP", CHeaderARPPage::IDC_SENDER_IP, Member(&CHeaders::m_arp, &CHeaderARP::m_senderIp)},
-        {"ARP", CHeaderARPPage::IDC_TARGET_IP, Member(&CHeaders::m_arp, &CHeaderARP::m_targetIp)},
+        {"IP", IDC_IP_SRC_ADDR, Member(&CHeaders::m_ip, &CHeaderIP::m_srcAddr)},
+        {"IP", IDC_IP_DST_ADDR, Member(&CHeaders::m_ip, &CHeaderIP::m_dstAddr)},
+        {"IGMP", IDC_IGMP_GROUP_ADDR, Member(&CHeaders::m_igmp, &CHeaderIGMP::m_groupAddr)},
+        {"ARP", IDC_ARP_SENDER_IP, Member(&CHeaders::m_arp, &CHeaderARP::m_senderIp)},
+        {"ARP", IDC_ARP_TARGET_IP, Member(&CHeaders::m_arp, &CHeaderARP::m_targetIp)},
     };
     for (const AddressBinding& row : rows) {
         SCOPED_TRACE(row.id);
@@ -255,12 +239,9 @@ TEST_F(BindingTest, AddressControlsShowAndReadTheirAddress) {
 
 TEST_F(BindingTest, CodeBitsAreShownAndReadWhenTheTcpPageIsLeft) {
     const std::pair<int, int CHeaderTCP::*> bits[] = {
-        {CHeaderTCPPage::IDC_FLAG_URG, &CHeaderTCP::m_flagUrg},
-        {CHeaderTCPPage::IDC_FLAG_ACK, &CHeaderTCP::m_flagAck},
-        {CHeaderTCPPage::IDC_FLAG_PSH, &CHeaderTCP::m_flagPsh},
-        {CHeaderTCPPage::IDC_FLAG_RST, &CHeaderTCP::m_flagRst},
-        {CHeaderTCPPage::IDC_FLAG_SYN, &CHeaderTCP::m_flagSyn},
-        {CHeaderTCPPage::IDC_FLAG_FIN, &CHeaderTCP::m_flagFin},
+        {IDC_TCP_FLAG_URG, &CHeaderTCP::m_flagUrg}, {IDC_TCP_FLAG_ACK, &CHeaderTCP::m_flagAck},
+        {IDC_TCP_FLAG_PSH, &CHeaderTCP::m_flagPsh}, {IDC_TCP_FLAG_RST, &CHeaderTCP::m_flagRst},
+        {IDC_TCP_FLAG_SYN, &CHeaderTCP::m_flagSyn}, {IDC_TCP_FLAG_FIN, &CHeaderTCP::m_flagFin},
     };
     // Every other bit set: ACK, RST and FIN.
     const int count = static_cast<int>(std::size(bits));
@@ -314,37 +295,32 @@ struct SpinBinding {
 };
 
 TEST_F(BindingTest, ArrowsStepTheirNumberUpToTheEndsOfTheirRange) {
-    using Mac = CHeaderMacPage;
-    using IP = CHeaderIPPage;
-    using TCP = CHeaderTCPPage;
-    using Payload = CPayloadPage;
     const auto mac = &CHeaders::m_mac;
     const auto ip = &CHeaders::m_ip;
     const auto udp = &CHeaders::m_udp;
     const auto tcp = &CHeaders::m_tcp;
     const SpinBinding rows[] = {
-        {"MAC", Mac::IDC_PRIORITY_SPIN, Mac::IDC_PRIORITY, 0, 7, true,
+        {"MAC", IDC_MAC_PRIORITY_SPIN, IDC_MAC_PRIORITY, 0, 7, true,
          Number(mac, &CHeaderMac::m_priority)},
-        {"MAC", Mac::IDC_CFI_SPIN, Mac::IDC_CFI, 0, 1, true, Number(mac, &CHeaderMac::m_cfi)},
-        {"IP", IP::IDC_VERSION_SPIN, IP::IDC_VERSION, 0, 15, true,
-         Number(ip, &CHeaderIP::m_version)},
-        {"IP", IP::IDC_HEADER_LENGTH_SPIN, IP::IDC_HEADER_LENGTH, 0, 15, true,
+        {"MAC", IDC_MAC_CFI_SPIN, IDC_MAC_CFI, 0, 1, true, Number(mac, &CHeaderMac::m_cfi)},
+        {"IP", IDC_IP_VERSION_SPIN, IDC_IP_VERSION, 0, 15, true, Number(ip, &CHeaderIP::m_version)},
+        {"IP", IDC_IP_HEADER_LENGTH_SPIN, IDC_IP_HEADER_LENGTH, 0, 15, true,
          Number(ip, &CHeaderIP::m_headerLength)},
-        {"IP", IP::IDC_SRC_INCREMENT_SPIN, IP::IDC_SRC_INCREMENT, 0, INT_MAX, false,
+        {"IP", IDC_IP_SRC_INCREMENT_SPIN, IDC_IP_SRC_INCREMENT, 0, INT_MAX, false,
          Number(ip, &CHeaderIP::m_srcIncrement)},
-        {"IP", IP::IDC_DST_INCREMENT_SPIN, IP::IDC_DST_INCREMENT, 0, INT_MAX, false,
+        {"IP", IDC_IP_DST_INCREMENT_SPIN, IDC_IP_DST_INCREMENT, 0, INT_MAX, false,
          Number(ip, &CHeaderIP::m_dstIncrement)},
-        {"UDP", TCP::IDC_SRC_INCREMENT_SPIN, TCP::IDC_SRC_INCREMENT, 0, 65535, false,
+        {"UDP", IDC_SRC_PORT_SPIN, IDC_SRC_PORT_INCREMENT, 0, 65535, false,
          Number(udp, &CHeaderUDP::m_srcIncrement)},
-        {"UDP", TCP::IDC_DST_INCREMENT_SPIN, TCP::IDC_DST_INCREMENT, 0, 65535, false,
+        {"UDP", IDC_DST_PORT_SPIN, IDC_DST_PORT_INCREMENT, 0, 65535, false,
          Number(udp, &CHeaderUDP::m_dstIncrement)},
-        {"TCP", TCP::IDC_SRC_INCREMENT_SPIN, TCP::IDC_SRC_INCREMENT, 0, 65535, false,
+        {"TCP", IDC_SRC_PORT_SPIN, IDC_SRC_PORT_INCREMENT, 0, 65535, false,
          Number(tcp, &CHeaderTCP::m_srcIncrement)},
-        {"TCP", TCP::IDC_DST_INCREMENT_SPIN, TCP::IDC_DST_INCREMENT, 0, 65535, false,
+        {"TCP", IDC_DST_PORT_SPIN, IDC_DST_PORT_INCREMENT, 0, 65535, false,
          Number(tcp, &CHeaderTCP::m_dstIncrement)},
-        {"TCP", TCP::IDC_HEADER_LENGTH_SPIN, TCP::IDC_HEADER_LENGTH, 0, 15, true,
+        {"TCP", IDC_TCP_HEADER_LENGTH_SPIN, IDC_TCP_HEADER_LENGTH, 0, 15, true,
          Number(tcp, &CHeaderTCP::m_headerLength)},
-        {"PAYLOAD", Payload::IDC_LENGTH_SPIN, Payload::IDC_LENGTH, 0, INT_MAX, false,
+        {"PAYLOAD", IDC_PAYLOAD_LENGTH_SPIN, IDC_PAYLOAD_LENGTH, 0, INT_MAX, false,
          NumberText(&CHeaders::m_payload, &CPayload::m_length)},
     };
     for (const SpinBinding& row : rows) {
@@ -384,9 +360,9 @@ struct Refusal {
 TEST_F(BindingTest, ValuesLoadedFromAFileCanBeRefusedWhenThePageIsLeft) {
     const Refusal refusals[] = {
         {"version beyond a nibble", "IP", [](CHeaders& h) { h.m_ip.m_version = 16; },
-         CHeaderIPPage::IDC_VERSION, "Please enter an integer between 0 and 15."},
+         IDC_IP_VERSION, "Please enter an integer between 0 and 15."},
         {"header length beyond a nibble", "IP", [](CHeaders& h) { h.m_ip.m_headerLength = 255; },
-         CHeaderIPPage::IDC_HEADER_LENGTH, "Please enter an integer between 0 and 15."},
+         IDC_IP_HEADER_LENGTH, "Please enter an integer between 0 and 15."},
         {"long address octet", "MAC", [](CHeaders& h) { h.m_mac.m_dstAddr[0] = "abc"; },
          CHeaderMacPage::kDstAddr[0], "Please enter no more than 2 characters."},
         {"long LLC/SNAP octet", "MAC",
@@ -420,7 +396,7 @@ TEST_F(BindingTest, TheArpAddressesAreReadAfterBothHardwareAddresses) {
     Show([&] {
         ChooseTab("ARP");
         Type(CHeaderARPPage::kSenderMac[0], "0a");
-        Type(CHeaderARPPage::IDC_SENDER_IP, "10.0.0.1");
+        Type(IDC_ARP_SENDER_IP, "10.0.0.1");
         LeavePage();
         EXPECT_EQ(boxes.Texts().size(), 1);
         Press(IDCANCEL);

@@ -35,35 +35,30 @@ struct AutoField {
 };
 
 TEST_F(EnablingTest, AutoCheckBoxesWriteTheirFlagAtOnceAndLockTheirEdit) {
-    using Mac = CHeaderMacPage;
-    using IP = CHeaderIPPage;
-    using IP6 = CHeaderIP6Page;
-    using UDP = CHeaderUDPPage;
     const AutoField fields[] = {
-        {"MAC", Mac::IDC_AUTO_TYPE, Mac::IDC_TYPE,
-         Member(&CHeaders::m_mac, &CHeaderMac::m_autoType)},
-        {"MAC", Mac::IDC_AUTO_LENGTH, Mac::IDC_LENGTH,
+        {"MAC", IDC_MAC_AUTO_TYPE, IDC_MAC_TYPE, Member(&CHeaders::m_mac, &CHeaderMac::m_autoType)},
+        {"MAC", IDC_MAC_AUTO_LENGTH, IDC_MAC_LENGTH,
          Member(&CHeaders::m_mac, &CHeaderMac::m_autoLength),
          [](CHeaders& h) { h.m_mac.m_format = 1; }},
-        {"IP", IP::IDC_AUTO_CHECKSUM, IP::IDC_CHECKSUM,
+        {"IP", IDC_IP_AUTO_CHECKSUM, IDC_IP_CHECKSUM,
          Member(&CHeaders::m_ip, &CHeaderIP::m_autoChecksum)},
-        {"IP", IP::IDC_AUTO_LENGTH, IP::IDC_TOTAL_LENGTH,
+        {"IP", IDC_IP_AUTO_LENGTH, IDC_IP_TOTAL_LENGTH,
          Member(&CHeaders::m_ip, &CHeaderIP::m_autoLength)},
-        {"IP", IP::IDC_AUTO_PROTOCOL, IP::IDC_PROTOCOL,
+        {"IP", IDC_IP_AUTO_PROTOCOL, IDC_IP_PROTOCOL,
          Member(&CHeaders::m_ip, &CHeaderIP::m_autoProtocol)},
-        {"IPv6", IP6::IDC_AUTO_LENGTH, IP6::IDC_PAYLOAD_LENGTH,
+        {"IPv6", IDC_IP6_AUTO_LENGTH, IDC_IP6_PAYLOAD_LENGTH,
          Member(&CHeaders::m_ip6, &CHeaderIP6::m_autoLength)},
-        {"IPv6", IP6::IDC_AUTO_NEXT_HEADER, IP6::IDC_NEXT_HEADER,
+        {"IPv6", IDC_IP6_AUTO_NEXT_HEADER, IDC_IP6_NEXT_HEADER,
          Member(&CHeaders::m_ip6, &CHeaderIP6::m_autoNextHeader)},
-        {"UDP", UDP::IDC_AUTO_LENGTH, UDP::IDC_LENGTH,
+        {"UDP", IDC_UDP_AUTO_LENGTH, IDC_UDP_LENGTH,
          Member(&CHeaders::m_udp, &CHeaderUDP::m_autoLength)},
-        {"UDP", UDP::IDC_AUTO_CHECKSUM, UDP::IDC_CHECKSUM,
+        {"UDP", IDC_UDP_AUTO_CHECKSUM, IDC_UDP_CHECKSUM,
          Member(&CHeaders::m_udp, &CHeaderUDP::m_autoChecksum)},
-        {"TCP", CHeaderTCPPage::IDC_AUTO_CHECKSUM, CHeaderTCPPage::IDC_CHECKSUM,
+        {"TCP", IDC_TCP_AUTO_CHECKSUM, IDC_TCP_CHECKSUM,
          Member(&CHeaders::m_tcp, &CHeaderTCP::m_autoChecksum)},
-        {"ICMP", CHeaderICMPPage::IDC_AUTO_CHECKSUM, CHeaderICMPPage::IDC_CHECKSUM,
+        {"ICMP", IDC_ICMP_AUTO_CHECKSUM, IDC_ICMP_CHECKSUM,
          Member(&CHeaders::m_icmp, &CHeaderICMP::m_autoChecksum)},
-        {"IGMP", CHeaderIGMPPage::IDC_AUTO_CHECKSUM, CHeaderIGMPPage::IDC_CHECKSUM,
+        {"IGMP", IDC_IGMP_AUTO_CHECKSUM, IDC_IGMP_CHECKSUM,
          Member(&CHeaders::m_igmp, &CHeaderIGMP::m_autoChecksum)},
     };
     for (const AutoField& field : fields) {
@@ -92,10 +87,10 @@ TEST_F(EnablingTest, AFlagLoadedAsAnotherValueShowsClearAndBecomesOneOnAClick) {
     headers.m_udp.m_autoChecksum = 2;
     Show([&] {
         ChooseTab("UDP");
-        EXPECT_FALSE(Get<QCheckBox>(CHeaderUDPPage::IDC_AUTO_CHECKSUM).isChecked());
-        EXPECT_FALSE(Get(CHeaderUDPPage::IDC_CHECKSUM).isEnabled());
-        Click(CHeaderUDPPage::IDC_AUTO_CHECKSUM);
-        EXPECT_TRUE(Get<QCheckBox>(CHeaderUDPPage::IDC_AUTO_CHECKSUM).isChecked());
+        EXPECT_FALSE(Get<QCheckBox>(IDC_UDP_AUTO_CHECKSUM).isChecked());
+        EXPECT_FALSE(Get(IDC_UDP_CHECKSUM).isEnabled());
+        Click(IDC_UDP_AUTO_CHECKSUM);
+        EXPECT_TRUE(Get<QCheckBox>(IDC_UDP_AUTO_CHECKSUM).isChecked());
         EXPECT_EQ(headers.m_udp.m_autoChecksum, 1);
         Press(IDCANCEL);
     });
@@ -121,7 +116,7 @@ TEST_F(EnablingTest, TheMacPageEnablesTheFieldsOfItsFraming) {
          0,
          1,
          1,
-         Mac::IDC_FORMAT_IEEE8023,
+         IDC_MAC_FORMAT_IEEE8023,
          {false, false, false, true, true}},
         {"IEEE 802.3 stored, manual type", 1, 0, 1, 0, {false, false, false, true, true}},
         {"IEEE 802.3 stored, manual length", 1, 1, 0, 0, {false, false, true, true, true}},
@@ -129,7 +124,7 @@ TEST_F(EnablingTest, TheMacPageEnablesTheFieldsOfItsFraming) {
          1,
          0,
          0,
-         Mac::IDC_FORMAT_DIX,
+         IDC_MAC_FORMAT_DIX,
          {true, true, false, false, false}},
     };
     for (const Framing& framing : framings) {
@@ -144,63 +139,60 @@ TEST_F(EnablingTest, TheMacPageEnablesTheFieldsOfItsFraming) {
             EXPECT_EQ(headers.m_mac.m_format, framing.format);
             for (int octet : Mac::kLlcSnap)
                 EXPECT_EQ(Get(octet).isEnabled(), framing.enabled[4]) << octet;
-            EXPECT_EQ(Enabled({Mac::IDC_TYPE, Mac::IDC_AUTO_TYPE, Mac::IDC_LENGTH,
-                               Mac::IDC_AUTO_LENGTH, Mac::kLlcSnap[0]}),
+            EXPECT_EQ(Enabled({IDC_MAC_TYPE, IDC_MAC_AUTO_TYPE, IDC_MAC_LENGTH, IDC_MAC_AUTO_LENGTH,
+                               Mac::kLlcSnap[0]}),
                       framing.enabled);
             LeavePage();
             Press(IDCANCEL);
         });
-        const int chosen = framing.click == Mac::IDC_FORMAT_IEEE8023 ? 1
-                           : framing.click == Mac::IDC_FORMAT_DIX    ? 0
-                                                                     : framing.format;
+        const int chosen = framing.click == IDC_MAC_FORMAT_IEEE8023 ? 1
+                           : framing.click == IDC_MAC_FORMAT_DIX    ? 0
+                                                                    : framing.format;
         EXPECT_EQ(headers.m_mac.m_format, chosen);
     }
 }
 
 TEST_F(EnablingTest, TheTagCheckBoxUnlocksPriorityCfiAndVlanId) {
-    using Mac = CHeaderMacPage;
     Show([&] {
-        EXPECT_EQ(Enabled({Mac::IDC_PRIORITY, Mac::IDC_CFI, Mac::IDC_VLAN_ID}),
+        EXPECT_EQ(Enabled({IDC_MAC_PRIORITY, IDC_MAC_CFI, IDC_MAC_VLAN_ID}),
                   std::vector<bool>(3, false));
         // The arrows are never disabled.
-        EXPECT_EQ(Enabled({Mac::IDC_PRIORITY_SPIN, Mac::IDC_CFI_SPIN}), std::vector<bool>(2, true));
-        Click(Mac::IDC_TAG);
+        EXPECT_EQ(Enabled({IDC_MAC_PRIORITY_SPIN, IDC_MAC_CFI_SPIN}), std::vector<bool>(2, true));
+        Click(IDC_MAC_TAG);
         EXPECT_EQ(headers.m_mac.m_tagged, 1);
-        EXPECT_EQ(Enabled({Mac::IDC_PRIORITY, Mac::IDC_CFI, Mac::IDC_VLAN_ID}),
+        EXPECT_EQ(Enabled({IDC_MAC_PRIORITY, IDC_MAC_CFI, IDC_MAC_VLAN_ID}),
                   std::vector<bool>(3, true));
         Press(IDCANCEL);
     });
     EXPECT_EQ(headers.m_mac.m_tagged, 1);
     Show([&] {
-        Click(Mac::IDC_TAG);
+        Click(IDC_MAC_TAG);
         EXPECT_EQ(headers.m_mac.m_tagged, 0);
-        EXPECT_EQ(Enabled({Mac::IDC_PRIORITY, Mac::IDC_CFI, Mac::IDC_VLAN_ID}),
+        EXPECT_EQ(Enabled({IDC_MAC_PRIORITY, IDC_MAC_CFI, IDC_MAC_VLAN_ID}),
                   std::vector<bool>(3, false));
         Press(IDCANCEL);
     });
 }
 
 TEST_F(EnablingTest, TheIgmpVersionEnablesItsRowAndIsReadWhenThePageIsLeft) {
-    using IGMP = CHeaderIGMPPage;
-    const std::initializer_list<int> rows{IGMP::IDC_V1_VERSION, IGMP::IDC_V1_TYPE,
-                                          IGMP::IDC_V1_UNUSED, IGMP::IDC_V2_TYPE,
-                                          IGMP::IDC_V2_MAX_RESP_TIME};
+    const std::initializer_list<int> rows{IDC_IGMP_V1_VERSION, IDC_IGMP_V1_TYPE, IDC_IGMP_V1_UNUSED,
+                                          IDC_IGMP_V2_TYPE, IDC_IGMP_V2_MAX_RESP_TIME};
     const std::vector<bool> v1{true, true, true, false, false};
     const std::vector<bool> v2{false, false, false, true, true};
     Show([&] {
         ChooseTab("IGMP");
-        EXPECT_TRUE(Get<QRadioButton>(IGMP::IDC_IGMP_V1).isChecked());
+        EXPECT_TRUE(Get<QRadioButton>(IDC_IGMP_V1).isChecked());
         EXPECT_EQ(Enabled(rows), v1);
-        Click(IGMP::IDC_IGMP_V2);
+        Click(IDC_IGMP_V2);
         EXPECT_EQ(Enabled(rows), v2);
-        EXPECT_EQ(Text(IGMP::IDC_V1_TYPE), "1");  // a disabled row keeps its values
+        EXPECT_EQ(Text(IDC_IGMP_V1_TYPE), "1");  // a disabled row keeps its values
         Press(IDCANCEL);
     });
     EXPECT_EQ(headers.m_igmp.m_igmpVersion, 0);  // never read
 
     Show([&] {
         ChooseTab("IGMP");
-        Click(IGMP::IDC_IGMP_V2);
+        Click(IDC_IGMP_V2);
         LeavePage();
         Press(IDCANCEL);
     });
@@ -208,9 +200,9 @@ TEST_F(EnablingTest, TheIgmpVersionEnablesItsRowAndIsReadWhenThePageIsLeft) {
 
     Show([&] {
         ChooseTab("IGMP");
-        EXPECT_TRUE(Get<QRadioButton>(IGMP::IDC_IGMP_V2).isChecked());
+        EXPECT_TRUE(Get<QRadioButton>(IDC_IGMP_V2).isChecked());
         EXPECT_EQ(Enabled(rows), v2);
-        Click(IGMP::IDC_IGMP_V1);
+        Click(IDC_IGMP_V1);
         EXPECT_EQ(Enabled(rows), v1);
         Press(IDCANCEL);
     });

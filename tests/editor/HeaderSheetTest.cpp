@@ -29,7 +29,8 @@ TEST_F(HeaderSheetTest, ShowsTheNineTabsWithOkCancelAndHelpStartingOnMacEveryTim
         for (QAbstractButton* button : Window().findChild<QDialogButtonBox*>()->buttons())
             buttons.append(button->objectName());
         buttons.sort();
-        EXPECT_EQ(buttons, (QStringList{"id1", "id2", "id9"}));  // OK, Cancel, Help
+        EXPECT_EQ(buttons,
+                  (QStringList{ControlName(IDOK), ControlName(IDCANCEL), ControlName(IDHELP)}));
         EXPECT_EQ(CurrentCaption(), "MAC");
         ChooseTab("IGMP");
         Press(IDOK);
@@ -52,11 +53,9 @@ TEST_F(HeaderSheetTest, EveryPageIsBuiltFromItsFormAndFilledFromItsRecord) {
     headers.m_arp.m_operation = "2";
     headers.m_payload.m_length = "1500";
     const std::pair<int, const char*> shown[] = {
-        {CHeaderMacPage::IDC_VLAN_ID, "100"},   {CHeaderIPPage::IDC_TTL, "32"},
-        {CHeaderIP6Page::IDC_HOP_LIMIT, "255"}, {CHeaderUDPPage::IDC_SRC_PORT, "53"},
-        {CHeaderTCPPage::IDC_WINDOW, "8192"},   {CHeaderICMPPage::IDC_TYPE, "0"},
-        {CHeaderIGMPPage::IDC_V2_TYPE, "0x16"}, {CHeaderARPPage::IDC_OPERATION, "2"},
-        {CPayloadPage::IDC_LENGTH, "1500"},
+        {IDC_MAC_VLAN_ID, "100"},   {IDC_IP_TTL, "32"},       {IDC_IP6_HOP_LIMIT, "255"},
+        {IDC_SRC_PORT, "53"},       {IDC_TCP_WINDOW, "8192"}, {IDC_ICMP_TYPE, "0"},
+        {IDC_IGMP_V2_TYPE, "0x16"}, {IDC_ARP_OPERATION, "2"}, {IDC_PAYLOAD_LENGTH, "1500"},
     };
     Show([&] {
         for (int i = 0; i < kCaptions.size(); ++i) {
@@ -72,14 +71,14 @@ TEST_F(HeaderSheetTest, LeavingAPageStopsAtTheFirstRefusedValue) {
     MessageBoxAnswerer boxes;
     Show([&] {
         ChooseTab("IP");
-        Type(CHeaderIPPage::IDC_TOS, "0x10");
-        Type(CHeaderIPPage::IDC_SRC_INCREMENT, "a");
-        Type(CHeaderIPPage::IDC_DST_INCREMENT, "5");
-        Type(CHeaderIPPage::IDC_SRC_ADDR, "10.0.0.1");
+        Type(IDC_IP_TOS, "0x10");
+        Type(IDC_IP_SRC_INCREMENT, "a");
+        Type(IDC_IP_DST_INCREMENT, "5");
+        Type(IDC_IP_SRC_ADDR, "10.0.0.1");
         ChooseTab("UDP");
         EXPECT_EQ(boxes.Texts(), QStringList{"Please enter an integer."});
         EXPECT_EQ(CurrentCaption(), "IP");
-        EXPECT_EQ(Window().focusWidget(), &Get(CHeaderIPPage::IDC_SRC_INCREMENT));
+        EXPECT_EQ(Window().focusWidget(), &Get(IDC_IP_SRC_INCREMENT));
         Press(IDCANCEL);
     });
     // Read up to the refused value, nothing after it.
@@ -92,9 +91,9 @@ TEST_F(HeaderSheetTest, LeavingAPageStopsAtTheFirstRefusedValue) {
 TEST_F(HeaderSheetTest, CancelLosesOnlyTheEditsOfTheCurrentPage) {
     Show([&] {
         ChooseTab("UDP");
-        Type(CHeaderUDPPage::IDC_SRC_PORT, "53");
+        Type(IDC_SRC_PORT, "53");
         ChooseTab("TCP");
-        Type(CHeaderTCPPage::IDC_DST_PORT, "80");
+        Type(IDC_DST_PORT, "80");
         Press(IDCANCEL);
     });
     EXPECT_EQ(headers.m_udp.m_srcPort, "53");
@@ -104,12 +103,12 @@ TEST_F(HeaderSheetTest, CancelLosesOnlyTheEditsOfTheCurrentPage) {
 TEST_F(HeaderSheetTest, ReturningToAPageShowsTheRecordAgain) {
     Show([&] {
         ChooseTab("ICMP");
-        Type(CHeaderICMPPage::IDC_CODE, "3");
+        Type(IDC_ICMP_CODE, "3");
         ChooseTab("IGMP");
         headers.m_icmp.m_type = "11";  // as nothing but a load could
         ChooseTab("ICMP");
-        EXPECT_EQ(Get(CHeaderICMPPage::IDC_CODE).text(), "3");
-        EXPECT_EQ(Get(CHeaderICMPPage::IDC_TYPE).text(), "11");
+        EXPECT_EQ(Get(IDC_ICMP_CODE).text(), "3");
+        EXPECT_EQ(Get(IDC_ICMP_TYPE).text(), "11");
         Press(IDCANCEL);
     });
 }
@@ -118,11 +117,11 @@ TEST_F(HeaderSheetTest, OkReadsTheCurrentPageAndKeepsTheSheetOpenOnARefusedValue
     MessageBoxAnswerer boxes;
     const int result = Show([&] {
         ChooseTab("UDP");
-        Type(CHeaderUDPPage::IDC_DST_INCREMENT, "1x");
+        Type(IDC_DST_PORT_INCREMENT, "1x");
         Press(IDOK);
         EXPECT_EQ(boxes.Texts(), QStringList{"Please enter an integer."});
         ASSERT_TRUE(Window().isVisible());
-        Type(CHeaderUDPPage::IDC_DST_INCREMENT, "2");
+        Type(IDC_DST_PORT_INCREMENT, "2");
         Press(IDOK);
     });
     EXPECT_EQ(result, QDialog::Accepted);

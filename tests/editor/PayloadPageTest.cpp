@@ -16,8 +16,6 @@
 
 namespace {
 
-using Payload = CPayloadPage;
-
 class PayloadPageTest : public SheetDriver {
 protected:
     std::vector<uint8_t> Bytes() const {
@@ -29,18 +27,18 @@ protected:
 TEST_F(PayloadPageTest, DataEntrySwapsTheEnabledFieldsAndStaysSetOnCancel) {
     Show([&] {
         ChooseTab("PAYLOAD");
-        EXPECT_EQ(Text(Payload::IDC_LENGTH), "64");
-        EXPECT_TRUE(Get(Payload::IDC_LENGTH).isEnabled());
-        EXPECT_TRUE(Get<QWidget>(Payload::IDC_LENGTH_SPIN).isEnabled());
-        EXPECT_FALSE(Get<QCheckBox>(Payload::IDC_DATA_ENTRY).isChecked());
-        EXPECT_FALSE(Get<QPlainTextEdit>(Payload::IDC_DATA).isEnabled());
-        EXPECT_EQ(Get<QPlainTextEdit>(Payload::IDC_DATA).font(), FixedPitchFont());
+        EXPECT_EQ(Text(IDC_PAYLOAD_LENGTH), "64");
+        EXPECT_TRUE(Get(IDC_PAYLOAD_LENGTH).isEnabled());
+        EXPECT_TRUE(Get<QWidget>(IDC_PAYLOAD_LENGTH_SPIN).isEnabled());
+        EXPECT_FALSE(Get<QCheckBox>(IDC_PAYLOAD_DATA_ENTRY).isChecked());
+        EXPECT_FALSE(Get<QPlainTextEdit>(IDC_PAYLOAD_DATA).isEnabled());
+        EXPECT_EQ(Get<QPlainTextEdit>(IDC_PAYLOAD_DATA).font(), FixedPitchFont());
 
-        Click(Payload::IDC_DATA_ENTRY);
+        Click(IDC_PAYLOAD_DATA_ENTRY);
         EXPECT_EQ(headers.m_payload.m_dataEntry, 1);
-        EXPECT_FALSE(Get(Payload::IDC_LENGTH).isEnabled());
-        EXPECT_TRUE(Get<QPlainTextEdit>(Payload::IDC_DATA).isEnabled());
-        Type(Payload::IDC_DATA, "0102");
+        EXPECT_FALSE(Get(IDC_PAYLOAD_LENGTH).isEnabled());
+        EXPECT_TRUE(Get<QPlainTextEdit>(IDC_PAYLOAD_DATA).isEnabled());
+        Type(IDC_PAYLOAD_DATA, "0102");
         Press(IDCANCEL);
     });
     EXPECT_EQ(headers.m_payload.m_dataEntry, 1);
@@ -50,12 +48,12 @@ TEST_F(PayloadPageTest, DataEntrySwapsTheEnabledFieldsAndStaysSetOnCancel) {
 TEST_F(PayloadPageTest, EnterStartsANewLineAndOkConvertsTheTypedBytes) {
     const int result = Show([&] {
         ChooseTab("PAYLOAD");
-        Click(Payload::IDC_DATA_ENTRY);
-        Type(Payload::IDC_DATA, "0A 0B");
-        QTest::keyClick(&Get<QPlainTextEdit>(Payload::IDC_DATA), Qt::Key_Return);
-        QTest::keyClicks(&Get<QPlainTextEdit>(Payload::IDC_DATA), "FF");
+        Click(IDC_PAYLOAD_DATA_ENTRY);
+        Type(IDC_PAYLOAD_DATA, "0A 0B");
+        QTest::keyClick(&Get<QPlainTextEdit>(IDC_PAYLOAD_DATA), Qt::Key_Return);
+        QTest::keyClicks(&Get<QPlainTextEdit>(IDC_PAYLOAD_DATA), "FF");
         ASSERT_TRUE(Window().isVisible());
-        EXPECT_EQ(Text(Payload::IDC_DATA), "0a 0b\nff");
+        EXPECT_EQ(Text(IDC_PAYLOAD_DATA), "0a 0b\nff");
         Press(IDOK);
     });
     EXPECT_EQ(result, QDialog::Accepted);
@@ -69,7 +67,7 @@ struct FaultyPayload {
     QString message;
 };
 
-TEST_F(PayloadPageTest, AFaultyPayloadOnOkIsReportedAndKeepsTheSheetOpen) {
+TEST_F(PayloadPageTest, AFaultyPayloadOnOkIsReportedOnItsPageAndKeepsTheSheetOpen) {
     const FaultyPayload faults[] = {
         {"99999999999", nullptr, "数値を指定してください。"},
         {"-5", nullptr, "数値を指定してください。"},  // no negative number of bytes
@@ -82,20 +80,23 @@ TEST_F(PayloadPageTest, AFaultyPayloadOnOkIsReportedAndKeepsTheSheetOpen) {
         MessageBoxAnswerer boxes;
         const int result = Show([&] {
             ChooseTab("PAYLOAD");
-            Type(Payload::IDC_LENGTH, fault.length);
+            Type(IDC_PAYLOAD_LENGTH, fault.length);
             if (fault.data) {
-                Click(Payload::IDC_DATA_ENTRY);
-                Type(Payload::IDC_DATA, fault.data);
+                Click(IDC_PAYLOAD_DATA_ENTRY);
+                Type(IDC_PAYLOAD_DATA, fault.data);
             }
             ChooseTab("UDP");
+            // Reported on the page that holds the faulty text.
+            QString shownOn;
+            boxes.WhileShowing([&] { shownOn = CurrentCaption(); });
             Press(IDOK);
             EXPECT_EQ(boxes.Texts(), QStringList{fault.message});
+            EXPECT_EQ(shownOn, "PAYLOAD");
             ASSERT_TRUE(Window().isVisible());
-            EXPECT_EQ(CurrentCaption(), "UDP");
+            EXPECT_EQ(CurrentCaption(), "PAYLOAD");
 
             // Corrected, it converts again from nothing.
-            ChooseTab("PAYLOAD");
-            Type(fault.data ? Payload::IDC_DATA : Payload::IDC_LENGTH, "12");
+            Type(fault.data ? IDC_PAYLOAD_DATA : IDC_PAYLOAD_LENGTH, "12");
             Press(IDOK);
         });
         EXPECT_EQ(result, QDialog::Accepted);

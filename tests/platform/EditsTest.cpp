@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Controls.h"
 #include "EditValidator.h"
 #include "IpAddressEdit.h"
 #include "LowerCaseTextEdit.h"
@@ -139,12 +140,13 @@ TEST(SpinButton, StepsFromItsLastNumberWhenTheBuddyShowsNone) {
 
 TEST(SpinButton, ArrowKeysInAReadOnlyBuddyNamedBeforeItExists) {
     // As a .ui file may list the spin button before its buddy.
+    constexpr int kBuddy = 1123;
     Window window;
     auto* spin = window.Add<SpinButton>();
-    spin->setProperty("buddy", "id1123");
+    spin->setProperty("buddy", ControlName(kBuddy));
     spin->SetRange(0, 1);
     auto* buddy = window.Add<QLineEdit>();
-    buddy->setObjectName("id1123");
+    buddy->setObjectName(ControlName(kBuddy));
     buddy->setReadOnly(true);
     buddy->setText("0");
     ASSERT_TRUE(window.Show());
@@ -227,3 +229,37 @@ TEST(IpAddressEdit, BackspaceAtAFieldsStartGoesBack) {
 }
 
 }  // namespace
+
+struct IpPasteCase {
+    const char* clipboard;
+    int field;  // the field the paste goes into
+    QStringList expected;
+};
+
+TEST(IpAddressEdit, AWholeDottedAddressPastedIntoAnyFieldFillsAllFour) {
+    const QStringList before{"10", "20", "30", "40"};
+    const IpPasteCase cases[] = {
+        {"192.0.2.1", 0, {"192", "0", "2", "1"}},
+        {"198.51.100.7", 2, {"198", "51", "100", "7"}},
+        {" 203.0.113.255\n", 3, {"203", "0", "113", "255"}},
+        {"7", 1, {"10", "7", "30", "40"}},  // one field's number pastes as before
+        // Not a whole address: nothing changes.
+        {"192.0.2", 0, before},
+        {"192.0.2.256", 0, before},
+        {"192.0.2.1.5", 0, before},
+        {"192.0.2.x", 0, before},
+    };
+    for (const IpPasteCase& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        Window window;
+        auto* control = window.Add<IpAddressEdit>();
+        control->SetAddress(0x0A141E28);
+        ASSERT_TRUE(window.Show());
+        QApplication::clipboard()->setText(c.clipboard);
+        QLineEdit* field = control->findChildren<QLineEdit*>()[c.field];
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Fields(*control), c.expected);
+    }
+}

@@ -50,7 +50,7 @@ protected:
     void SetupUi(QWidget& page) override { m_ui.setupUi(&page); }
     void OnInitDialog() override {
         PropertyPage::OnInitDialog();
-        m_ui.id1057->SetRange(0, 15);
+        FindControl<SpinButton>(*GetWidget(), kSpin)->SetRange(0, 15);
         ++initialized;
     }
     void DoDataExchange(DataExchange& dx) override {
@@ -207,8 +207,11 @@ TEST_F(PropertySheetTest, ARefusedValueOrConfirmationKeepsTheSheetOpen) {
         Type(1, kNumber, "5");
         Press(IDOK);
         ASSERT_TRUE(Window().isVisible());
-        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        // The page that refused is shown, without its tab being read again.
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(Window().findChild<QTabBar*>()->currentIndex(), 0);
         EXPECT_EQ(pages[0].applied, 1);
+        EXPECT_EQ(pages[0].initialized, 1);
 
         pages[0].refuseApply = false;
         Press(IDOK);

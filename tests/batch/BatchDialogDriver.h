@@ -1,39 +1,18 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDialog>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "BatchLine.h"
 #include "Controls.h"
+#include "ModalScript.h"
 #include "resource.h"
-
-// Runs script in the next modal dialog of type Dialog, from that dialog's own
-// event loop: queue it before the click that opens the dialog. A script that
-// leaves the dialog open fails and closes it, so no test waits for ever.
-template <class Dialog>
-void InNextModal(std::function<void(Dialog&)> script) {
-    QTimer::singleShot(0, [script = std::move(script)] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "no modal " << Dialog::staticMetaObject.className();
-            return;
-        }
-        script(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << Dialog::staticMetaObject.className() << " is still open";
-            dialog->done(QDialog::Rejected);
-        }
-    });
-}
 
 inline void Click(const QWidget& dialog, int id) {
     QTest::mouseClick(FindControl<QAbstractButton>(dialog, id), Qt::LeftButton);

@@ -35,6 +35,8 @@ BatchStep BatchSequencer::RunFinished(SendOutcome outcome) {
             return EndBy(BatchEnd::InterfaceNotOpened);
         case SendOutcome::IntervalRefused:
             return EndBy(BatchEnd::RunNotSent);
+        case SendOutcome::InterfaceLost:
+            return EndBy(BatchEnd::InterfaceLost);
         case SendOutcome::Completed:
         case SendOutcome::Stopped:
             break;

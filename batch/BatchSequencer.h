@@ -11,6 +11,7 @@ enum class BatchEnd {
     NoRows,              // there was nothing to send
     RowNotRead,          // a listed file could not be read as a frame definition
     InterfaceNotOpened,  // no row would get out: the batch does not go on
+    InterfaceLost,       // the interface went away during a row: so would the next
     RunNotSent,          // a row's send refused its definition or did not start
 };
 

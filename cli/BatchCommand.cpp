@@ -76,6 +76,7 @@ int RunBatch(int argc, char** argv) {
             return kExitFailure;
         case BatchEnd::RowNotRead:
         case BatchEnd::InterfaceNotOpened:
+        case BatchEnd::InterfaceLost:
         case BatchEnd::RunNotSent:
             break;
     }

@@ -13,6 +13,7 @@ enum class Event {
     Sent,
     Stopped,
     OpenFailed,
+    Lost,
     Refused,
     NotStarted,
     NotRead,
@@ -56,6 +57,8 @@ BatchStep Apply(BatchSequencer& sequencer, Event event) {
             return sequencer.RunFinished(SendOutcome::Stopped);
         case Event::OpenFailed:
             return sequencer.RunFinished(SendOutcome::OpenFailed);
+        case Event::Lost:
+            return sequencer.RunFinished(SendOutcome::InterfaceLost);
         case Event::Refused:
             return sequencer.RunFinished(SendOutcome::IntervalRefused);
         case Event::NotStarted:
@@ -149,6 +152,13 @@ TEST(BatchSequencer, FollowsTheRulesOfABatch) {
          Send(0),
          {{Event::OpenFailed, End(BatchEnd::InterfaceNotOpened), State::Idle},
           {Event::Sent, kNothing, State::Idle}}},
+        {"an interface lost during a row ends a repeating batch",
+         {0, 0},
+         true,
+         Send(0),
+         {{Event::Sent, Wait(0), State::Pausing},
+          {Event::Elapsed, Send(1), State::Sending},
+          {Event::Lost, End(BatchEnd::InterfaceLost), State::Idle}}},
         {"a refused definition ends the batch",
          {0},
          true,

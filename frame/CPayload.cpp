@@ -60,6 +60,8 @@ int CPayload::ConvertHexText() {
         if (highNibble < 0) {
             highNibble = digit;
         } else {
+            if (static_cast<long long>(m_bytes.GetSize()) == kLargestPayload)
+                return DataTooLong;
             m_bytes.Add(static_cast<uint8_t>((highNibble << 4) | digit));
             highNibble = -1;
         }
@@ -87,6 +89,9 @@ const char* CPayload::GetConvertMessage(int result) {
             static_assert(kLargestFrameLength == 262144 && kLargestPayload == 262058);
             return "ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、"
                    "0から262058の範囲で指定してください。";
+        case DataTooLong:
+            return "ペイロードが大きすぎます。フレームが262144オクテットを超えないよう、"
+                   "262058バイト以下で指定してください。";
         default:
             return "";
     }

@@ -18,6 +18,7 @@ public:
         BadCharacter = -2,    // neither a hexadecimal digit nor white space
         OddDigitCount = -3,   // the last byte lacks its second digit
         LengthTooLarge = -4,  // more zero bytes than a frame can carry
+        DataTooLong = -5,     // more typed bytes than a frame can carry
     };
 
     std::string m_length = "64";
@@ -37,6 +38,10 @@ public:
 
     // The message for a failed ConvertToBytes.
     static const char* GetConvertMessage(int result);
+    // A payload no frame can carry: a loaded file that holds one is refused.
+    static bool ExceedsLargestFrame(int result) {
+        return result == LengthTooLarge || result == DataTooLong;
+    }
 
 private:
     int m_lastConvertResult = Converted;

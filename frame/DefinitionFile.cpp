@@ -39,7 +39,7 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
                                    /*partial=*/true);
     }
     const int payload = def.m_headers.m_payload.GetLastConvertResult();
-    if (payload == CPayload::LengthTooLarge)
+    if (CPayload::ExceedsLargestFrame(payload))
         return FileResult::Failure(CPayload::GetConvertMessage(payload), /*partial=*/true);
     return FileResult::Success();
 }

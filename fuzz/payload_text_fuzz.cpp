@@ -1,7 +1,8 @@
 // Any text as a payload: typed hexadecimal converts to the bytes its digit
-// pairs spell (up to the first fault), and a generated length gives that many
-// zero bytes or a refusal with none.
+// pairs spell (up to the first fault, and no more than a frame can carry), and
+// a generated length gives that many zero bytes or a refusal with none.
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,8 +10,11 @@
 #include <vector>
 
 #include "CPayload.h"
+#include "Layers.h"
 
 namespace {
+
+constexpr long long kLargestPayload = kLargestFrameLength - kLargestHeadersLength;
 
 int Nibble(char c) {
     if (c >= '0' && c <= '9')
@@ -44,6 +48,11 @@ void CheckTyped(const std::string& text) {
         expected.push_back(static_cast<uint8_t>(Nibble(digits[i]) << 4 | Nibble(digits[i + 1])));
     if (expectedResult == CPayload::Converted && digits.size() % 2 != 0)
         expectedResult = CPayload::OddDigitCount;
+    // The bound is met before any fault that follows it.
+    if (static_cast<long long>(expected.size()) > kLargestPayload) {
+        expected.resize(static_cast<size_t>(kLargestPayload));
+        expectedResult = CPayload::DataTooLong;
+    }
 
     const uint8_t* bytes = payload.m_bytes.GetData();
     if (result != expectedResult ||
@@ -56,14 +65,20 @@ void CheckGenerated(const std::string& length) {
     CPayload payload;
     payload.m_length = length;
     const int result = payload.ConvertToBytes();
+    errno = 0;
+    const long long expected = std::strtoll(length.c_str(), nullptr, 0);
+    const int expectedResult = errno != 0 || expected < 0 || expected > INT_MAX
+                                   ? CPayload::BadLength
+                               : expected > kLargestPayload ? CPayload::LengthTooLarge
+                                                            : CPayload::Converted;
+    if (result != expectedResult)
+        __builtin_trap();
     if (result != CPayload::Converted) {
-        if (result != CPayload::BadLength || payload.GetByteCount() != 0)
+        if (payload.GetByteCount() != 0)
             __builtin_trap();
         return;
     }
-    errno = 0;
-    const long long expected = std::strtoll(length.c_str(), nullptr, 0);
-    if (errno != 0 || payload.GetByteCount() != expected)
+    if (payload.GetByteCount() != expected)
         __builtin_trap();
     const uint8_t* bytes = payload.m_bytes.GetData();
     for (int i = 0; i < payload.GetByteCount(); ++i) {

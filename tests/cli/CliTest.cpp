@@ -156,6 +156,10 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
         {{"send", file, "-i", "qv0", "-c", "-1"}, "-c needs a frame count of 0 or more"},
         {{"send", file, "-i", "qv0", "-o", out}, "-o is not an option"},
         {{"send", file, "-i"}, "-i needs a value"},
+        {{"send", file, "-i", "qv0", "--rate"}, "--rate needs a value"},
+        {{"send", file, "-i", "qv0", "--rate", "0"}, "--rate needs a number of frames per second"},
+        {{"send", file, "-i", "qv0", "--rate", "fast"}, "--rate needs a number"},
+        {{"batch", list, "-i", "qv0", "--rate", "10"}, "--rate"},
         {{"pcap", file}, "-o"},
         {{"pcap", untilStopped, "-o", out}, "give the number of frames with -c"},
         {{"pcap", file, "-o", out, "-c", "0"}, "-c needs a frame count of 1 or more"},
@@ -351,6 +355,24 @@ TEST_F(CliTest, SendSendsTheRunOfTheFile) {
     const std::vector<Bytes>& frames = capture.Collect(4);
     ASSERT_EQ(frames.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i))) << i;
+}
+
+TEST_F(CliTest, SendByRateSendsTheCountAndPrintsTheAverage) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameDefinition def = MakeTestDefinition(3, 60000);
+    def.m_headers.m_udp.m_srcIncrement = 1;
+    const std::string file = Save("rate.qvf", def);
+    FrameCapture& capture = Capture();
+    // The rate overrides the file's minute-long interval.
+    const ChildOutcome outcome = RunChild(Cli({"send", file, "-i", "qv0", "--rate", "50"}));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_TRUE(HasFinalText(outcome.err, "3/3")) << outcome.err;
+    EXPECT_NE(outcome.err.find("平均"), std::string::npos) << outcome.err;
+
+    const std::vector<Bytes>& frames = capture.Collect(3);
+    ASSERT_EQ(frames.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i))) << i;
 }
 

@@ -313,7 +313,7 @@ TEST_F(DefinitionFileTest, NothingPastTheLargestDefinitionIsRead) {
     EXPECT_EQ(LoadDefinitionFile(path, loaded).message, "Unexpected file format.");
 }
 
-TEST_F(DefinitionFileTest, GeneratedPayloadBeyondTheLargestFrameIsRefused) {
+TEST_F(DefinitionFileTest, PayloadBeyondTheLargestFrameIsRefused) {
     const std::string path = PathOf("payload.qvf");
     for (const char* length : {"262059", "666000000", "2147483647"}) {
         FrameDefinition saved;
@@ -326,6 +326,14 @@ TEST_F(DefinitionFileTest, GeneratedPayloadBeyondTheLargestFrameIsRefused) {
         EXPECT_EQ(result.message, CPayload::GetConvertMessage(CPayload::LengthTooLarge));
         EXPECT_EQ(loaded.m_headers.m_payload.GetByteCount(), 0);
     }
+    FrameDefinition typed;
+    typed.m_headers.m_payload.m_dataEntry = 1;
+    typed.m_headers.m_payload.m_data = std::string(2 * 262059, '0');
+    ASSERT_TRUE(SaveDefinitionFile(path, typed).ok);
+    FrameDefinition loaded;
+    const FileResult result = LoadDefinitionFile(path, loaded);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, CPayload::GetConvertMessage(CPayload::DataTooLong));
     FrameDefinition largest;
     largest.m_headers.m_payload.m_length = "262058";
     ASSERT_TRUE(SaveDefinitionFile(path, largest).ok);

@@ -65,6 +65,14 @@ TEST(CPayload, LargestGeneratedLengthFillsTheLargestFrame) {
     payload.m_length = "262059";
     EXPECT_EQ(payload.ConvertToBytes(), CPayload::LengthTooLarge);
     EXPECT_EQ(payload.GetByteCount(), 0);
+
+    // Typed bytes have the same bound.
+    payload.m_dataEntry = 1;
+    payload.m_data = std::string(2 * 262058, 'a');
+    EXPECT_EQ(payload.ConvertToBytes(), CPayload::Converted);
+    EXPECT_EQ(def.GetFrameLength(), 262144);
+    payload.m_data += " 0b";
+    EXPECT_EQ(payload.ConvertToBytes(), CPayload::DataTooLong);
 }
 
 TEST(CPayload, OnApplyShowsTheMessageOfEachFailure) {

@@ -1,7 +1,10 @@
 #include "CCaptureFrames.h"
 
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include "Controls.h"
+#include "resource.h"
 #include "ui_CaptureFrames.h"
 
 CCaptureFrames::CCaptureFrames(const QString& fileName,
@@ -11,7 +14,7 @@ CCaptureFrames::CCaptureFrames(const QString& fileName,
     m_ui->fileLine->setText(
         QStringLiteral("%1: %2 フレーム").arg(fileName).arg(static_cast<qsizetype>(frames.size())));
 
-    QTreeWidget& list = *m_ui->id1140;
+    QTreeWidget& list = FrameList();
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(frames.size()));
     for (const CaptureFrameEntry& frame : frames) {
@@ -33,6 +36,10 @@ CCaptureFrames::CCaptureFrames(const QString& fileName,
 CCaptureFrames::~CCaptureFrames() = default;
 
 int CCaptureFrames::GetChosenFrame() const {
-    const QTreeWidgetItem* row = m_ui->id1140->currentItem();
+    const QTreeWidgetItem* row = FrameList().currentItem();
     return row != nullptr ? row->text(0).toInt() : 0;
+}
+
+QTreeWidget& CCaptureFrames::FrameList() const {
+    return *FindControl<QTreeWidget>(*this, IDC_CAPTURE_FRAME_LIST);
 }

@@ -6,6 +6,7 @@
 
 #include "CaptureImport.h"
 
+class QTreeWidget;
 namespace Ui {
 class CaptureFrames;
 }
@@ -23,5 +24,7 @@ public:
     int GetChosenFrame() const;
 
 private:
+    QTreeWidget& FrameList() const;
+
     std::unique_ptr<Ui::CaptureFrames> m_ui;
 };

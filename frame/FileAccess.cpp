@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -210,8 +211,13 @@ std::string FileErrorText(int errorNumber, const std::string& path, const char* 
         case EBUSY:
         case ETXTBSY:
             return Substitute("A sharing violation occurred while accessing %1.", path);
-        default:
-            return Substitute(fallback, path);
+        default: {
+            // No wording of its own: the system's reason goes beneath, with the
+            // file when the text does not name it.
+            const std::string text = Substitute(fallback, path);
+            const std::string subject = text.find(path) == std::string::npos ? path + ": " : "";
+            return text + "\n" + subject + std::strerror(errorNumber);
+        }
     }
 }
 

@@ -7,7 +7,8 @@
 
 // The user's wording of a failed file operation on path, from its errno, in
 // the standard phrases of the desktop platform ("%1 was not found." ...).
-// fallback is used for an errno that has no phrase of its own.
+// fallback, with the system's reason beneath, is used for an errno that has no
+// phrase of its own.
 std::string FileErrorText(int errorNumber, const std::string& path, const char* fallback);
 
 // What a file operation tells its caller: success, or the message for the user.

@@ -185,6 +185,9 @@ TEST(BatchRun, AListedFileThatCannotBeReadEndsTheRun) {
     BatchRun run;
     const BatchLine good = run.Row("good.qvf", MakeTestDefinition(1, 0), "");  // no pause
     const BatchLine truncated = {"cut.qvf", good.fullPath + ".cut", "0"};
+    // What a failed copy leaves: it used to send the previous row's frames again.
+    const BatchLine empty = {"empty.qvf", good.fullPath + ".empty", "0"};
+    std::ofstream(empty.fullPath, std::ios::binary).close();
     // The system's text, then the file and the reason beneath.
     const std::string missing =
         std::string(kOpenFailed) + "\n\n" + run.MissingRow("0").fullPath + " was not found.";
@@ -206,6 +209,7 @@ TEST(BatchRun, AListedFileThatCannotBeReadEndsTheRun) {
          {truncated, good},
          truncated.fullPath + "\nUnexpected file format.",
          0},
+        {"empty after a sent row", {good, empty}, empty.fullPath + "\nUnexpected file format.", 1},
     };
     for (const Case& c : cases) {
         FrameCapture capture(kCaptureDevice);

@@ -243,7 +243,8 @@ TEST_F(DefinitionFileTest, FailedSaveLeavesThePreviousFileIntact) {
         std::signal(SIGXFSZ, previousHandler);
 
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, "Failed to save document.") << linked;
+        EXPECT_EQ(result.message, "Failed to save document.\n" + path + ": File too large")
+            << linked;
         EXPECT_EQ(ReadBytes(path), before) << linked;
         if (linked) {
             EXPECT_EQ(ReadBytes(alias), before);
@@ -330,10 +331,10 @@ TEST_F(DefinitionFileTest, PayloadBeyondTheLargestFrameIsRefused) {
     typed.m_headers.m_payload.m_dataEntry = 1;
     typed.m_headers.m_payload.m_data = std::string(2 * 262059, '0');
     ASSERT_TRUE(SaveDefinitionFile(path, typed).ok);
-    FrameDefinition loaded;
-    const FileResult result = LoadDefinitionFile(path, loaded);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, CPayload::GetConvertMessage(CPayload::DataTooLong));
+    FrameDefinition typedLoaded;
+    const FileResult typedResult = LoadDefinitionFile(path, typedLoaded);
+    EXPECT_FALSE(typedResult.ok);
+    EXPECT_EQ(typedResult.message, CPayload::GetConvertMessage(CPayload::DataTooLong));
     FrameDefinition largest;
     largest.m_headers.m_payload.m_length = "262058";
     ASSERT_TRUE(SaveDefinitionFile(path, largest).ok);

@@ -55,8 +55,9 @@ FileResult SaveBatchList(const std::string& path, const std::vector<BatchLine>& 
     std::string text;
     for (const BatchLine& row : rows) {
         std::string line = BuildBatchLine(row);
-        line.insert(line.size() - 1, "\r");
+        line.pop_back();  // its line feed: the file's lines end in CR LF
         text += line;
+        text += "\r\n";
     }
     FileResult saved = WriteFileAtomically(path, text.data(), text.size(), kWriteFailure);
     if (!saved.ok)

@@ -43,9 +43,12 @@ bool ResolveTarget(const std::string& path, std::string& target, int& error) {
         }
         const std::string link(contents, static_cast<size_t>(length));
         const size_t slash = target.rfind('/');
-        target = link.starts_with('/') || slash == std::string::npos
-                     ? link
-                     : target.substr(0, slash + 1) + link;
+        if (link.starts_with('/') || slash == std::string::npos) {
+            target = link;
+        } else {
+            target.resize(slash + 1);  // a relative link is read from the link's folder
+            target += link;
+        }
     }
     error = ELOOP;
     return false;

@@ -15,8 +15,8 @@ FrameDefinition SteppedDefinition(int network, int transport, const char* payloa
     FrameDefinition def;
     def.m_networkLayer = network;
     def.m_transportLayer = transport;
-    def.m_headers.m_ip.m_srcAddr = 0x0A000001;
-    def.m_headers.m_ip.m_dstAddr = 0x0A000002;
+    def.m_headers.m_ip.m_srcAddr = 0xC6120001;  // 198.18.0.1, a benchmarking address
+    def.m_headers.m_ip.m_dstAddr = 0xC6120002;
     def.m_headers.m_ip.m_srcIncrement = 1;
     def.m_headers.m_ip.m_dstIncrement = 1;
     def.m_headers.m_udp.m_srcIncrement = 1;

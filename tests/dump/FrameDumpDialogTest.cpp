@@ -15,8 +15,8 @@ namespace {
 
 TEST(CFrameDump, ShowsTheLengthTheRulerAndTheDumpOfFrameZero) {
     FrameDefinition def;
-    def.m_headers.m_ip.m_srcAddr = 0x0A000001;
-    def.m_headers.m_ip.m_srcIncrement = 1;  // stepped fields show their starting value
+    def.m_headers.m_ip.m_srcAddr = 0xC0000201;  // 192.0.2.1
+    def.m_headers.m_ip.m_srcIncrement = 1;      // stepped fields show their starting value
     CFrameDump dialog(def, StandardErrorSink(), nullptr);
     EXPECT_EQ(dialog.windowTitle(), "フレーム表示");
     EXPECT_EQ(dialog.GetLengthLine(), "フレーム長 = 106 オクテット");

@@ -116,8 +116,8 @@ TEST(DeviceListTest, OnlyEthernetInterfacesAreOffered) {
 
 TEST(DeviceListTest, Ipv4AddressesInListOrder) {
     FakeDevices devices;
-    pcap_if* list = devices.Add("eth0", nullptr, {AF_INET6, 0, AF_INET}, "192.168.0.7");
-    EXPECT_EQ(DeviceIpv4Addresses(*list), std::vector<std::string>{"192.168.0.7"});
+    pcap_if* list = devices.Add("eth0", nullptr, {AF_INET6, 0, AF_INET}, "192.0.2.7");
+    EXPECT_EQ(DeviceIpv4Addresses(*list), std::vector<std::string>{"192.0.2.7"});
     FakeDevices none;
     EXPECT_TRUE(DeviceIpv4Addresses(*none.Add("eth0", nullptr, {AF_INET6})).empty());
 }

@@ -21,9 +21,9 @@ TEST(TestTrafficTest, FindsLiveAddressesInEveryLayout) {
              d.m_headers.m_ip.m_dstAddr = 0;
          },
          {}},
-        {"private source",
-         [](FrameDefinition& d) { d.m_headers.m_ip.m_srcAddr = 0x0A000001; },
-         {"source 10.0.0.1"}},
+        {"just past the benchmarking range",
+         [](FrameDefinition& d) { d.m_headers.m_ip.m_srcAddr = 0xC6140000; },
+         {"source 198.20.0.0"}},
         {"a step out of the range",
          [](FrameDefinition& d) { d.m_headers.m_ip.m_dstAddr = 0xC00001FF; },
          {"destination 192.0.1.255"}},
@@ -32,9 +32,9 @@ TEST(TestTrafficTest, FindsLiveAddressesInEveryLayout) {
              d.m_headers.m_mac.m_format = Ieee8023;
              d.m_headers.m_mac.m_llcSnap = {"aa", "aa", "03", "00", "00", "00", "08", "00"};
              d.m_headers.m_mac.m_tagged = 1;
-             d.m_headers.m_ip.m_dstAddr = 0xC0A80001;
+             d.m_headers.m_ip.m_dstAddr = 0xCB007201;
          },
-         {"destination 192.168.0.1"}},
+         {"destination 203.0.114.1"}},
         {"IPv6",
          [](FrameDefinition& d) {
              d.m_networkLayer = Ipv6;
@@ -46,9 +46,9 @@ TEST(TestTrafficTest, FindsLiveAddressesInEveryLayout) {
          [](FrameDefinition& d) {
              d.m_networkLayer = Arp;
              d.m_headers.m_arp.m_senderIp = 0xCB007101;
-             d.m_headers.m_arp.m_targetIp = 0xAC100001;
+             d.m_headers.m_arp.m_targetIp = 0xC6336501;
          },
-         {"target 172.16.0.1"}},
+         {"target 198.51.101.1"}},
     };
     for (const Case& c : cases) {
         FrameDefinition def = MakeTestDefinition(1, 0);

@@ -1,17 +1,15 @@
 #include "PcapWriter.h"
 
-#include <fcntl.h>
 #include <pcap/pcap.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "FileAccess.h"
 #include "FrameDefinition.h"
 #include "SendMessages.h"
 #include "UniqueMessageSink.h"
@@ -43,31 +41,6 @@ struct Output {
     int error = 0;
 };
 
-// Writing over a symbolic link replaces the file it points to, not the link;
-// through a dangling one, it creates the file the link names.
-std::string ResolveLink(const std::string& path) {
-    std::string target = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat info {};
-        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return target;
-        char resolved[PATH_MAX];
-        if (realpath(target.c_str(), resolved) != nullptr)
-            return resolved;
-        const ssize_t length = readlink(target.c_str(), resolved, sizeof resolved);
-        if (length <= 0)
-            return target;
-        const std::string named(resolved, static_cast<size_t>(length));
-        // A relative link names a file beside the link.
-        const size_t slash = target.rfind('/');
-        if (named[0] == '/' || slash == std::string::npos)
-            target = named;
-        else
-            target.replace(slash + 1, std::string::npos, named);
-    }
-    return target;
-}
-
 Output OpenOutput(const std::string& path) {
     Output output;
     if (path == "-") {
@@ -76,7 +49,12 @@ Output OpenOutput(const std::string& path) {
         output.error = errno;
         return output;
     }
-    output.target = ResolveLink(path);
+    // Over a symbolic link, the file it names is replaced, not the link.
+    int error = 0;
+    if (!ResolveTarget(path, output.target, error)) {
+        output.error = error;
+        return output;
+    }
     struct stat existing {};
     const bool replacing = stat(output.target.c_str(), &existing) == 0;
     if (replacing && S_ISDIR(existing.st_mode)) {
@@ -88,14 +66,7 @@ Output OpenOutput(const std::string& path) {
         output.error = errno;
         return output;
     }
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        output.temporary =
-            output.target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        fd = open(output.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd = CreateBeside(output.target, 0666, output.temporary);
     if (fd < 0) {
         output.error = errno;
         output.temporary.clear();

@@ -26,34 +26,6 @@ std::string Substitute(std::string_view pattern, const std::string& path) {
     return text;
 }
 
-// The file path names once its symbolic links are followed, also when the
-// last link dangles: saving through it creates the file it names. Relative
-// link contents count from the folder of the link.
-bool ResolveTarget(const std::string& path, std::string& target, int& error) {
-    target = path;
-    for (int hop = 0; hop < kLongestLinkChain; ++hop) {
-        struct stat info {};
-        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return true;
-        char contents[PATH_MAX];
-        const ssize_t length = readlink(target.c_str(), contents, sizeof contents);
-        if (length < 0 || length == static_cast<ssize_t>(sizeof contents)) {
-            error = length < 0 ? errno : ENAMETOOLONG;
-            return false;
-        }
-        const std::string link(contents, static_cast<size_t>(length));
-        const size_t slash = target.rfind('/');
-        if (link.starts_with('/') || slash == std::string::npos) {
-            target = link;
-        } else {
-            target.resize(slash + 1);  // a relative link is read from the link's folder
-            target += link;
-        }
-    }
-    error = ELOOP;
-    return false;
-}
-
 bool WriteAll(int fd, const void* bytes, size_t count) {
     const auto* next = static_cast<const char*>(bytes);
     while (count > 0) {
@@ -87,18 +59,6 @@ bool CopyRest(int from, int to) {
         if (!WriteAll(to, chunk, static_cast<size_t>(got)))
             return false;
     }
-}
-
-// A new file beside target, under a name no one else uses; -1 with errno set.
-int CreateBeside(const std::string& target, mode_t mode, std::string& name) {
-    static std::atomic<unsigned> serial{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-        const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
 }
 
 // Closes fd; false (errno set) when that or anything before it failed.
@@ -190,6 +150,42 @@ FileResult RewriteInPlace(const std::string& path, const std::string& target, co
 }
 
 }  // namespace
+
+bool ResolveTarget(const std::string& path, std::string& target, int& error) {
+    target = path;
+    for (int hop = 0; hop < kLongestLinkChain; ++hop) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;
+        char contents[PATH_MAX];
+        const ssize_t length = readlink(target.c_str(), contents, sizeof contents);
+        if (length < 0 || length == static_cast<ssize_t>(sizeof contents)) {
+            error = length < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        const std::string link(contents, static_cast<size_t>(length));
+        const size_t slash = target.rfind('/');
+        if (link.starts_with('/') || slash == std::string::npos) {
+            target = link;
+        } else {
+            target.resize(slash + 1);  // a relative link is read from the link's folder
+            target += link;
+        }
+    }
+    error = ELOOP;
+    return false;
+}
+
+int CreateBeside(const std::string& target, mode_t mode, std::string& name) {
+    static std::atomic<unsigned> serial{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+        const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
 
 std::string FileErrorText(int errorNumber, const std::string& path, const char* fallback) {
     switch (errorNumber) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,3 +41,13 @@ FileResult ReadFileStart(const std::string& path, size_t limit, std::vector<uint
 // place after a copy of its old contents is safe beside it.
 FileResult WriteFileAtomically(const std::string& path, const void* bytes, size_t count,
                                const char* failureText);
+
+// For writers of their own that replace a file the same way.
+// The file path names once its symbolic links are followed, also when the
+// last link dangles: writing through it creates the file it names. Relative
+// link contents count from the folder of the link. False, with the errno
+// value in error, when the chain cannot be followed.
+bool ResolveTarget(const std::string& path, std::string& target, int& error);
+// A new file beside target, open for reading and writing, under a name no one
+// else uses (returned in name); -1 with errno set.
+int CreateBeside(const std::string& target, mode_t mode, std::string& name);

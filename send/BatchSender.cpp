@@ -17,7 +17,7 @@ std::string RefusalText(int error) {
     return std::string("send: ") + std::strerror(error);
 }
 
-bool BatchSender::Open(pcap_t* handle, std::string& why) {
+bool BatchSender::Open(pcap_t* handle, const FrameSlots& slots, std::string& why) {
     const int socket = pcap_fileno(handle);
     const auto option = [socket](int name) {
         int value = -1;
@@ -38,15 +38,33 @@ bool BatchSender::Open(pcap_t* handle, std::string& why) {
     setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter);
     setsockopt(socket, SOL_PACKET, PACKET_QDISC_BYPASS, &on, sizeof on);
     m_socket = socket;
+
+    sockaddr_ll bound{};
+    socklen_t size = sizeof bound;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) == 0)
+        m_ring = TransmitRing::Open(bound.sll_ifindex, slots);
     return true;
 }
 
-BatchSender::Outcome BatchSender::Send(const FrameSlots& slots, size_t count) {
+BatchSender::Outcome BatchSender::Send(FrameSlots& slots, int64_t firstIndex, size_t count) {
+    size_t taken = 0;
+    if (m_ring) {
+        taken = m_ring->Send(slots, firstIndex, count);
+        if (taken == count)
+            return {count};
+        m_ring.reset();  // from the frame it refused on, each refusal is told
+    }
+    slots.Fill(firstIndex, count);
+    return SendMessages(slots, taken, count);
+}
+
+BatchSender::Outcome BatchSender::SendMessages(const FrameSlots& slots, size_t first,
+                                               size_t count) {
     if (m_messages.size() < count) {
         m_frames.resize(count);
         m_messages.resize(count);
     }
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = first; i < count; ++i) {
         m_frames[i] = {const_cast<uint8_t*>(slots.GetSlot(i)), slots.GetFrameLength()};
         m_messages[i] = {};
         m_messages[i].msg_hdr.msg_iov = &m_frames[i];
@@ -54,6 +72,7 @@ BatchSender::Outcome BatchSender::Send(const FrameSlots& slots, size_t count) {
     }
 
     Outcome outcome;
+    outcome.handed = first;  // the ring took those
     while (outcome.handed < count) {
         const int sent = sendmmsg(m_socket, &m_messages[outcome.handed],
                                   static_cast<unsigned>(count - outcome.handed), 0);

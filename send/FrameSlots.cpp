@@ -37,12 +37,14 @@ FrameSlots::FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink)
 void FrameSlots::Fill(int64_t firstIndex, size_t count) {
     if (m_way == Way::Constant)
         return;
-    for (size_t slot = 0; slot < count; ++slot) {
-        const auto index = static_cast<uint32_t>(firstIndex + static_cast<int64_t>(slot));
-        const std::span<uint8_t> frame(m_slots[slot], m_frameLength);
-        if (m_way == Way::Stepped)
-            m_stepper->Step(frame, index);
-        else
-            m_def.BuildFrame(static_cast<int>(index), frame, m_sink);
-    }
+    for (size_t slot = 0; slot < count; ++slot)
+        Make({m_slots[slot], m_frameLength}, firstIndex + static_cast<int64_t>(slot));
+}
+
+void FrameSlots::Make(std::span<uint8_t> frame, int64_t index) {
+    const auto wrapped = static_cast<uint32_t>(index);
+    if (m_way == Way::Stepped)
+        m_stepper->Step(frame, wrapped);
+    else if (m_way == Way::Built)
+        m_def.BuildFrame(static_cast<int>(wrapped), frame, m_sink);
 }

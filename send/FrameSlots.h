@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "FrameStepper.h"
@@ -30,6 +31,10 @@ public:
     // Makes slots 0 to count - 1 hold frames firstIndex, firstIndex + 1, ...
     // (frame indexes wrap at 2^32 as BuildFrame's do).
     void Fill(int64_t firstIndex, size_t count);
+
+    // Makes frame, which holds any frame of the definition, frame index: in
+    // place, as the slots are.
+    void Make(std::span<uint8_t> frame, int64_t index);
 
 private:
     FrameDefinition& m_def;

@@ -90,8 +90,8 @@ void SendBatches(BatchSender& sender, FrameSlots& slots, const RatePacer& pacer,
             const int64_t due = pacer.DueCount(RatePacer::Clock::now()) - result.framesSent;
             count = std::min(count, std::max<int64_t>(due, 1));
         }
-        slots.Fill(result.framesSent, static_cast<size_t>(count));
-        const BatchSender::Outcome sent = sender.Send(slots, static_cast<size_t>(count));
+        const BatchSender::Outcome sent =
+            sender.Send(slots, result.framesSent, static_cast<size_t>(count));
         if (sent.refused != 0)
             run.Refused(static_cast<int64_t>(sent.refused), RefusalText(sent.firstRefusal));
         if (sent.lost != 0)
@@ -162,7 +162,7 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     FrameSlots slots(definition, inBatches ? kBatchFrames : 1, uniqueSink);
     BatchSender sender;
     std::string why;
-    const bool batched = inBatches && sender.Open(handle, why);
+    const bool batched = inBatches && sender.Open(handle, slots, why);
 
     const std::string startText = StartText(std::time(nullptr));
     progress.Begin(frameCount, startText, length);

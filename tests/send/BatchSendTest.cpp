@@ -9,6 +9,8 @@
 #include <functional>
 #include <thread>
 
+#include "BatchSender.h"
+#include "FrameSlots.h"
 #include "NetworkNamespace.h"
 #include "SendMessages.h"
 #include "SendTestSupport.h"
@@ -142,6 +144,33 @@ TEST_F(BatchSendTest, RefusedFramesInBatchesAreCountedAsOneByOne) {
     EXPECT_EQ(result.framesRefused, 600);
     EXPECT_EQ(result.firstRefusal, "send: Message too long");
     EXPECT_NE(result.progressText.find("送信失敗 600"), std::string::npos) << result.progressText;
+}
+
+// The ring takes the frames the interface takes (MTU 1500: 1514 bytes with
+// the Ethernet header); a longer one goes where each refusal is told.
+TEST_F(BatchSendTest, TheRingTakesTheFramesTheInterfaceTakes) {
+    struct Case {
+        int payloadLength;  // after 42 bytes of headers
+        bool ring;
+    };
+    for (const Case c : {Case{18, true}, Case{1472, true}, Case{1473, false}}) {
+        char error[PCAP_ERRBUF_SIZE] = "";
+        pcap_t* handle = pcap_open_live(kSendDevice, 65535, 1, 1000, error);
+        ASSERT_NE(handle, nullptr) << error;
+        FrameDefinition def = MakeTestDefinition(0, 0, c.payloadLength);
+        FrameSlots slots(def, 256, m_sink);
+        BatchSender sender;
+        std::string why;
+        ASSERT_TRUE(sender.Open(handle, slots, why)) << why;
+        EXPECT_EQ(sender.UsesRing(), c.ring) << c.payloadLength;
+
+        const int64_t before = FramesArrived(kCaptureDevice);
+        const BatchSender::Outcome sent = sender.Send(slots, 0, 256);
+        EXPECT_EQ(sent.handed, 256u) << c.payloadLength;
+        EXPECT_EQ(sent.refused, c.ring ? 0u : 256u) << c.payloadLength;
+        EXPECT_EQ(FramesArrived(kCaptureDevice) - before, c.ring ? 256 : 0) << c.payloadLength;
+        pcap_close(handle);
+    }
 }
 
 // The "any" pseudo-device opens but has no raw Ethernet socket to batch on.

@@ -104,13 +104,16 @@ TEST_F(SendWorkerTest, ASteppedRunWithoutACountStopsInOrder) {
     EXPECT_EQ(result.outcome, SendOutcome::Stopped);
     EXPECT_GE(result.framesSent, 300);
 
-    // The peer drops frames when it falls behind, so only the order is checked.
-    int previous = -1;
+    // The peer drops frames when it falls behind, so only the order is
+    // checked. The source port wraps every 65536 frames, which a fast run
+    // passes before it sees the stop: each frame is taken as the first after
+    // the previous one with its port (frames 65536 apart are the same bytes).
+    int64_t previous = -1;
     for (const Bytes& frame : m_capture->Collect(0)) {
-        const int index = (frame[34] << 8 | frame[35]) - 1024;
-        ASSERT_GT(index, previous);
+        const int64_t sincePrevious = ((frame[34] << 8 | frame[35]) - 1024 - previous - 1) & 0xFFFF;
+        const int64_t index = previous + 1 + sincePrevious;
         ASSERT_LT(index, result.framesSent);
-        EXPECT_EQ(frame, BuiltFrame(def, index));
+        EXPECT_EQ(frame, BuiltFrame(def, static_cast<int>(index)));
         previous = index;
     }
 }

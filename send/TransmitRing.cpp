@@ -1,0 +1,188 @@
+#include "TransmitRing.h"
+
+#include <net/if.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "FrameSlots.h"
+
+namespace {
+
+// struct virtio_net_hdr of <linux/virtio_net.h>, which C++ cannot include (a
+// member there is named class): no offloads, and hdrLength bytes to copy.
+struct VnetHeader {
+    uint8_t flags = 0;
+    uint8_t gsoType = 0;
+    uint16_t hdrLength = 0;
+    uint16_t gsoSize = 0;
+    uint16_t checksumStart = 0;
+    uint16_t checksumOffset = 0;
+};
+static_assert(sizeof(VnetHeader) == 10);
+
+// Where a frame's bytes start in its ring frame (the kernel's own rule).
+constexpr size_t kDataOffset = TPACKET2_HDRLEN - sizeof(sockaddr_ll);
+constexpr size_t kVnetHeaderLength = sizeof(VnetHeader);
+constexpr size_t kEthernetHeaderLength = 14;
+// Four batches of short frames; fewer long ones, to keep the ring small.
+constexpr size_t kRingFrames = 1024;
+constexpr size_t kRingBytes = 4 << 20;
+constexpr size_t kBlockBytes = 64 << 10;
+constexpr int kWaitMs = 10;
+// A frame status with none of these bits set is free for the next request.
+constexpr uint32_t kBusy = TP_STATUS_SEND_REQUEST | TP_STATUS_SENDING | TP_STATUS_WRONG_FORMAT;
+// A requested frame the kernel has not taken (yet, or at all).
+constexpr uint32_t kNotTaken = TP_STATUS_SEND_REQUEST | TP_STATUS_WRONG_FORMAT;
+
+size_t RoundUp(size_t value, size_t step) {
+    return (value + step - 1) / step * step;
+}
+
+// The longest frame the interface takes, as the kernel checks a frame sent
+// on its own.
+size_t LongestFrame(int socket, int ifIndex) {
+    ifreq request{};
+    if (if_indextoname(static_cast<unsigned>(ifIndex), request.ifr_name) == nullptr ||
+        ioctl(socket, SIOCGIFMTU, &request) != 0 || request.ifr_mtu <= 0)
+        return 0;
+    return static_cast<size_t>(request.ifr_mtu) + kEthernetHeaderLength;
+}
+
+}  // namespace
+
+std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& slots) {
+    const size_t length = slots.GetFrameLength();
+    // The virtio-net header gives the length to copy in 16 bits.
+    if (length < kEthernetHeaderLength || length > UINT16_MAX)
+        return nullptr;
+    const int socket = ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return nullptr;
+    const auto fail = [socket]() -> std::unique_ptr<TransmitRing> {
+        close(socket);
+        return nullptr;
+    };
+    // The kernel does not check a frame that carries a virtio-net header
+    // against the interface's MTU: longer frames are left to the socket that
+    // refuses them one by one.
+    if (length > LongestFrame(socket, ifIndex))
+        return fail();
+
+    const int version = TPACKET_V2;
+    const int on = 1;
+    if (setsockopt(socket, SOL_PACKET, PACKET_VERSION, &version, sizeof version) != 0 ||
+        setsockopt(socket, SOL_PACKET, PACKET_VNET_HDR, &on, sizeof on) != 0)
+        return fail();
+    setsockopt(socket, SOL_PACKET, PACKET_QDISC_BYPASS, &on, sizeof on);  // best effort
+
+    Layout layout;
+    layout.frameSize = RoundUp(kDataOffset + kVnetHeaderLength + length, TPACKET_ALIGNMENT);
+    layout.blockSize =
+        RoundUp(std::max<size_t>(kBlockBytes / layout.frameSize, 1) * layout.frameSize,
+                static_cast<size_t>(sysconf(_SC_PAGESIZE)));
+    layout.framesPerBlock = layout.blockSize / layout.frameSize;
+    const size_t wanted = std::clamp<size_t>(kRingBytes / layout.frameSize, 1, kRingFrames);
+    layout.blockCount = (wanted + layout.framesPerBlock - 1) / layout.framesPerBlock;
+    const tpacket_req request{static_cast<unsigned>(layout.blockSize),
+                              static_cast<unsigned>(layout.blockCount),
+                              static_cast<unsigned>(layout.frameSize),
+                              static_cast<unsigned>(layout.blockCount * layout.framesPerBlock)};
+    if (setsockopt(socket, SOL_PACKET, PACKET_TX_RING, &request, sizeof request) != 0)
+        return fail();
+    sockaddr_ll address{};
+    address.sll_family = AF_PACKET;
+    address.sll_protocol = 0;  // receive nothing
+    address.sll_ifindex = ifIndex;
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return fail();
+    void* memory = mmap(nullptr, layout.blockSize * layout.blockCount, PROT_READ | PROT_WRITE,
+                        MAP_SHARED, socket, 0);
+    if (memory == MAP_FAILED)
+        return fail();
+
+    std::unique_ptr<TransmitRing> ring(
+        new TransmitRing(socket, static_cast<uint8_t*>(memory), layout, length));
+    // Every ring frame holds a frame from here on, so a constant one is
+    // never written again and a stepped one only where it steps.
+    VnetHeader vnet;
+    vnet.hdrLength = static_cast<uint16_t>(length);  // the whole frame, copied
+    for (size_t frame = 0; frame < ring->m_frameCount; ++frame) {
+        tpacket2_hdr& header = ring->Header(frame);
+        header.tp_len = static_cast<uint32_t>(sizeof vnet + length);
+        auto* data = reinterpret_cast<uint8_t*>(&header) + kDataOffset;
+        std::memcpy(data, &vnet, sizeof vnet);
+        std::memcpy(data + sizeof vnet, slots.GetSlot(0), length);
+    }
+    return ring;
+}
+
+TransmitRing::TransmitRing(int socket, uint8_t* memory, const Layout& layout, size_t frameLength)
+    : m_socket(socket),
+      m_memory(memory),
+      m_layout(layout),
+      m_frameCount(layout.framesPerBlock * layout.blockCount),
+      m_frameLength(frameLength) {}
+
+TransmitRing::~TransmitRing() {
+    munmap(m_memory, m_layout.blockSize * m_layout.blockCount);
+    close(m_socket);
+}
+
+tpacket2_hdr& TransmitRing::Header(size_t frame) const {
+    uint8_t* block = m_memory + frame / m_layout.framesPerBlock * m_layout.blockSize;
+    return *reinterpret_cast<tpacket2_hdr*>(block +
+                                            frame % m_layout.framesPerBlock * m_layout.frameSize);
+}
+
+uint32_t TransmitRing::Status(size_t frame) const {
+    return __atomic_load_n(&Header(frame).tp_status, __ATOMIC_ACQUIRE);
+}
+
+std::span<uint8_t> TransmitRing::Frame(size_t frame) const {
+    return {reinterpret_cast<uint8_t*>(&Header(frame)) + kDataOffset + kVnetHeaderLength,
+            m_frameLength};
+}
+
+void TransmitRing::WaitForRoom() const {
+    // The socket polls writable once its buffer has room; a ring full of
+    // frames still in flight can poll writable too, so do not spin on it.
+    pollfd writable{m_socket, POLLOUT, 0};
+    if (poll(&writable, 1, kWaitMs) > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+}
+
+size_t TransmitRing::Send(FrameSlots& slots, int64_t firstIndex, size_t count) {
+    const size_t first = m_next;
+    const auto ringFrame = [this, first](size_t slot) { return (first + slot) % m_frameCount; };
+    size_t requested = 0;
+    size_t taken = 0;
+    while (taken < count) {
+        while (requested < count && (Status(m_next) & kBusy) == 0) {
+            slots.Make(Frame(m_next), firstIndex + static_cast<int64_t>(requested));
+            __atomic_store_n(&Header(m_next).tp_status, TP_STATUS_SEND_REQUEST, __ATOMIC_RELEASE);
+            m_next = (m_next + 1) % m_frameCount;
+            ++requested;
+        }
+        // Without waiting: a full buffer ends the call with EAGAIN and
+        // leaves the rest requested.
+        const bool refused = sendto(m_socket, nullptr, 0, MSG_DONTWAIT, nullptr, 0) < 0 &&
+                             errno != EAGAIN && errno != EINTR;
+        const size_t before = taken;
+        while (taken < requested && (Status(ringFrame(taken)) & kNotTaken) == 0)
+            ++taken;
+        if (refused)
+            break;
+        if (taken == before)
+            WaitForRoom();
+    }
+    return taken;
+}

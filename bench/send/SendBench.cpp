@@ -5,8 +5,10 @@
 // root; run it under taskset so that every program shares one CPU.
 #include <fcntl.h>
 #include <pcap/pcap.h>
+#include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,14 +105,24 @@ ProgramRun RunProgram(std::vector<std::string> args) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return run;
+    // The end is seen as it happens, not at the next sample: a run of 131072
+    // frames lasts under 100 ms, and sleeping 10 ms between looks made its
+    // time a multiple of 10 ms.
+    const auto exited = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    pollfd end{exited, POLLIN, 0};
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, WNOHANG, &usage) == 0) {
         if (const long kb = ResidentKb(pid))
             run.residentKb.push_back(kb);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (exited < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        else
+            poll(&end, 1, 10);
     }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (exited >= 0)
+        close(exited);
     run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.maxResidentKb = usage.ru_maxrss;

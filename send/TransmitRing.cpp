@@ -5,11 +5,13 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -38,6 +40,7 @@ constexpr size_t kRingFrames = 1024;
 constexpr size_t kRingBytes = 4 << 20;
 constexpr size_t kBlockBytes = 64 << 10;
 constexpr int kWaitMs = 10;
+constexpr std::chrono::microseconds kInFlightWait{20};
 // A frame status with none of these bits set is free for the next request.
 constexpr uint32_t kBusy = TP_STATUS_SEND_REQUEST | TP_STATUS_SENDING | TP_STATUS_WRONG_FORMAT;
 // A requested frame the kernel has not taken (yet, or at all).
@@ -57,12 +60,22 @@ size_t LongestFrame(int socket, int ifIndex) {
     return static_cast<size_t>(request.ifr_mtu) + kEthernetHeaderLength;
 }
 
+// A ring reads the virtio-net header from Linux 4.13 on; before, it would
+// send the header as the frame's first bytes.
+bool RingReadsVnetHeader() {
+    utsname system{};
+    int major = 0;
+    int minor = 0;
+    return uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&
+           (major > 4 || (major == 4 && minor >= 13));
+}
+
 }  // namespace
 
 std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& slots) {
     const size_t length = slots.GetFrameLength();
     // The virtio-net header gives the length to copy in 16 bits.
-    if (length < kEthernetHeaderLength || length > UINT16_MAX)
+    if (length < kEthernetHeaderLength || length > UINT16_MAX || !RingReadsVnetHeader())
         return nullptr;
     const int socket = ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0);
     if (socket < 0)
@@ -152,12 +165,14 @@ std::span<uint8_t> TransmitRing::Frame(size_t frame) const {
             m_frameLength};
 }
 
-void TransmitRing::WaitForRoom() const {
-    // The socket polls writable once its buffer has room; a ring full of
-    // frames still in flight can poll writable too, so do not spin on it.
-    pollfd writable{m_socket, POLLOUT, 0};
-    if (poll(&writable, 1, kWaitMs) > 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(20));
+void TransmitRing::WaitForRoom(bool bufferFull) const {
+    if (bufferFull) {
+        pollfd writable{m_socket, POLLOUT, 0};
+        poll(&writable, 1, kWaitMs);
+    } else {
+        // Every ring frame is still on its way out: nothing to poll for.
+        std::this_thread::sleep_for(kInFlightWait);
+    }
 }
 
 size_t TransmitRing::Send(FrameSlots& slots, int64_t firstIndex, size_t count) {
@@ -172,17 +187,16 @@ size_t TransmitRing::Send(FrameSlots& slots, int64_t firstIndex, size_t count) {
             m_next = (m_next + 1) % m_frameCount;
             ++requested;
         }
-        // Without waiting: a full buffer ends the call with EAGAIN and
-        // leaves the rest requested.
-        const bool refused = sendto(m_socket, nullptr, 0, MSG_DONTWAIT, nullptr, 0) < 0 &&
-                             errno != EAGAIN && errno != EINTR;
+        // Without waiting: a full socket buffer ends the call with EAGAIN
+        // and leaves the rest requested.
+        const int error = sendto(m_socket, nullptr, 0, MSG_DONTWAIT, nullptr, 0) < 0 ? errno : 0;
         const size_t before = taken;
         while (taken < requested && (Status(ringFrame(taken)) & kNotTaken) == 0)
             ++taken;
-        if (refused)
+        if (error != 0 && error != EAGAIN && error != EINTR)
             break;
         if (taken == before)
-            WaitForRoom();
+            WaitForRoom(error == EAGAIN);
     }
     return taken;
 }

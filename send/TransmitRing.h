@@ -49,7 +49,8 @@ private:
     tpacket2_hdr& Header(size_t frame) const;
     std::span<uint8_t> Frame(size_t frame) const;
     uint32_t Status(size_t frame) const;
-    void WaitForRoom() const;
+    // Waits for the socket's buffer to drain, or for ring frames to leave.
+    void WaitForRoom(bool bufferFull) const;
 
     int m_socket;
     uint8_t* m_memory;

@@ -123,6 +123,26 @@ protected:
         return *m_capture;
     }
 
+    // The frames of an Ethernet pcap file, with their times in microseconds.
+    static std::vector<Bytes> ReadPcap(const std::string& path, std::vector<long>* micros = nullptr) {
+        std::vector<Bytes> frames;
+        char error[PCAP_ERRBUF_SIZE];
+        pcap_t* read = pcap_open_offline(path.c_str(), error);
+        EXPECT_NE(read, nullptr) << error;
+        if (read == nullptr)
+            return frames;
+        EXPECT_EQ(pcap_datalink(read), DLT_EN10MB);
+        pcap_pkthdr* header = nullptr;
+        const u_char* bytes = nullptr;
+        while (pcap_next_ex(read, &header, &bytes) == 1) {
+            frames.emplace_back(bytes, bytes + header->caplen);
+            if (micros != nullptr)
+                micros->push_back(header->ts.tv_sec * 1000000L + header->ts.tv_usec);
+        }
+        pcap_close(read);
+        return frames;
+    }
+
     static std::vector<std::string> Cli(std::vector<std::string> args) {
         args.insert(args.begin(), QV_CLI_PATH);
         return args;
@@ -208,19 +228,8 @@ TEST_F(CliTest, PcapWritesTheFramesOfARun) {
     const ChildOutcome outcome = RunChild(Cli({"pcap", file, "-o", out, "-t", "250"}));
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
 
-    char error[PCAP_ERRBUF_SIZE];
-    pcap_t* read = pcap_open_offline(out.c_str(), error);
-    ASSERT_NE(read, nullptr) << error;
-    EXPECT_EQ(pcap_datalink(read), DLT_EN10MB);
-    pcap_pkthdr* header = nullptr;
-    const u_char* bytes = nullptr;
-    std::vector<Bytes> frames;
     std::vector<long> micros;
-    while (pcap_next_ex(read, &header, &bytes) == 1) {
-        frames.emplace_back(bytes, bytes + header->caplen);
-        micros.push_back(header->ts.tv_sec * 1000000L + header->ts.tv_usec);
-    }
-    pcap_close(read);
+    const std::vector<Bytes> frames = ReadPcap(out, &micros);
     ASSERT_EQ(frames.size(), 3u);  // the file's count
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i)));
@@ -374,6 +383,42 @@ TEST_F(CliTest, SendByRateSendsTheCountAndPrintsTheAverage) {
     ASSERT_EQ(frames.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i))) << i;
+}
+
+// At full speed, stepped frames run through the transmit ring many times
+// over; the peer may drop some, so each frame that arrives is matched by its
+// source port with the export's frame of that index.
+TEST_F(CliTest, AFullSpeedSendIsTheExportFrameForFrame) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    constexpr int kFrames = 20000;
+    FrameDefinition def = MakeTestDefinition(kFrames, 0);
+    def.m_headers.m_ip.m_srcAddr = 0xC6120001;  // 198.18.0.1
+    def.m_headers.m_ip.m_dstAddr = 0xC6130001;  // 198.19.0.1
+    def.m_headers.m_ip.m_srcIncrement = 1;
+    def.m_headers.m_ip.m_dstIncrement = 3;
+    def.m_headers.m_udp.m_srcIncrement = 1;
+    def.m_headers.m_udp.m_dstIncrement = -7;
+    const std::string file = Save("fast.qvf", def);
+    const std::string exported = TempPath("fast.pcap");
+    ASSERT_EQ(RunChild(Cli({"pcap", file, "-o", exported})).exitCode, 0);
+    const std::vector<Bytes> expected = ReadPcap(exported);
+    ASSERT_EQ(expected.size(), static_cast<size_t>(kFrames));
+
+    FrameCapture capture(kCaptureDevice, 128);  // room for most of the run
+    ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+    const ChildOutcome outcome = RunChild(Cli({"send", file, "-i", "qv0"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::vector<Bytes>& frames = capture.Collect(kFrames, std::chrono::seconds(2));
+    EXPECT_GT(frames.size(), kFrames / 10u);
+    int previous = -1;
+    for (const Bytes& frame : frames) {
+        ASSERT_EQ(frame.size(), 60u);
+        const int index = (frame[34] << 8 | frame[35]) - 1024;
+        ASSERT_GT(index, previous) << "out of order";
+        ASSERT_LT(index, kFrames);
+        ASSERT_EQ(frame, expected[static_cast<size_t>(index)]) << "frame " << index;
+        previous = index;
+    }
 }
 
 TEST_F(CliTest, SendFailuresExitWithOneAndSendNothing) {

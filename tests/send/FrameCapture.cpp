@@ -7,14 +7,14 @@
 
 #include "TestTraffic.h"
 
-FrameCapture::FrameCapture(const char* device) {
+FrameCapture::FrameCapture(const char* device, int snapLength) {
     char error[PCAP_ERRBUF_SIZE] = "";
     m_handle = pcap_create(device, error);
     if (m_handle == nullptr) {
         m_error = error;
         return;
     }
-    pcap_set_snaplen(m_handle, 65535);
+    pcap_set_snaplen(m_handle, snapLength);
     pcap_set_promisc(m_handle, 1);
     pcap_set_immediate_mode(m_handle, 1);
     pcap_set_buffer_size(m_handle, 8 << 20);

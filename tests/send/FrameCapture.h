@@ -16,7 +16,10 @@ inline constexpr uint8_t kTestSource[6] = {0x02, 0x51, 0x56, 0x00, 0x00, 0x01};
 // Captures the frames arriving on a device, opened before anything is sent.
 class FrameCapture {
 public:
-    explicit FrameCapture(const char* device);
+    // Frames are kept up to snapLength bytes; the kernel's buffer holds
+    // 8 MiB / snapLength of them (rounded up to its slot size) before the
+    // first is read.
+    explicit FrameCapture(const char* device, int snapLength = 65535);
     ~FrameCapture();
     FrameCapture(const FrameCapture&) = delete;
     FrameCapture& operator=(const FrameCapture&) = delete;

@@ -57,5 +57,5 @@ private:
     Layout m_layout;
     size_t m_frameCount;
     size_t m_frameLength;
-    size_t m_next = 0;                  // the ring frame the next batch starts at
+    size_t m_next = 0;  // the ring frame the next batch starts at
 };

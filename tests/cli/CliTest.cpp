@@ -124,7 +124,8 @@ protected:
     }
 
     // The frames of an Ethernet pcap file, with their times in microseconds.
-    static std::vector<Bytes> ReadPcap(const std::string& path, std::vector<long>* micros = nullptr) {
+    static std::vector<Bytes> ReadPcap(const std::string& path,
+                                       std::vector<long>* micros = nullptr) {
         std::vector<Bytes> frames;
         char error[PCAP_ERRBUF_SIZE];
         pcap_t* read = pcap_open_offline(path.c_str(), error);

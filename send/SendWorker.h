@@ -21,8 +21,8 @@ struct SendOptions {
 
 // One send run on the calling thread: opens deviceName and sends the frames
 // of definition (stepped ones moved on per frame). Back to back or by rate,
-// frames leave in batches through the opened socket, and stop is tested
-// before every batch; paced by the interval, one at a time with stop tested
+// frames leave in batches (BatchSender), and stop is tested before every
+// batch; paced by the interval, one at a time with stop tested
 // before every frame. Messages raised while building a frame go to sink, each
 // distinct text once. The caller clears stop beforehand. A run whose
 // interface goes away ends by itself.

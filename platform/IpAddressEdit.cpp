@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 
+#include "PasteMenu.h"
 #include "PastedAddress.h"
 
 namespace {
@@ -85,23 +87,33 @@ void IpAddressEdit::OnFieldEdited(int index) {
         FocusField(index + 1, SelectAll);
 }
 
+bool IpAddressEdit::PasteAddress() {
+    const auto address = ParsePastedIpv4(QApplication::clipboard()->text());
+    if (!address)
+        return false;
+    SetAddress(*address);
+    FocusField(3, AtEnd);
+    return true;
+}
+
 bool IpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QFrame::eventFilter(watched, event);
     const auto found = std::find(m_fields.begin(), m_fields.end(), watched);
-    if (found == m_fields.end())
+    if (found == m_fields.end() ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu))
         return QFrame::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Paste)) {
-        if (const auto address = ParsePastedIpv4(QApplication::clipboard()->text())) {
-            SetAddress(*address);
-            FocusField(3, AtEnd);
-            return true;
-        }
-        return QFrame::eventFilter(watched, event);
+    QLineEdit* field = *found;
+    if (event->type() == QEvent::ContextMenu) {
+        ShowContextMenuWithPaste(*field, static_cast<QContextMenuEvent*>(event)->globalPos(),
+                                 [this, field] {
+                                     if (!PasteAddress())
+                                         field->paste();
+                                 });
+        return true;
     }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste))
+        return PasteAddress() || QFrame::eventFilter(watched, event);
     const int index = static_cast<int>(found - m_fields.begin());
-    const QLineEdit* field = *found;
     const bool atStart = field->cursorPosition() == 0 && !field->hasSelectedText();
     const bool atEnd = field->cursorPosition() == field->text().size() && !field->hasSelectedText();
     switch (key->key()) {

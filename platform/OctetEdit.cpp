@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPointer>
 
 #include <vector>
 
 #include "EditValidator.h"
+#include "PasteMenu.h"
 #include "PastedAddress.h"
 
 OctetEdit::OctetEdit(QWidget* parent) : QLineEdit(parent) {
@@ -15,15 +17,25 @@ OctetEdit::OctetEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new EditValidator(EditValidator::LowerCase, 2, this));
 }
 
+bool OctetEdit::PasteOctets() {
+    const QStringList octets = SplitPastedOctets(QApplication::clipboard()->text());
+    if (octets.isEmpty())
+        return false;
+    emit OctetsPasted(octets);
+    return true;
+}
+
 void OctetEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        const QStringList octets = SplitPastedOctets(QApplication::clipboard()->text());
-        if (!octets.isEmpty()) {
-            emit OctetsPasted(octets);
-            return;
-        }
-    }
+    if (event->matches(QKeySequence::Paste) && !isReadOnly() && PasteOctets())
+        return;
     QLineEdit::keyPressEvent(event);
+}
+
+void OctetEdit::contextMenuEvent(QContextMenuEvent* event) {
+    ShowContextMenuWithPaste(*this, event->globalPos(), [this] {
+        if (!PasteOctets())
+            paste();
+    });
 }
 
 void JoinOctetRow(std::span<OctetEdit* const> row) {

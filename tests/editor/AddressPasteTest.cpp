@@ -1,5 +1,6 @@
-// A whole address pasted with Ctrl+V into one octet of a row fills the row,
-// as users of other network tools expect; a single octet pastes as before.
+// A whole address pasted with Ctrl+V or the context menu into one octet of a
+// row fills the row, as users of other network tools expect; a single octet
+// pastes as before.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include <span>
 
+#include "ContextMenuPaste.h"
 #include "SheetDriver.h"
 #include "resource.h"
 
@@ -30,12 +32,15 @@ protected:
         return texts;
     }
 
-    void Paste(int id, const QString& text) {
+    void Paste(int id, const QString& text, bool fromMenu = false) {
         QApplication::clipboard()->setText(text);
         QLineEdit& edit = Get(id);
         edit.setFocus(Qt::MouseFocusReason);
         edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        if (fromMenu)
+            PasteFromContextMenu(edit);
+        else
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     }
 };
 
@@ -62,29 +67,33 @@ TEST_F(AddressPasteTest, AWholeAddressFillsItsRowAndNothingElse) {
         {"0011.2233.445", "MAC", Mac::kSrcAddr, 2, {}},
     };
     headers.m_mac.m_format = 1;  // LLC/SNAP enabled
-    for (const PasteCase& c : cases) {
-        SCOPED_TRACE(c.clipboard);
-        Show([&] {
-            ChooseTab(c.tab);
-            const QStringList before = Row(c.row);
-            Paste(c.row[c.box], c.clipboard);
-            EXPECT_EQ(Row(c.row), c.expected.isEmpty() ? before : c.expected);
-            Press(IDCANCEL);
-        });
+    for (const bool fromMenu : {false, true}) {
+        for (const PasteCase& c : cases) {
+            SCOPED_TRACE(std::string(c.clipboard) + (fromMenu ? ", from the menu" : ", Ctrl+V"));
+            Show([&] {
+                ChooseTab(c.tab);
+                const QStringList before = Row(c.row);
+                Paste(c.row[c.box], c.clipboard, fromMenu);
+                EXPECT_EQ(Row(c.row), c.expected.isEmpty() ? before : c.expected);
+                Press(IDCANCEL);
+            });
+        }
     }
 }
 
 TEST_F(AddressPasteTest, ASingleOctetPastesIntoItsBoxAlone) {
-    Show([&] {
-        const QStringList before = Row(CHeaderMacPage::kDstAddr);
-        Paste(IDC_MAC_DST_ADDR3, "0A");
-        QStringList expected = before;
-        expected[2] = "0a";
-        EXPECT_EQ(Row(CHeaderMacPage::kDstAddr), expected);
-        LeavePage();
-        Press(IDCANCEL);
-    });
-    EXPECT_EQ(headers.m_mac.m_dstAddr[2], "0a");
+    for (const bool fromMenu : {false, true}) {
+        Show([&] {
+            const QStringList before = Row(CHeaderMacPage::kDstAddr);
+            Paste(IDC_MAC_DST_ADDR3, fromMenu ? "0B" : "0A");
+            QStringList expected = before;
+            expected[2] = fromMenu ? "0b" : "0a";
+            EXPECT_EQ(Row(CHeaderMacPage::kDstAddr), expected);
+            LeavePage();
+            Press(IDCANCEL);
+        });
+        EXPECT_EQ(headers.m_mac.m_dstAddr[2], fromMenu ? "0b" : "0a");
+    }
 }
 
 TEST_F(AddressPasteTest, APastedRowReachesTheRecord) {

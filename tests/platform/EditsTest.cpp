@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ContextMenuPaste.h"
 #include "Controls.h"
 #include "EditValidator.h"
 #include "IpAddressEdit.h"
@@ -249,17 +250,22 @@ TEST(IpAddressEdit, AWholeDottedAddressPastedIntoAnyFieldFillsAllFour) {
         {"192.0.2.1.5", 0, before},
         {"192.0.2.x", 0, before},
     };
-    for (const IpPasteCase& c : cases) {
-        SCOPED_TRACE(c.clipboard);
-        Window window;
-        auto* control = window.Add<IpAddressEdit>();
-        control->SetAddress(0x0A141E28);
-        ASSERT_TRUE(window.Show());
-        QApplication::clipboard()->setText(c.clipboard);
-        QLineEdit* field = control->findChildren<QLineEdit*>()[c.field];
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(Fields(*control), c.expected);
+    for (const bool fromMenu : {false, true}) {
+        for (const IpPasteCase& c : cases) {
+            SCOPED_TRACE(std::string(c.clipboard) + (fromMenu ? ", from the menu" : ", Ctrl+V"));
+            Window window;
+            auto* control = window.Add<IpAddressEdit>();
+            control->SetAddress(0x0A141E28);
+            ASSERT_TRUE(window.Show());
+            QApplication::clipboard()->setText(c.clipboard);
+            QLineEdit* field = control->findChildren<QLineEdit*>()[c.field];
+            field->setFocus();
+            field->selectAll();
+            if (fromMenu)
+                PasteFromContextMenu(*field);
+            else
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(Fields(*control), c.expected);
+        }
     }
 }

@@ -1,8 +1,7 @@
 #include "CPayloadPage.h"
 
-#include <climits>
-
 #include "FixedPitchFont.h"
+#include "Layers.h"
 #include "MessageBoxSink.h"
 #include "resource.h"
 #include "ui_PagePayload.h"
@@ -38,7 +37,7 @@ bool CPayloadPage::OnApply() {
 void CPayloadPage::OnInitDialog() {
     // The payload bytes stay as they are until the sheet is confirmed.
     RecordPage::OnInitDialog();
-    SetRange(IDC_PAYLOAD_LENGTH_SPIN, 0, INT_MAX);
+    SetRange(IDC_PAYLOAD_LENGTH_SPIN, 0, kLargestPayloadLength);
     EnableForDataEntry(m_record.m_dataEntry);
     // So that hexadecimal columns line up.
     GetControl(IDC_PAYLOAD_DATA)->setFont(FixedPitchFont());

@@ -10,9 +10,6 @@
 
 namespace {
 
-// With the largest headers the frame still stays within its bound.
-constexpr long long kLargestPayload = kLargestFrameLength - kLargestHeadersLength;
-
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -42,7 +39,7 @@ int CPayload::GenerateZeros() {
     const long long length = std::strtoll(m_length.c_str(), nullptr, 0);
     if (errno == ERANGE || length < 0 || length > INT_MAX)
         return BadLength;
-    if (length > kLargestPayload)
+    if (length > kLargestPayloadLength)
         return LengthTooLarge;
     m_bytes.AppendZeros(static_cast<size_t>(length));
     return Converted;
@@ -60,7 +57,7 @@ int CPayload::ConvertHexText() {
         if (highNibble < 0) {
             highNibble = digit;
         } else {
-            if (static_cast<long long>(m_bytes.GetSize()) == kLargestPayload)
+            if (static_cast<long long>(m_bytes.GetSize()) == kLargestPayloadLength)
                 return DataTooLong;
             m_bytes.Add(static_cast<uint8_t>((highNibble << 4) | digit));
             highNibble = -1;
@@ -86,7 +83,7 @@ const char* CPayload::GetConvertMessage(int result) {
         case OddDigitCount:
             return "バイトを構成する文字数が足りません。1バイト2文字で指定してください。";
         case LengthTooLarge:
-            static_assert(kLargestFrameLength == 262144 && kLargestPayload == 262058);
+            static_assert(kLargestFrameLength == 262144 && kLargestPayloadLength == 262058);
             return "ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、"
                    "0から262058の範囲で指定してください。";
         case DataTooLong:

@@ -32,3 +32,5 @@ enum MacFormat : int { Dix = 0, Ieee8023 = 1 };
 inline constexpr int kLargestHeadersLength = 26 + 40 + 20;
 // No frame is longer: libpcap's largest snapshot, and far beyond any link.
 inline constexpr int kLargestFrameLength = 262144;
+// The longest payload any layer choice can carry within that.
+inline constexpr int kLargestPayloadLength = kLargestFrameLength - kLargestHeadersLength;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr long long kLargestPayload = kLargestFrameLength - kLargestHeadersLength;
-
 int Nibble(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -49,8 +47,8 @@ void CheckTyped(const std::string& text) {
     if (expectedResult == CPayload::Converted && digits.size() % 2 != 0)
         expectedResult = CPayload::OddDigitCount;
     // The bound is met before any fault that follows it.
-    if (static_cast<long long>(expected.size()) > kLargestPayload) {
-        expected.resize(static_cast<size_t>(kLargestPayload));
+    if (static_cast<long long>(expected.size()) > kLargestPayloadLength) {
+        expected.resize(static_cast<size_t>(kLargestPayloadLength));
         expectedResult = CPayload::DataTooLong;
     }
 
@@ -69,8 +67,8 @@ void CheckGenerated(const std::string& length) {
     const long long expected = std::strtoll(length.c_str(), nullptr, 0);
     const int expectedResult = errno != 0 || expected < 0 || expected > INT_MAX
                                    ? CPayload::BadLength
-                               : expected > kLargestPayload ? CPayload::LengthTooLarge
-                                                            : CPayload::Converted;
+                               : expected > kLargestPayloadLength ? CPayload::LengthTooLarge
+                                                                  : CPayload::Converted;
     if (result != expectedResult)
         __builtin_trap();
     if (result != CPayload::Converted) {

@@ -57,7 +57,9 @@ CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFile
     m_rateTimer.setInterval(kRateRefreshMs);
     connect(&m_rateTimer, &QTimer::timeout, this, &CMainFrame::ShowSendRate);
     m_rateTimer.start();
-    new FileDrop(*this);
+    new FileDrop(
+        *this, [this](const QString& path) { OpenDocumentFile(path); },
+        [this](const QString& path) { ImportCaptureFile(path); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_view->OnInitialUpdate();
     UpdateTitle();
@@ -114,8 +116,12 @@ void CMainFrame::BuildMenuAndToolBar() {
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
     connect(save, &QAction::triggered, this, &CMainFrame::OnFileSave);
     connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
-    connect(importCapture, &QAction::triggered, this, [this] { OnImportCapture(*this); });
-    connect(exportCapture, &QAction::triggered, this, [this] { OnExportCapture(*this); });
+    connect(importCapture, &QAction::triggered, this, [this] {
+        const QString path = AskForCaptureFile(this);
+        if (!path.isEmpty())
+            ImportCaptureFile(path);
+    });
+    connect(exportCapture, &QAction::triggered, this, &CMainFrame::OnExportCapture);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(definition, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDefinition);
     connect(display, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDisplay);
@@ -193,6 +199,25 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     }
     UpdateTitle();
     return opened;
+}
+
+void CMainFrame::ImportCaptureFile(const QString& path) {
+    const std::optional<FrameDefinition> imported = ImportCapture(this, path);
+    if (!imported)
+        return;
+    // Settings and records; the frame buffer stays the form's own.
+    FrameDefinition& def = m_view->m_definition;
+    def.m_frameCount = imported->m_frameCount;
+    def.m_intervalMs = imported->m_intervalMs;
+    def.m_networkLayer = imported->m_networkLayer;
+    def.m_transportLayer = imported->m_transportLayer;
+    def.m_headers = imported->m_headers;
+    OnFileNew();
+}
+
+void CMainFrame::OnExportCapture() {
+    if (m_view->UpdateData(true))
+        ExportCapture(this, m_view->m_definition, m_document.GetTitle());
 }
 
 void CMainFrame::AddRecentFile(const QString& path) {

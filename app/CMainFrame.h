@@ -29,6 +29,9 @@ public:
     void OnFileNew();
     // Opens path as 開く does: the file already open is not read again.
     bool OpenDocumentFile(const QString& path);
+    // Imports a frame of the capture at path as キャプチャから読み込み does:
+    // the form takes it and the document becomes untitled.
+    void ImportCaptureFile(const QString& path);
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
@@ -45,6 +48,7 @@ private:
     void OnOpenRecentFile(int index);
     void UpdateTitle();
     void OnAppAbout();
+    void OnExportCapture();
     void ShowSendRate();
 
     CQuorvelinView* m_view;

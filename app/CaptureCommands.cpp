@@ -8,8 +8,6 @@
 #include <climits>
 
 #include "CCaptureFrames.h"
-#include "CMainFrame.h"
-#include "CQuorvelinView.h"
 #include "CaptureImport.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
@@ -28,26 +26,15 @@ void ShowMessage(const std::string& text) {
     MessageBox::Show(QString::fromStdString(text));
 }
 
-// The definition of the form takes the imported one's settings and records.
-void ReplaceDefinition(CMainFrame& frame, const FrameDefinition& imported) {
-    FrameDefinition& def = frame.GetView().m_definition;
-    def.m_frameCount = imported.m_frameCount;
-    def.m_intervalMs = imported.m_intervalMs;
-    def.m_networkLayer = imported.m_networkLayer;
-    def.m_transportLayer = imported.m_transportLayer;
-    def.m_headers = imported.m_headers;
-    frame.OnFileNew();
-}
-
 // How many frames to write (at most INT_MAX): the run's count, or for a run
 // until stopped the number the user gives; 0 when the user cancels.
-int64_t FramesToExport(CMainFrame& frame) {
-    const int64_t count = FramesOfRun(frame.GetView().m_definition.m_frameCount);
+int64_t FramesToExport(QWidget* parent, const FrameDefinition& definition) {
+    const int64_t count = FramesOfRun(definition.m_frameCount);
     if (count != 0)
         return count;
     bool ok = false;
     const int asked = QInputDialog::getInt(
-        &frame, QString::fromUtf8(kExportTitle),
+        parent, QString::fromUtf8(kExportTitle),
         QStringLiteral(
             "送信フレーム数が0(停止まで送信)です。書き出すフレーム数を指定してください。"),
         1000, 1, INT_MAX, 1, &ok);
@@ -56,16 +43,14 @@ int64_t FramesToExport(CMainFrame& frame) {
 
 }  // namespace
 
-void OnImportCapture(CMainFrame& frame) {
-    const QString path = AskForFileName(
-        &frame, {FileDialogRequest::Open, QString::fromUtf8(kImportTitle),
+QString AskForCaptureFile(QWidget* parent) {
+    return AskForFileName(
+        parent, {FileDialogRequest::Open, QString::fromUtf8(kImportTitle),
                  QStringLiteral("キャプチャファイル(*.pcap *.pcapng);;All Files (*.*)"), QString(),
                  QString()});
-    if (!path.isEmpty())
-        ImportCapture(frame, path);
 }
 
-void ImportCapture(CMainFrame& frame, const QString& path) {
+std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& path) {
     const std::string file = path.toStdString();
     const CaptureListing listing = ListCaptureFrames(file);
     // A capture that breaks off still offers the frames before the break.
@@ -74,31 +59,28 @@ void ImportCapture(CMainFrame& frame, const QString& path) {
     if (listing.ok && listing.frames.empty())
         ShowMessage("このキャプチャにはフレームがありません。");
     if (listing.frames.empty())
-        return;
+        return std::nullopt;
 
-    CCaptureFrames dialog(QFileInfo(path).fileName(), listing.frames, &frame);
+    CCaptureFrames dialog(QFileInfo(path).fileName(), listing.frames, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.GetChosenFrame() == 0)
-        return;
-    const CaptureImport imported = ImportCaptureFrame(file, dialog.GetChosenFrame());
+        return std::nullopt;
+    CaptureImport imported = ImportCaptureFrame(file, dialog.GetChosenFrame());
     if (!imported.ok) {
         ShowMessage(imported.message);
-        return;
+        return std::nullopt;
     }
-    ReplaceDefinition(frame, imported.definition);
+    return std::move(imported.definition);
 }
 
-void OnExportCapture(CMainFrame& frame) {
-    CQuorvelinView& view = frame.GetView();
-    if (!view.UpdateData(true))
-        return;
-    const int64_t count = FramesToExport(frame);
+void ExportCapture(QWidget* parent, const FrameDefinition& definition,
+                   const QString& documentTitle) {
+    const int64_t count = FramesToExport(parent, definition);
     if (count == 0)
         return;
-    const QString title = frame.GetDocument().GetTitle();
     const QString path = AskForFileName(
-        &frame, {FileDialogRequest::Save, QString::fromUtf8(kExportTitle),
+        parent, {FileDialogRequest::Save, QString::fromUtf8(kExportTitle),
                  QStringLiteral("pcapファイル(*.pcap);;All Files (*.*)"), QStringLiteral("pcap"),
-                 QFileInfo(title).completeBaseName() + QStringLiteral(".pcap")});
+                 QFileInfo(documentTitle).completeBaseName() + QStringLiteral(".pcap")});
     if (path.isEmpty())
         return;
 
@@ -107,7 +89,7 @@ void OnExportCapture(CMainFrame& frame) {
     if (count >= kFramesWithProgress) {
         progress = std::make_unique<QProgressDialog>(
             QStringLiteral("キャプチャに書き出しています..."), QStringLiteral("キャンセル"), 0,
-            static_cast<int>(count), &frame);
+            static_cast<int>(count), parent);
         progress->setWindowTitle(QString::fromUtf8(kExportTitle));
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
@@ -118,12 +100,12 @@ void OnExportCapture(CMainFrame& frame) {
         };
     }
     // A snapshot, as a send run takes one: the progress dialog lets events through.
-    FrameDefinition definition = view.m_definition;
+    FrameDefinition snapshot = definition;
     MessageBoxSink sink;
     timeval now{};
     gettimeofday(&now, nullptr);
     const PcapWriteResult result =
-        WritePcapFile(path.toStdString(), definition, count, now, sink, onProgress);
+        WritePcapFile(path.toStdString(), snapshot, count, now, sink, onProgress);
     if (!result.ok && !result.stopped)
         ShowMessage(result.message);
 }

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 
-#include "CMainFrame.h"
-#include "CaptureCommands.h"
+#include <utility>
 
 namespace {
 
@@ -30,9 +30,12 @@ QString DroppedFile(const QMimeData* data) {
 
 }  // namespace
 
-FileDrop::FileDrop(CMainFrame& frame) : QObject(&frame), m_frame(frame) {
-    frame.setAcceptDrops(true);
-    frame.installEventFilter(this);
+FileDrop::FileDrop(QWidget& window, FileAction openDefinition, FileAction importCapture)
+    : QObject(&window),
+      m_openDefinition(std::move(openDefinition)),
+      m_importCapture(std::move(importCapture)) {
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
 }
 
 bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
@@ -49,9 +52,9 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     drop->acceptProposedAction();
     if (type == QEvent::Drop) {
         if (kind == DroppedKind::Definition)
-            m_frame.OpenDocumentFile(path);
+            m_openDefinition(path);
         else
-            ImportCapture(m_frame, path);
+            m_importCapture(path);
     }
     return true;
 }

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
-class CMainFrame;
+#include <functional>
 
-// Files dropped on the main window: a frame definition (.qvf) opens as with
-// 開く, a capture (.pcap, .pcapng) is imported as with キャプチャから読み込み.
-// Anything else, or more than one file, is not taken.
+class QWidget;
+
+// Files dropped on a window: a frame definition (.qvf) goes to
+// openDefinition, a capture (.pcap, .pcapng) to importCapture. Anything
+// else, or more than one file, is not taken.
 class FileDrop : public QObject {
 public:
-    explicit FileDrop(CMainFrame& frame);
+    using FileAction = std::function<void(const QString& path)>;
+
+    FileDrop(QWidget& window, FileAction openDefinition, FileAction importCapture);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CMainFrame& m_frame;
+    FileAction m_openDefinition;
+    FileAction m_importCapture;
 };

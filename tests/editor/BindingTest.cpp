@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IpAddressEdit.h"
+#include "Layers.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordFields.h"
 #include "SheetDriver.h"
@@ -320,7 +321,7 @@ TEST_F(BindingTest, ArrowsStepTheirNumberUpToTheEndsOfTheirRange) {
          Number(tcp, &CHeaderTCP::m_dstIncrement)},
         {"TCP", IDC_TCP_HEADER_LENGTH_SPIN, IDC_TCP_HEADER_LENGTH, 0, 15, true,
          Number(tcp, &CHeaderTCP::m_headerLength)},
-        {"PAYLOAD", IDC_PAYLOAD_LENGTH_SPIN, IDC_PAYLOAD_LENGTH, 0, INT_MAX, false,
+        {"PAYLOAD", IDC_PAYLOAD_LENGTH_SPIN, IDC_PAYLOAD_LENGTH, 0, kLargestPayloadLength, false,
          NumberText(&CHeaders::m_payload, &CPayload::m_length)},
     };
     for (const SpinBinding& row : rows) {

@@ -45,22 +45,6 @@ TEST_F(PayloadPageTest, DataEntrySwapsTheEnabledFieldsAndStaysSetOnCancel) {
     EXPECT_EQ(Bytes(), std::vector<uint8_t>(64, 0));  // converted only on OK
 }
 
-// The arrows stop at the longest payload a frame can carry.
-TEST_F(PayloadPageTest, TheLengthArrowsStopAtTheLongestPayload) {
-    Show([&] {
-        ChooseTab("PAYLOAD");
-        Type(IDC_PAYLOAD_LENGTH, "262056");
-        ClickArrow(IDC_PAYLOAD_LENGTH_SPIN, 1);
-        EXPECT_EQ(Text(IDC_PAYLOAD_LENGTH), "262057");
-        ClickArrow(IDC_PAYLOAD_LENGTH_SPIN, 2);
-        EXPECT_EQ(Text(IDC_PAYLOAD_LENGTH), "262058");
-        Type(IDC_PAYLOAD_LENGTH, "1");
-        ClickArrow(IDC_PAYLOAD_LENGTH_SPIN, -2);
-        EXPECT_EQ(Text(IDC_PAYLOAD_LENGTH), "0");
-        Press(IDCANCEL);
-    });
-}
-
 TEST_F(PayloadPageTest, EnterStartsANewLineAndOkConvertsTheTypedBytes) {
     const int result = Show([&] {
         ChooseTab("PAYLOAD");

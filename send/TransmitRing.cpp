@@ -128,10 +128,9 @@ std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& 
     // never written again and a stepped one only where it steps.
     VnetHeader vnet;
     vnet.hdrLength = static_cast<uint16_t>(length);  // the whole frame, copied
-    for (size_t frame = 0; frame < ring->m_frameCount; ++frame) {
-        tpacket2_hdr& header = ring->Header(frame);
-        header.tp_len = static_cast<uint32_t>(sizeof vnet + length);
-        auto* data = reinterpret_cast<uint8_t*>(&header) + kDataOffset;
+    for (tpacket2_hdr* header : ring->m_headers) {
+        header->tp_len = static_cast<uint32_t>(sizeof vnet + length);
+        auto* data = reinterpret_cast<uint8_t*>(header) + kDataOffset;
         std::memcpy(data, &vnet, sizeof vnet);
         std::memcpy(data + sizeof vnet, slots.GetSlot(0), length);
     }
@@ -141,28 +140,33 @@ std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& 
 TransmitRing::TransmitRing(int socket, uint8_t* memory, const Layout& layout, size_t frameLength)
     : m_socket(socket),
       m_memory(memory),
-      m_layout(layout),
-      m_frameCount(layout.framesPerBlock * layout.blockCount),
-      m_frameLength(frameLength) {}
+      m_mappedBytes(layout.blockSize * layout.blockCount),
+      m_frameLength(frameLength) {
+    // Where each frame starts, worked out once rather than per frame sent.
+    for (size_t block = 0; block < layout.blockCount; ++block) {
+        for (size_t frame = 0; frame < layout.framesPerBlock; ++frame) {
+            m_headers.push_back(reinterpret_cast<tpacket2_hdr*>(memory + block * layout.blockSize +
+                                                                frame * layout.frameSize));
+        }
+    }
+}
 
 TransmitRing::~TransmitRing() {
-    munmap(m_memory, m_layout.blockSize * m_layout.blockCount);
+    munmap(m_memory, m_mappedBytes);
     close(m_socket);
 }
 
-tpacket2_hdr& TransmitRing::Header(size_t frame) const {
-    uint8_t* block = m_memory + frame / m_layout.framesPerBlock * m_layout.blockSize;
-    return *reinterpret_cast<tpacket2_hdr*>(block +
-                                            frame % m_layout.framesPerBlock * m_layout.frameSize);
-}
-
 uint32_t TransmitRing::Status(size_t frame) const {
-    return __atomic_load_n(&Header(frame).tp_status, __ATOMIC_ACQUIRE);
+    return __atomic_load_n(&m_headers[frame]->tp_status, __ATOMIC_ACQUIRE);
 }
 
 std::span<uint8_t> TransmitRing::Frame(size_t frame) const {
-    return {reinterpret_cast<uint8_t*>(&Header(frame)) + kDataOffset + kVnetHeaderLength,
+    return {reinterpret_cast<uint8_t*>(m_headers[frame]) + kDataOffset + kVnetHeaderLength,
             m_frameLength};
+}
+
+size_t TransmitRing::After(size_t frame) const {
+    return frame + 1 == m_headers.size() ? 0 : frame + 1;
 }
 
 void TransmitRing::WaitForRoom(bool bufferFull) const {
@@ -176,23 +180,25 @@ void TransmitRing::WaitForRoom(bool bufferFull) const {
 }
 
 size_t TransmitRing::Send(FrameSlots& slots, int64_t firstIndex, size_t count) {
-    const size_t first = m_next;
-    const auto ringFrame = [this, first](size_t slot) { return (first + slot) % m_frameCount; };
     size_t requested = 0;
     size_t taken = 0;
+    size_t nextTaken = m_next;  // the ring frame of the next frame to be taken
     while (taken < count) {
         while (requested < count && (Status(m_next) & kBusy) == 0) {
             slots.Make(Frame(m_next), firstIndex + static_cast<int64_t>(requested));
-            __atomic_store_n(&Header(m_next).tp_status, TP_STATUS_SEND_REQUEST, __ATOMIC_RELEASE);
-            m_next = (m_next + 1) % m_frameCount;
+            __atomic_store_n(&m_headers[m_next]->tp_status, TP_STATUS_SEND_REQUEST,
+                             __ATOMIC_RELEASE);
+            m_next = After(m_next);
             ++requested;
         }
         // Without waiting: a full socket buffer ends the call with EAGAIN
         // and leaves the rest requested.
         const int error = sendto(m_socket, nullptr, 0, MSG_DONTWAIT, nullptr, 0) < 0 ? errno : 0;
         const size_t before = taken;
-        while (taken < requested && (Status(ringFrame(taken)) & kNotTaken) == 0)
+        while (taken < requested && (Status(nextTaken) & kNotTaken) == 0) {
             ++taken;
+            nextTaken = After(nextTaken);
+        }
         if (error != 0 && error != EAGAIN && error != EINTR)
             break;
         if (taken == before)

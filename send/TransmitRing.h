@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class FrameSlots;
 
@@ -46,16 +47,17 @@ private:
 
     TransmitRing(int socket, uint8_t* memory, const Layout& layout, size_t frameLength);
 
-    tpacket2_hdr& Header(size_t frame) const;
     std::span<uint8_t> Frame(size_t frame) const;
     uint32_t Status(size_t frame) const;
+    // The ring frame after frame, wrapping.
+    size_t After(size_t frame) const;
     // Waits for the socket's buffer to drain, or for ring frames to leave.
     void WaitForRoom(bool bufferFull) const;
 
     int m_socket;
     uint8_t* m_memory;
-    Layout m_layout;
-    size_t m_frameCount;
+    size_t m_mappedBytes;
+    std::vector<tpacket2_hdr*> m_headers;  // of each ring frame, in ring order
     size_t m_frameLength;
     size_t m_next = 0;  // the ring frame the next batch starts at
 };

@@ -4,7 +4,6 @@
 //   xvfb-run -a batch_screenshot docs/screenshots/batch-send.png
 #include <QApplication>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -14,6 +13,7 @@
 #include "CQuorvelinView.h"
 #include "Controls.h"
 #include "RecentFileList.h"
+#include "SaveWhenShown.h"
 #include "resource.h"
 
 int main(int argc, char** argv) {
@@ -35,9 +35,5 @@ int main(int argc, char** argv) {
     CMpacket dialog(&view, view);
     dialog.show();
     FindControl<QTableWidget>(dialog, IDC_BATCH_LIST)->selectRow(1);
-    QTimer::singleShot(500, [&] {
-        dialog.grab().save(QString::fromLocal8Bit(argv[1]));
-        QApplication::quit();
-    });
-    return QApplication::exec();
+    return SaveWhenShown(dialog, argv[1]);
 }

@@ -3,7 +3,6 @@
 // under a real (virtual) display with a Japanese font:
 //   xvfb-run -a capture_frames_screenshot docs/screenshots/capture-frames.png
 #include <QApplication>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "Controls.h"
 #include "FrameImport.h"
 #include "FrameSummary.h"
+#include "SaveWhenShown.h"
 #include "resource.h"
 
 namespace {
@@ -69,9 +69,5 @@ int main(int argc, char** argv) {
     dialog.show();
     auto* list = FindControl<QTreeWidget>(dialog, IDC_CAPTURE_FRAME_LIST);
     list->setCurrentItem(list->topLevelItem(4));
-    QTimer::singleShot(500, [&] {
-        dialog.grab().save(QString::fromLocal8Bit(argv[1]));
-        QApplication::quit();
-    });
-    return QApplication::exec();
+    return SaveWhenShown(dialog, argv[1]);
 }

@@ -1,14 +1,13 @@
 // Renders the main window to a PNG, for the README: run under xvfb-run so
 // the real fonts are used. Usage: quorvelin-screenshot OUT.png
 #include <QApplication>
-#include <QPixmap>
-#include <QTimer>
 #include <cstdio>
 
 #include "Application.h"
 #include "CMainFrame.h"
 #include "CQuorvelinView.h"
 #include "RecentFileList.h"
+#include "SaveWhenShown.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -20,9 +19,5 @@ int main(int argc, char** argv) {
     RecentFileList recentFiles;
     CMainFrame frame(InterfaceDiscovery{}, recentFiles);
     frame.show();
-    QTimer::singleShot(500, [&] {
-        frame.grab().save(QString::fromLocal8Bit(argv[1]));
-        QApplication::quit();
-    });
-    return QApplication::exec();
+    return SaveWhenShown(frame, argv[1]);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "CMpacket.h"
 #include "Controls.h"
 #include "DefinitionFile.h"
+#include "LayerPages.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "SendMessages.h"
@@ -32,12 +34,6 @@ constexpr char kStopQuestion[] = "送信中です。停止しますか？";
 constexpr char kChooseInterface[] = "送信するインタフェースを選択してください";
 constexpr char kNoInterfaceChosen[] = "no interface chosen";
 
-// The radio buttons of each group, in the order of their values.
-constexpr int kNetworkRadios[] = {IDC_NETWORK_IP, IDC_NETWORK_IPV6, IDC_NETWORK_ARP,
-                                  IDC_NETWORK_OTHER};
-constexpr int kTransportRadios[] = {IDC_TRANSPORT_UDP, IDC_TRANSPORT_TCP, IDC_TRANSPORT_ICMP,
-                                    IDC_TRANSPORT_IGMP, IDC_TRANSPORT_RAW};
-
 }  // namespace
 
 CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
@@ -52,13 +48,15 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
     QComboBox& interfaceList = *FindControl<QComboBox>(*this, IDC_INTERFACE);
     interfaceList.setPlaceholderText(kChooseInterface);
     connect(&interfaceList, &QComboBox::activated, this, &CQuorvelinView::OnSelchangeInterface);
-    for (int layer = 0; layer < static_cast<int>(std::size(kNetworkRadios)); ++layer) {
-        connect(FindControl<QRadioButton>(*this, kNetworkRadios[layer]), &QRadioButton::clicked,
-                this, [this, layer] { OnNetworkLayer(layer); });
+    for (const Layer* layer : NetworkLayers()) {
+        const int choice = layer->GetChoice();
+        connect(ChoiceButton(NetworkChoiceButtons(), choice), &QRadioButton::clicked, this,
+                [this, choice] { OnNetworkLayer(choice); });
     }
-    for (int layer = 0; layer < static_cast<int>(std::size(kTransportRadios)); ++layer) {
-        connect(FindControl<QRadioButton>(*this, kTransportRadios[layer]), &QRadioButton::clicked,
-                this, [this, layer] { OnTransportLayer(layer); });
+    for (const Layer* layer : TransportLayers()) {
+        const int choice = layer->GetChoice();
+        connect(ChoiceButton(TransportChoiceButtons(), choice), &QRadioButton::clicked, this,
+                [this, choice] { OnTransportLayer(choice); });
     }
     m_progressTimer.setInterval(kProgressRepaintMs);
     connect(&m_progressTimer, &QTimer::timeout, this, &CQuorvelinView::ShowRunningProgress);
@@ -107,27 +105,44 @@ void CQuorvelinView::OnSelchangeInterface(int position) {
         m_deviceName = m_deviceList.GetAt(static_cast<size_t>(position)).name;
 }
 
-void CQuorvelinView::ApplyNetworkEnabling(int networkLayer) {
-    if (networkLayer < Ipv4 || networkLayer > Other)
-        return;
-    const bool transports = networkLayer == Ipv4 || networkLayer == Ipv6;
-    for (int layer = 0; layer < static_cast<int>(std::size(kTransportRadios)); ++layer) {
-        const bool enabled = transports && !(networkLayer == Ipv6 && layer == Igmp);
-        FindControl(*this, kTransportRadios[layer])->setEnabled(enabled);
-    }
-    FindControl(*this, IDC_PAYLOAD_LABEL)->setEnabled(networkLayer != Arp);
+QRadioButton* CQuorvelinView::ChoiceButton(std::span<const int> buttons, int choice) const {
+    return FindControl<QRadioButton>(*this, buttons[static_cast<size_t>(choice)]);
 }
 
+// Only the transport layers that go over the network layer can be chosen.
+void CQuorvelinView::ApplyNetworkEnabling(int networkLayer) {
+    const Layer* network = FindNetworkLayer(networkLayer);
+    if (network == nullptr)
+        return;
+    const bool transports = network->GetNext() == NextLayer::Transport;
+    for (const Layer* transport : TransportLayers()) {
+        ChoiceButton(TransportChoiceButtons(), transport->GetChoice())
+            ->setEnabled(transports && transport->GoesOver(*network));
+    }
+    FindControl(*this, IDC_PAYLOAD_LABEL)->setEnabled(network->GetNext() != NextLayer::Nothing);
+}
+
+// A chosen transport layer that cannot go over the new network layer gives
+// way to the first that can.
 void CQuorvelinView::OnNetworkLayer(int networkLayer) {
     ApplyNetworkEnabling(networkLayer);
-    // IGMP does not go under IPv6: the choice moves to UDP.
-    auto& igmp = *FindControl<QRadioButton>(*this, IDC_TRANSPORT_IGMP);
-    if (networkLayer == Ipv6 && igmp.isChecked())
-        FindControl<QRadioButton>(*this, IDC_TRANSPORT_UDP)->setChecked(true);
+    const Layer& network = *FindNetworkLayer(networkLayer);
+    if (network.GetNext() != NextLayer::Transport)
+        return;
+    const auto transports = TransportLayers();
+    const auto chosen = std::find_if(transports.begin(), transports.end(), [this](const Layer* t) {
+        return ChoiceButton(TransportChoiceButtons(), t->GetChoice())->isChecked();
+    });
+    if (chosen == transports.end() || (*chosen)->GoesOver(network))
+        return;
+    const auto allowed = std::find_if(transports.begin(), transports.end(),
+                                      [&network](const Layer* t) { return t->GoesOver(network); });
+    ChoiceButton(TransportChoiceButtons(), (*allowed)->GetChoice())->setChecked(true);
 }
 
 void CQuorvelinView::OnTransportLayer(int transportLayer) {
-    FindControl(*this, IDC_PAYLOAD_LABEL)->setEnabled(transportLayer != Igmp);
+    FindControl(*this, IDC_PAYLOAD_LABEL)
+        ->setEnabled(FindTransportLayer(transportLayer)->GetNext() != NextLayer::Nothing);
 }
 
 QPushButton& CQuorvelinView::SendButton() const {

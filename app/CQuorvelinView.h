@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "SendWorker.h"
 
 class QPushButton;
+class QRadioButton;
 namespace Ui {
 class MainForm;
 }
@@ -74,6 +76,7 @@ private:
     void OnNetworkLayer(int networkLayer);
     void OnTransportLayer(int transportLayer);
     void ApplyNetworkEnabling(int networkLayer);
+    QRadioButton* ChoiceButton(std::span<const int> buttons, int choice) const;
     void ShowRunningProgress();
     void OnSendFinished(const SendResult& result);
     void SetProgressText(const QString& text);

@@ -5,6 +5,7 @@
 #include "CaptureFile.h"
 #include "FrameImport.h"
 #include "FrameSummary.h"
+#include "WireFormat.h"
 
 CaptureListing ListCaptureFrames(const std::string& path) {
     CaptureListing listing;
@@ -39,7 +40,7 @@ CaptureImport ImportCaptureFrame(const std::string& path, int frameNumber) {
     else if (framesRead < frameNumber)
         result.message = frameName + " はありません。このキャプチャのフレームは " +
                          std::to_string(framesRead) + " 個です。";
-    else if (length < kEthernetHeaderLength)
+    else if (length < wire::kEthernetHeaderLength)
         result.message = frameName + " は " + std::to_string(length) +
                          " バイトで、イーサネットヘッダ(14 バイト)より短いため読み込めません。";
     else if (!def)

@@ -7,12 +7,10 @@
 
 #include "FrameDefinition.h"
 
-inline constexpr size_t kEthernetHeaderLength = 14;
-
 // The frame definition whose first frame is exactly frame, with each layer in
 // its own record where the records can carry it: Ethernet (DIX or 802.3
-// LLC/SNAP, 802.1Q tag), IPv4, IPv6 or ARP, then UDP, TCP, ICMP or IGMP, the
-// rest as payload text. A field that equals what its record computes is left
+// LLC/SNAP, 802.1Q tag), then each registered layer the numbers in the frame
+// announce, the rest as payload text. A field that equals what its record computes is left
 // automatic; any other keeps the captured value. A layer that does not
 // rebuild the same bytes falls back into the payload, one layer at a time,
 // down to a bare Ethernet header. Frame count, interval and the records the

@@ -2,17 +2,13 @@
 
 #include <QDialog>  // GetWindow() converts a QPointer<QDialog>
 
-#include "CHeaderARPPage.h"
-#include "CHeaderICMPPage.h"
-#include "CHeaderIGMPPage.h"
-#include "CHeaderIP6Page.h"
-#include "CHeaderIPPage.h"
-#include "CHeaderMacPage.h"
-#include "CHeaderTCPPage.h"
-#include "CHeaderUDPPage.h"
-#include "CHeaders.h"
-#include "CPayloadPage.h"
+#include <memory>
+#include <vector>
+
+#include "PropertyPage.h"
 #include "PropertySheet.h"
+
+class CHeaders;
 
 // The frame definition editor: one tab per record of a CHeaders, in the
 // records' order, whatever layers are chosen. DoModal shows it with OK,
@@ -25,13 +21,5 @@ public:
     CHeaderSheet& operator=(const CHeaderSheet&) = delete;
 
 private:
-    CHeaderMacPage m_macPage;
-    CHeaderIPPage m_ipPage;
-    CHeaderIP6Page m_ip6Page;
-    CHeaderUDPPage m_udpPage;
-    CHeaderTCPPage m_tcpPage;
-    CHeaderICMPPage m_icmpPage;
-    CHeaderIGMPPage m_igmpPage;
-    CHeaderARPPage m_arpPage;
-    CPayloadPage m_payloadPage;
+    std::vector<std::unique_ptr<PropertyPage>> m_pages;
 };

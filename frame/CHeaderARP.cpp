@@ -1,7 +1,10 @@
 #include "CHeaderARP.h"
 
 #include "Archive.h"
+#include "CapturedText.h"
 #include "NumberText.h"
+#include "SummaryText.h"
+#include "WireFormat.h"
 
 const ByteArray& CHeaderARP::Build(const FrameContext& /*frame*/) {
     // The two address lengths are written as typed; the layout stays 6 and 4.
@@ -16,6 +19,24 @@ const ByteArray& CHeaderARP::Build(const FrameContext& /*frame*/) {
     AddOctets(m_bytes, m_targetMac);
     m_bytes.AddBigEndian32(m_targetIp);
     return m_bytes;
+}
+
+LayerRead CHeaderARP::Import(std::span<const uint8_t> frame, size_t at) {
+    const uint8_t* packet = frame.data() + at;
+    m_hardwareType = DecimalText(wire::LoadBigEndian16(packet));
+    m_protocolType = HexText(wire::LoadBigEndian16(packet + 2), 4);
+    m_hardwareAddrLength = DecimalText(packet[4]);
+    m_protocolAddrLength = DecimalText(packet[5]);
+    m_operation = DecimalText(wire::LoadBigEndian16(packet + 6));
+    SetOctetTexts(m_senderMac, packet + 8);
+    m_senderIp = wire::LoadBigEndian32(packet + 14);
+    SetOctetTexts(m_targetMac, packet + 18);
+    m_targetIp = wire::LoadBigEndian32(packet + 24);
+    return {.length = wire::kArpLength};
+}
+
+std::string CHeaderARP::Summarize(const SummaryEndpoints& /*endpoints*/) const {
+    return "ARP " + Flow(Ipv4Text(m_senderIp), Ipv4Text(m_targetIp)) + " operation " + m_operation;
 }
 
 void CHeaderARP::FillFromAdapter(const uint8_t* hardwareAddress) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ByteArray.h"
+#include "Layer.h"
 #include "OctetTexts.h"
 
 class Archive;
@@ -26,6 +29,9 @@ public:
     static constexpr int kLength = 28;
     int GetLength() const { return kLength; }
     const ByteArray& Build(const FrameContext& frame);
+    LayerRead Import(std::span<const uint8_t> frame, size_t at);
+    void CollectAutomaticFlags(std::vector<int*>& /*flags*/) {}
+    std::string Summarize(const SummaryEndpoints& endpoints) const;
     void FillFromAdapter(const uint8_t* hardwareAddress);
     void Serialize(Archive& ar);
 

@@ -1,13 +1,12 @@
 #include "CHeaderICMP.h"
 
 #include "Archive.h"
+#include "CapturedText.h"
 #include "Checksum.h"
 #include "FrameContext.h"
 #include "NumberText.h"
-
-namespace {
-constexpr size_t kChecksumOffset = 2;
-}
+#include "SummaryText.h"
+#include "WireFormat.h"
 
 const ByteArray& CHeaderICMP::Build(const FrameContext& frame) {
     m_bytes.RemoveAll();
@@ -26,8 +25,26 @@ const ByteArray& CHeaderICMP::Build(const FrameContext& frame) {
     } else {
         checksum = ParseNumber(m_checksum, 0);
     }
-    m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
+    m_bytes.SetBigEndian16At(wire::kIcmpChecksumOffset, checksum);
     return m_bytes;
+}
+
+LayerRead CHeaderICMP::Import(std::span<const uint8_t> frame, size_t at) {
+    const uint8_t* header = frame.data() + at;
+    m_type = DecimalText(header[0]);
+    m_code = DecimalText(header[1]);
+    m_checksum = HexText(wire::LoadBigEndian16(header + wire::kIcmpChecksumOffset), 4);
+    m_autoChecksum = 0;
+    return {.length = wire::kIcmpHeaderLength};
+}
+
+void CHeaderICMP::CollectAutomaticFlags(std::vector<int*>& flags) {
+    flags.push_back(&m_autoChecksum);
+}
+
+std::string CHeaderICMP::Summarize(const SummaryEndpoints& endpoints) const {
+    return "ICMP " + Flow(endpoints.source, endpoints.destination) + " type " + m_type + " code " +
+           m_code;
 }
 
 void CHeaderICMP::Serialize(Archive& ar) {

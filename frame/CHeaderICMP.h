@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ByteArray.h"
+#include "Layer.h"
 
 class Archive;
 struct FrameContext;
@@ -19,6 +22,9 @@ public:
     static constexpr int kLength = 4;
     int GetLength() const { return kLength; }
     const ByteArray& Build(const FrameContext& frame);
+    LayerRead Import(std::span<const uint8_t> frame, size_t at);
+    void CollectAutomaticFlags(std::vector<int*>& flags);
+    std::string Summarize(const SummaryEndpoints& endpoints) const;
     void Serialize(Archive& ar);
 
 private:

@@ -1,12 +1,11 @@
 #include "CHeaderIGMP.h"
 
 #include "Archive.h"
+#include "CapturedText.h"
 #include "Checksum.h"
 #include "NumberText.h"
-
-namespace {
-constexpr size_t kChecksumOffset = 2;
-}
+#include "SummaryText.h"
+#include "WireFormat.h"
 
 const ByteArray& CHeaderIGMP::Build(const FrameContext& /*frame*/) {
     m_bytes.RemoveAll();
@@ -23,8 +22,42 @@ const ByteArray& CHeaderIGMP::Build(const FrameContext& /*frame*/) {
 
     const uint32_t checksum =
         m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);
-    m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
+    m_bytes.SetBigEndian16At(wire::kIgmpChecksumOffset, checksum);
     return m_bytes;
+}
+
+LayerRead CHeaderIGMP::Import(std::span<const uint8_t> frame, size_t at) {
+    const uint8_t* message = frame.data() + at;
+    const uint8_t first = message[0];
+    const uint8_t second = message[1];
+    // A version 1 query (0x11 without a response time) or report (0x12).
+    if ((first == 0x11 && second == 0) || first == 0x12) {
+        m_igmpVersion = 0;
+        m_v1Version = DecimalText(first >> 4);
+        m_v1Type = DecimalText(first & 0x0F);
+        m_v1Unused = DecimalText(second);
+    } else {
+        m_igmpVersion = 1;
+        m_v2Type = HexText(first, 2);
+        m_v2MaxRespTime = DecimalText(second);
+    }
+    m_checksum = HexText(wire::LoadBigEndian16(message + wire::kIgmpChecksumOffset), 4);
+    m_autoChecksum = 0;
+    m_groupAddr = wire::LoadBigEndian32(message + 4);
+    return {.length = wire::kIgmpLength};
+}
+
+void CHeaderIGMP::CollectAutomaticFlags(std::vector<int*>& flags) {
+    flags.push_back(&m_autoChecksum);
+}
+
+std::string CHeaderIGMP::Summarize(const SummaryEndpoints& endpoints) const {
+    return (m_igmpVersion == 0 ? "IGMPv1 " : "IGMPv2 ") +
+           Flow(endpoints.source, endpoints.destination) + " group " + Ipv4Text(m_groupAddr);
+}
+
+bool CHeaderIGMP::GoesOver(const Layer& network) {
+    return network.GetNumber() == wire::kEtherTypeIpv4;
 }
 
 void CHeaderIGMP::Serialize(Archive& ar) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ByteArray.h"
+#include "Layer.h"
 
 class Archive;
 struct FrameContext;
@@ -25,6 +28,11 @@ public:
     static constexpr int kLength = 8;
     int GetLength() const { return kLength; }
     const ByteArray& Build(const FrameContext& frame);
+    LayerRead Import(std::span<const uint8_t> frame, size_t at);
+    void CollectAutomaticFlags(std::vector<int*>& flags);
+    std::string Summarize(const SummaryEndpoints& endpoints) const;
+    // IGMP goes over IPv4 only.
+    static bool GoesOver(const Layer& network);
     void Serialize(Archive& ar);
 
 private:

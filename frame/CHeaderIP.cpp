@@ -1,14 +1,17 @@
 #include "CHeaderIP.h"
 
+#include <algorithm>
+
 #include "Archive.h"
+#include "CapturedText.h"
 #include "Checksum.h"
 #include "FrameContext.h"
-#include "Layers.h"
 #include "NumberText.h"
+#include "StepPlan.h"
+#include "SummaryText.h"
+#include "WireFormat.h"
 
 namespace {
-
-constexpr size_t kChecksumOffset = 10;
 
 // Address arithmetic wraps modulo 2^32, the increment taken as signed.
 uint32_t Stepped(uint32_t base, int increment, int frameIndex) {
@@ -25,6 +28,12 @@ uint32_t CHeaderIP::GetDstAddrAt(int frameIndex) const {
     return Stepped(m_dstAddr, m_dstIncrement, frameIndex);
 }
 
+void CHeaderIP::FillContext(FrameContext& frame) const {
+    wire::StoreBigEndian32(frame.sourceAddress.data(), GetSrcAddrAt(frame.frameIndex));
+    wire::StoreBigEndian32(frame.destinationAddress.data(), GetDstAddrAt(frame.frameIndex));
+    frame.addressLength = 4;
+}
+
 const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
     const uint32_t totalLength =
         m_autoLength == 1 ? static_cast<uint32_t>(frame.frameLength - frame.ethernetHeaderLength)
@@ -37,17 +46,71 @@ const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
     m_bytes.AddBigEndian16(ParseNumber(m_identification, 0));
     m_bytes.AddBigEndian16(ParseNumber(m_fragment, 0));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_ttl, 0)));
-    m_bytes.Add(static_cast<uint8_t>(m_autoProtocol == 1
-                                         ? AutomaticProtocol(frame.transportLayer, m_protocol)
-                                         : ParseNumber(m_protocol, 0)));
+    m_bytes.Add(static_cast<uint8_t>(
+        m_autoProtocol == 1 ? FrameContext::AutomaticNumber(frame.transport, m_protocol)
+                            : ParseNumber(m_protocol, 0)));
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian32(GetSrcAddrAt(frame.frameIndex));
     m_bytes.AddBigEndian32(GetDstAddrAt(frame.frameIndex));
 
     const uint32_t checksum =
         m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);
-    m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
+    m_bytes.SetBigEndian16At(wire::kIpv4ChecksumOffset, checksum);
     return m_bytes;
+}
+
+LayerRead CHeaderIP::Import(std::span<const uint8_t> frame, size_t at) {
+    const uint8_t* header = frame.data() + at;
+    m_version = static_cast<uint8_t>(header[0] >> 4);
+    m_headerLength = static_cast<uint8_t>(header[0] & 0x0F);
+    m_tos = HexText(header[1], 2);
+    const uint32_t declared = wire::LoadBigEndian16(header + 2);
+    m_totalLength = DecimalText(declared);
+    m_autoLength = 0;
+    m_identification = HexText(wire::LoadBigEndian16(header + 4), 4);
+    const uint32_t fragment = wire::LoadBigEndian16(header + 6);
+    m_fragment = HexText(fragment, 4);
+    m_ttl = DecimalText(header[8]);
+    m_protocol = DecimalText(header[9]);
+    m_autoProtocol = 0;
+    m_checksum = HexText(wire::LoadBigEndian16(header + wire::kIpv4ChecksumOffset), 4);
+    m_autoChecksum = 0;
+    m_srcAddr = wire::LoadBigEndian32(header + wire::kIpv4SourceOffset);
+    m_dstAddr = wire::LoadBigEndian32(header + wire::kIpv4DestinationOffset);
+
+    LayerRead read{.length = wire::kIpv4HeaderLength};
+    // Options stay in the payload, and a later fragment carries no transport header.
+    if (m_headerLength != 5 || (fragment & 0x1FFF) != 0)
+        return read;
+    read.protocol = header[9];
+    const size_t rest = frame.size() - at - wire::kIpv4HeaderLength;
+    read.carried = std::min<size_t>(
+        rest, declared > wire::kIpv4HeaderLength ? declared - wire::kIpv4HeaderLength : 0);
+    return read;
+}
+
+void CHeaderIP::CollectAutomaticFlags(std::vector<int*>& flags) {
+    flags.insert(flags.end(), {&m_autoLength, &m_autoProtocol, &m_autoChecksum});
+}
+
+SummaryEndpoints CHeaderIP::GetEndpoints() const {
+    return {Ipv4Text(m_srcAddr), Ipv4Text(m_dstAddr), false, "protocol " + m_protocol};
+}
+
+// The addresses step, and with them this header's checksum and the
+// pseudo-header of the transport checksum above.
+void CHeaderIP::PlanSteps(size_t at, StepPlan& plan) const {
+    const uint32_t addresses =
+        plan.AddField(at + wire::kIpv4SourceOffset, true, m_srcIncrement) |
+        plan.AddField(at + wire::kIpv4DestinationOffset, true, m_dstIncrement);
+    plan.m_pseudoHeader = StepPlan::PseudoHeader{.constantSum = 0, .fieldMask = addresses};
+    if (UsesFrameIndex() && m_autoChecksum == 1) {
+        plan.AddChecksum(
+            {.offset = at + wire::kIpv4ChecksumOffset,
+             .constantSum = plan.SumWithHoles(
+                 at, at + kLength, {{wire::kIpv4ChecksumOffset, 2}, {wire::kIpv4SourceOffset, 8}}),
+             .fieldMask = addresses});
+    }
 }
 
 void CHeaderIP::Serialize(Archive& ar) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ByteArray.h"
+#include "Layer.h"
 
 class Archive;
 struct FrameContext;
+class StepPlan;
 
 // IPv4 header (20 bytes, no options) whose addresses can step per frame.
 class CHeaderIP {
@@ -34,7 +38,12 @@ public:
     // Bytes Build always appends.
     static constexpr int kLength = 20;
     int GetLength() const { return kLength; }
+    void FillContext(FrameContext& frame) const;
     const ByteArray& Build(const FrameContext& frame);
+    LayerRead Import(std::span<const uint8_t> frame, size_t at);
+    void CollectAutomaticFlags(std::vector<int*>& flags);
+    SummaryEndpoints GetEndpoints() const;
+    void PlanSteps(size_t at, StepPlan& plan) const;
     // Takes the first IPv4 address of the first listed interface (first
     // octet most significant) as source; send/ finds it.
     void FillFromInterfaces(uint32_t firstInterfaceAddress) { m_srcAddr = firstInterfaceAddress; }

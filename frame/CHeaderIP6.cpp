@@ -1,9 +1,20 @@
 #include "CHeaderIP6.h"
 
+#include <algorithm>
+
 #include "Archive.h"
+#include "CapturedText.h"
 #include "FrameContext.h"
-#include "Layers.h"
+#include "Ipv6Text.h"
 #include "NumberText.h"
+#include "StepPlan.h"
+#include "WireFormat.h"
+
+void CHeaderIP6::FillContext(FrameContext& frame) const {
+    frame.ipv6SourceValid = TryParseIpv6Address(m_srcAddr, frame.sourceAddress);
+    frame.ipv6DestinationValid = TryParseIpv6Address(m_dstAddr, frame.destinationAddress);
+    frame.addressLength = wire::kIpv6AddressLength;
+}
 
 const ByteArray& CHeaderIP6::Build(const FrameContext& frame) {
     const uint32_t firstWord = ((ParseNumber(m_version, 0) & 0x0F) << 28) |
@@ -17,14 +28,51 @@ const ByteArray& CHeaderIP6::Build(const FrameContext& frame) {
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian32(firstWord);
     m_bytes.AddBigEndian16(payloadLength);
-    m_bytes.Add(static_cast<uint8_t>(m_autoNextHeader == 1
-                                         ? AutomaticProtocol(frame.transportLayer, m_nextHeader)
-                                         : ParseNumber(m_nextHeader, 0)));
+    m_bytes.Add(static_cast<uint8_t>(
+        m_autoNextHeader == 1 ? FrameContext::AutomaticNumber(frame.transport, m_nextHeader)
+                              : ParseNumber(m_nextHeader, 0)));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_hopLimit, 0)));
     frame.ReportInvalidIpv6Addresses();
-    m_bytes.Append(frame.ipv6Source.data(), frame.ipv6Source.size());
-    m_bytes.Append(frame.ipv6Destination.data(), frame.ipv6Destination.size());
+    m_bytes.Append(frame.sourceAddress.data(), wire::kIpv6AddressLength);
+    m_bytes.Append(frame.destinationAddress.data(), wire::kIpv6AddressLength);
     return m_bytes;
+}
+
+LayerRead CHeaderIP6::Import(std::span<const uint8_t> frame, size_t at) {
+    const uint8_t* header = frame.data() + at;
+    const uint32_t first = wire::LoadBigEndian32(header);
+    m_version = DecimalText(first >> 28);
+    m_trafficClass = HexText(first >> 20 & 0xFF, 2);
+    m_flowLabel = HexText(first & 0xFFFFF, 5);
+    const uint32_t declared = wire::LoadBigEndian16(header + 4);
+    m_payloadLength = DecimalText(declared);
+    m_autoLength = 0;
+    m_nextHeader = DecimalText(header[6]);
+    m_autoNextHeader = 0;
+    m_hopLimit = DecimalText(header[7]);
+    m_srcAddr = Ipv6ToText(header + wire::kIpv6AddressesOffset);
+    m_dstAddr = Ipv6ToText(header + wire::kIpv6AddressesOffset + wire::kIpv6AddressLength);
+    // Extension headers have no record and are no transport: they end up raw.
+    const size_t rest = frame.size() - at - wire::kIpv6HeaderLength;
+    return {.length = wire::kIpv6HeaderLength,
+            .protocol = header[6],
+            .carried = std::min<size_t>(rest, declared)};
+}
+
+void CHeaderIP6::CollectAutomaticFlags(std::vector<int*>& flags) {
+    flags.insert(flags.end(), {&m_autoLength, &m_autoNextHeader});
+}
+
+SummaryEndpoints CHeaderIP6::GetEndpoints() const {
+    return {m_srcAddr, m_dstAddr, true, "next header " + m_nextHeader};
+}
+
+// The addresses do not step; the transport checksum above sums them as they are.
+void CHeaderIP6::PlanSteps(size_t at, StepPlan& plan) const {
+    const size_t addresses = at + wire::kIpv6AddressesOffset;
+    plan.m_pseudoHeader = StepPlan::PseudoHeader{
+        .constantSum = plan.SumWithHoles(addresses, addresses + 2 * wire::kIpv6AddressLength, {}),
+        .fieldMask = 0};
 }
 
 void CHeaderIP6::Serialize(Archive& ar) {

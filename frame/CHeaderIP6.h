@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ByteArray.h"
+#include "Layer.h"
 
 class Archive;
 struct FrameContext;
+class StepPlan;
 
 // IPv6 header (40 bytes, no extension headers); addresses are typed as text.
 class CHeaderIP6 {
@@ -24,7 +28,12 @@ public:
     // Bytes Build always appends.
     static constexpr int kLength = 40;
     int GetLength() const { return kLength; }
+    void FillContext(FrameContext& frame) const;
     const ByteArray& Build(const FrameContext& frame);
+    LayerRead Import(std::span<const uint8_t> frame, size_t at);
+    void CollectAutomaticFlags(std::vector<int*>& flags);
+    SummaryEndpoints GetEndpoints() const;
+    void PlanSteps(size_t at, StepPlan& plan) const;
     void Serialize(Archive& ar);
 
 private:

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ByteArray.h"
 #include "OctetTexts.h"
@@ -32,6 +34,15 @@ public:
     const uint8_t* GetSrcAddr();
     const uint8_t* GetDstAddr();
     const ByteArray& Build(const FrameContext& frame);
+    // Reads the captured header at the start of frame; bare: without a tag
+    // or LLC/SNAP, as a plain DIX header. Returns the header's length, and in
+    // etherType the protocol that follows it (from the SNAP header under
+    // 802.3), or kNoEtherType.
+    size_t Import(std::span<const uint8_t> frame, bool bare, uint32_t& etherType);
+    static constexpr uint32_t kNoEtherType = 0x10000;
+    void CollectAutomaticFlags(std::vector<int*>& flags);
+    // "Ethernet" or "802.3", and the VLAN of a tag.
+    std::string Summarize() const;
     void FillFromAdapter(const uint8_t* hardwareAddress);
     void Serialize(Archive& ar);
 

@@ -1,14 +1,11 @@
 #include "CHeaderTCP.h"
 
 #include "Archive.h"
+#include "CapturedText.h"
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "TransportFields.h"
-
-namespace {
-constexpr size_t kChecksumOffset = 16;
-constexpr uint8_t kProtocolTcp = 6;
-}  // namespace
+#include "WireFormat.h"
 
 const ByteArray& CHeaderTCP::Build(const FrameContext& frame) {
     const auto flag = [](int value, int bit) { return static_cast<uint32_t>(value) << bit; };
@@ -27,10 +24,50 @@ const ByteArray& CHeaderTCP::Build(const FrameContext& frame) {
     m_bytes.AddBigEndian16(ParseNumber(m_urgentPointer, 0));
 
     const uint32_t checksum = m_autoChecksum == 1
-                                  ? PseudoHeaderChecksum(frame, kProtocolTcp, m_bytes)
+                                  ? PseudoHeaderChecksum(frame, wire::kProtocolTcp, m_bytes)
                                   : ParseNumber(m_checksum, 0);
-    m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
+    m_bytes.SetBigEndian16At(wire::kTcpChecksumOffset, checksum);
     return m_bytes;
+}
+
+LayerRead CHeaderTCP::Import(std::span<const uint8_t> frame, size_t at) {
+    const uint8_t* header = frame.data() + at;
+    ImportPorts(header, m_srcPort, m_dstPort);
+    m_seqNumber = DecimalText(wire::LoadBigEndian32(header + 4));
+    m_ackNumber = DecimalText(wire::LoadBigEndian32(header + 8));
+    // Options follow the 20 bytes in the payload, which the checksum covers alike.
+    m_headerLength = header[12] >> 4;
+    const uint8_t flags = header[13];
+    m_flagUrg = flags >> 5 & 1;
+    m_flagAck = flags >> 4 & 1;
+    m_flagPsh = flags >> 3 & 1;
+    m_flagRst = flags >> 2 & 1;
+    m_flagSyn = flags >> 1 & 1;
+    m_flagFin = flags & 1;
+    m_window = DecimalText(wire::LoadBigEndian16(header + 14));
+    m_checksum = HexText(wire::LoadBigEndian16(header + wire::kTcpChecksumOffset), 4);
+    m_autoChecksum = 0;
+    m_urgentPointer = DecimalText(wire::LoadBigEndian16(header + 18));
+    return {.length = wire::kTcpHeaderLength};
+}
+
+void CHeaderTCP::CollectAutomaticFlags(std::vector<int*>& flags) {
+    flags.push_back(&m_autoChecksum);
+}
+
+std::string CHeaderTCP::Summarize(const SummaryEndpoints& endpoints) const {
+    return "TCP " + PortFlow(endpoints, m_srcPort, m_dstPort);
+}
+
+void CHeaderTCP::PlanSteps(size_t at, StepPlan& plan) const {
+    PlanPortSteps({.at = at,
+                   .srcIncrement = m_srcIncrement,
+                   .dstIncrement = m_dstIncrement,
+                   .autoChecksum = m_autoChecksum == 1,
+                   .checksumOffset = wire::kTcpChecksumOffset,
+                   .protocol = wire::kProtocolTcp,
+                   .zeroAsOnes = false},
+                  plan);
 }
 
 void CHeaderTCP::Serialize(Archive& ar) {

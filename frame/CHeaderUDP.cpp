@@ -1,14 +1,11 @@
 #include "CHeaderUDP.h"
 
 #include "Archive.h"
+#include "CapturedText.h"
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "TransportFields.h"
-
-namespace {
-constexpr size_t kChecksumOffset = 6;
-constexpr uint8_t kProtocolUdp = 17;
-}  // namespace
+#include "WireFormat.h"
 
 const ByteArray& CHeaderUDP::Build(const FrameContext& frame) {
     const auto payloadLength = static_cast<uint32_t>(frame.payload.GetSize());
@@ -22,14 +19,43 @@ const ByteArray& CHeaderUDP::Build(const FrameContext& frame) {
 
     uint32_t checksum;
     if (m_autoChecksum == 1) {
-        checksum = PseudoHeaderChecksum(frame, kProtocolUdp, m_bytes);
+        checksum = PseudoHeaderChecksum(frame, wire::kProtocolUdp, m_bytes);
         if (checksum == 0)
             checksum = 0xFFFF;  // a zero on the wire means "no checksum"
     } else {
         checksum = ParseNumber(m_checksum, 0);
     }
-    m_bytes.SetBigEndian16At(kChecksumOffset, checksum);
+    m_bytes.SetBigEndian16At(wire::kUdpChecksumOffset, checksum);
     return m_bytes;
+}
+
+LayerRead CHeaderUDP::Import(std::span<const uint8_t> frame, size_t at) {
+    const uint8_t* header = frame.data() + at;
+    ImportPorts(header, m_srcPort, m_dstPort);
+    m_length = DecimalText(wire::LoadBigEndian16(header + 4));
+    m_autoLength = 0;
+    m_checksum = HexText(wire::LoadBigEndian16(header + wire::kUdpChecksumOffset), 4);
+    m_autoChecksum = 0;
+    return {.length = wire::kUdpHeaderLength};
+}
+
+void CHeaderUDP::CollectAutomaticFlags(std::vector<int*>& flags) {
+    flags.insert(flags.end(), {&m_autoLength, &m_autoChecksum});
+}
+
+std::string CHeaderUDP::Summarize(const SummaryEndpoints& endpoints) const {
+    return "UDP " + PortFlow(endpoints, m_srcPort, m_dstPort);
+}
+
+void CHeaderUDP::PlanSteps(size_t at, StepPlan& plan) const {
+    PlanPortSteps({.at = at,
+                   .srcIncrement = m_srcIncrement,
+                   .dstIncrement = m_dstIncrement,
+                   .autoChecksum = m_autoChecksum == 1,
+                   .checksumOffset = wire::kUdpChecksumOffset,
+                   .protocol = wire::kProtocolUdp,
+                   .zeroAsOnes = true},
+                  plan);
 }
 
 void CHeaderUDP::Serialize(Archive& ar) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ByteArray.h"
+#include "Layer.h"
 
 class Archive;
 struct FrameContext;
+class StepPlan;
 
 // UDP header (8 bytes) whose ports can step per frame.
 class CHeaderUDP {
@@ -24,6 +28,10 @@ public:
     static constexpr int kLength = 8;
     int GetLength() const { return kLength; }
     const ByteArray& Build(const FrameContext& frame);
+    LayerRead Import(std::span<const uint8_t> frame, size_t at);
+    void CollectAutomaticFlags(std::vector<int*>& flags);
+    std::string Summarize(const SummaryEndpoints& endpoints) const;
+    void PlanSteps(size_t at, StepPlan& plan) const;
     void Serialize(Archive& ar);
 
 private:

@@ -12,8 +12,13 @@
 
 class Archive;
 
+// Values of the layer choice as stored in a frame definition. The members
+// that hold them stay plain ints: a file may carry values outside the range.
+enum NetworkLayer : int { Ipv4 = 0, Ipv6 = 1, Arp = 2, Other = 3 };
+enum TransportLayer : int { Udp = 0, Tcp = 1, Icmp = 2, Igmp = 3, Raw = 4 };
+
 // The nine records of a frame definition, in the order of the editor's tabs
-// and of the file.
+// and of the file. CHeaders.cpp registers the layer of each record.
 class CHeaders {
 public:
     CHeaderMac m_mac;
@@ -26,11 +31,9 @@ public:
     CHeaderARP m_arp;
     CPayload m_payload;
 
-    // True when any address or port increment is set, whatever layers are
-    // chosen: the frame must then be rebuilt for every frame index.
-    bool UsesFrameIndex() const {
-        return m_ip.UsesFrameIndex() || m_udp.UsesFrameIndex() || m_tcp.UsesFrameIndex();
-    }
+    // True when any field steps per frame, whatever layers are chosen: the
+    // frame must then be rebuilt for every frame index.
+    bool UsesFrameIndex() const;
 
     void Serialize(Archive& ar);
 };

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 class ByteArray;
 
@@ -57,7 +58,9 @@ uint16_t InternetChecksum(const uint8_t* bytes, int length, int offset, int head
 uint16_t InternetChecksum(const ByteArray& bytes);
 
 // UDP or TCP checksum over the pseudo-header of the network layer (4-byte
-// addresses under IPv4, 16-byte under IPv6, none otherwise), the encoded
-// header with its checksum field zero, and the payload.
-uint16_t TransportChecksum(int networkLayer, const uint8_t* srcAddr, const uint8_t* dstAddr,
+// addresses under IPv4, 16-byte under IPv6; no pseudo-header at all without
+// addresses), the encoded header with its checksum field zero, and the
+// payload. The IPv4 and IPv6 pseudo-headers order protocol and length
+// differently but give the same sum.
+uint16_t TransportChecksum(std::span<const uint8_t> srcAddr, std::span<const uint8_t> dstAddr,
                            uint8_t protocol, const ByteArray& header, const ByteArray& payload);

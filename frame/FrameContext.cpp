@@ -1,10 +1,18 @@
 #include "FrameContext.h"
 
+#include "Layer.h"
 #include "MessageSink.h"
+#include "NumberText.h"
 
 void FrameContext::ReportInvalidIpv6Addresses() const {
     if (!ipv6SourceValid)
         sink.ShowMessage(InvalidIpv6AddressMessage(AddressRole::Source));
     if (!ipv6DestinationValid)
         sink.ShowMessage(InvalidIpv6AddressMessage(AddressRole::Destination));
+}
+
+uint32_t FrameContext::AutomaticNumber(const Layer* next, const std::string& typed) {
+    if (next != nullptr && next->GetNumber() != Layer::kNoNumber)
+        return next->GetNumber();
+    return ParseNumber(typed, 0);
 }

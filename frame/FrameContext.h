@@ -1,28 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "AddressText.h"
 
 class ByteArray;
+class Layer;
 class MessageSink;
 
 // What the records of one frame need to know of each other and of the layer
 // choice, gathered once per frame by the definition that builds it.
 struct FrameContext {
-    int networkLayer;
-    int transportLayer;
-    int frameLength;  // GetFrameLength of this frame
+    const Layer* network;    // nothing for a choice no layer has
+    const Layer* transport;  // likewise
+    int frameLength;         // GetFrameLength of this frame
     int frameIndex;
     int ethernetHeaderLength;
     const ByteArray& payload;
-    // This frame's stepped IPv4 addresses, first octet most significant.
-    uint32_t ipv4Source;
-    uint32_t ipv4Destination;
-    // The IPv6 record's address texts, parsed under Ipv6 only; an invalid
-    // text leaves the bytes the parser wrote before the fault.
-    Ipv6Address ipv6Source{};
-    Ipv6Address ipv6Destination{};
+    // The network layer's addresses of this frame as a transport checksum's
+    // pseudo-header sums them: the first addressLength bytes of each, none
+    // outside IP. Under IPv6 an invalid text leaves the bytes the parser
+    // wrote before the fault.
+    Ipv6Address sourceAddress{};
+    Ipv6Address destinationAddress{};
+    size_t addressLength = 0;
     bool ipv6SourceValid = true;
     bool ipv6DestinationValid = true;
     MessageSink& sink;
@@ -30,4 +33,7 @@ struct FrameContext {
     // Tells the sink about each invalid IPv6 address, source first. Every
     // record that uses the addresses reports them, as the user expects.
     void ReportInvalidIpv6Addresses() const;
+    // The number of the layer that follows, or the typed one when that
+    // layer has none: what an automatic type or protocol field holds.
+    static uint32_t AutomaticNumber(const Layer* next, const std::string& typed);
 };

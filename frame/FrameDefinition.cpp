@@ -7,60 +7,37 @@
 
 namespace {
 
-// Calls visit with each header record the layer choice puts into the frame,
-// in wire order, and answers whether the payload follows them. Length and
-// assembly both walk the frame through here, so they cannot disagree.
-template <class Headers, class Visit>
-bool VisitHeaders(int networkLayer, int transportLayer, Headers& h, Visit&& visit) {
-    visit(h.m_mac);
-    switch (networkLayer) {
-        case Ipv4:
-            visit(h.m_ip);
-            break;
-        case Ipv6:
-            visit(h.m_ip6);
-            break;
-        case Arp:
-            visit(h.m_arp);
-            return false;
-        case Other:
-            return true;
-        default:
-            break;
+// Calls visit with each layer the layer choice puts into the frame after the
+// Ethernet header, in wire order, and answers whether the payload follows
+// them. A network choice no layer has leaves the transport layer right after
+// the Ethernet header. Length and assembly both walk the frame through here,
+// so they cannot disagree.
+template <class Visit>
+bool VisitLayers(int networkLayer, int transportLayer, Visit&& visit) {
+    NextLayer next = NextLayer::Transport;
+    if (const Layer* network = FindNetworkLayer(networkLayer)) {
+        visit(*network);
+        next = network->GetNext();
     }
-    switch (transportLayer) {
-        case Udp:
-            visit(h.m_udp);
-            break;
-        case Tcp:
-            visit(h.m_tcp);
-            break;
-        case Icmp:
-            visit(h.m_icmp);
-            break;
-        case Igmp:
-            visit(h.m_igmp);
-            return false;
-        default:
-            break;
+    if (next == NextLayer::Transport) {
+        next = NextLayer::Payload;
+        if (const Layer* transport = FindTransportLayer(transportLayer)) {
+            visit(*transport);
+            next = transport->GetNext();
+        }
     }
-    return true;
-}
-
-int LengthOf(const CHeaderMac& mac) {
-    return mac.GetHeaderLength();
-}
-
-template <class Record>
-int LengthOf(const Record& record) {
-    return record.GetLength();
+    return next == NextLayer::Payload;
 }
 
 // Hands output the bytes of each part of the frame in wire order.
 template <class Output>
-void Assemble(CHeaders& h, const FrameContext& frame, Output&& output) {
-    const bool payloadFollows = VisitHeaders(frame.networkLayer, frame.transportLayer, h,
-                                             [&](auto& record) { output(record.Build(frame)); });
+void Assemble(CHeaders& h, int networkLayer, int transportLayer, const FrameContext& frame,
+              Output&& output) {
+    output(h.m_mac.Build(frame));
+    const bool payloadFollows = VisitLayers(networkLayer, transportLayer, [&](const Layer& layer) {
+        if (const ByteArray* bytes = layer.Build(h, frame))
+            output(*bytes);
+    });
     if (payloadFollows)
         output(h.m_payload.m_bytes);
 }
@@ -68,37 +45,34 @@ void Assemble(CHeaders& h, const FrameContext& frame, Output&& output) {
 }  // namespace
 
 int FrameDefinition::GetFrameLength() const {
-    int length = 0;
+    int length = m_headers.m_mac.GetHeaderLength();
     const bool payloadFollows =
-        VisitHeaders(m_networkLayer, m_transportLayer, m_headers,
-                     [&length](const auto& record) { length += LengthOf(record); });
+        VisitLayers(m_networkLayer, m_transportLayer,
+                    [&](const Layer& layer) { length += layer.GetLength(m_headers); });
     return payloadFollows ? length + m_headers.m_payload.GetByteCount() : length;
 }
 
 FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink) const {
     const CHeaders& h = m_headers;
     FrameContext frame{
-        .networkLayer = m_networkLayer,
-        .transportLayer = m_transportLayer,
+        .network = FindNetworkLayer(m_networkLayer),
+        .transport = FindTransportLayer(m_transportLayer),
         .frameLength = GetFrameLength(),
         .frameIndex = frameIndex,
         .ethernetHeaderLength = h.m_mac.GetHeaderLength(),
         .payload = h.m_payload.m_bytes,
-        .ipv4Source = h.m_ip.GetSrcAddrAt(frameIndex),
-        .ipv4Destination = h.m_ip.GetDstAddrAt(frameIndex),
         .sink = sink,
     };
-    if (m_networkLayer == Ipv6) {
-        frame.ipv6SourceValid = TryParseIpv6Address(h.m_ip6.m_srcAddr, frame.ipv6Source);
-        frame.ipv6DestinationValid = TryParseIpv6Address(h.m_ip6.m_dstAddr, frame.ipv6Destination);
-    }
+    if (frame.network != nullptr)
+        frame.network->FillContext(h, frame);
     return frame;
 }
 
 const uint8_t* FrameDefinition::BuildFrame(int frameIndex, MessageSink& sink) {
     const FrameContext frame = MakeFrameContext(frameIndex, sink);
     m_frame.RemoveAll();
-    Assemble(m_headers, frame, [this](const ByteArray& bytes) { m_frame.Append(bytes); });
+    Assemble(m_headers, m_networkLayer, m_transportLayer, frame,
+             [this](const ByteArray& bytes) { m_frame.Append(bytes); });
     return m_frame.GetData();
 }
 
@@ -107,7 +81,7 @@ void FrameDefinition::BuildFrame(int frameIndex, std::span<uint8_t> out, Message
     if (out.size() != static_cast<size_t>(frame.frameLength))
         throw std::invalid_argument("BuildFrame: the buffer does not hold one frame");
     auto next = out.begin();
-    Assemble(m_headers, frame, [&next](const ByteArray& bytes) {
+    Assemble(m_headers, m_networkLayer, m_transportLayer, frame, [&next](const ByteArray& bytes) {
         next = std::copy_n(bytes.GetData(), bytes.GetSize(), next);
     });
 }

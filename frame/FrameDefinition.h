@@ -6,6 +6,7 @@
 #include "ByteArray.h"
 #include "CHeaders.h"
 #include "FrameContext.h"
+#include "Layer.h"
 #include "Layers.h"
 
 class Archive;

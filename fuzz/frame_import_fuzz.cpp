@@ -7,9 +7,10 @@
 
 #include "FrameImport.h"
 #include "MessageSink.h"
+#include "WireFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < kEthernetHeaderLength || size > 65535)
+    if (size < wire::kEthernetHeaderLength || size > 65535)
         return 0;
     std::optional<FrameDefinition> def = ImportFrame({data, size});
     if (!def)

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "FrameSlots.h"
+#include "WireFormat.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ static_assert(sizeof(VnetHeader) == 10);
 // Where a frame's bytes start in its ring frame (the kernel's own rule).
 constexpr size_t kDataOffset = TPACKET2_HDRLEN - sizeof(sockaddr_ll);
 constexpr size_t kVnetHeaderLength = sizeof(VnetHeader);
-constexpr size_t kEthernetHeaderLength = 14;
 // Four batches of short frames; fewer long ones, to keep the ring small.
 constexpr size_t kRingFrames = 1024;
 constexpr size_t kRingBytes = 4 << 20;
@@ -57,7 +57,7 @@ size_t LongestFrame(int socket, int ifIndex) {
     if (if_indextoname(static_cast<unsigned>(ifIndex), request.ifr_name) == nullptr ||
         ioctl(socket, SIOCGIFMTU, &request) != 0 || request.ifr_mtu <= 0)
         return 0;
-    return static_cast<size_t>(request.ifr_mtu) + kEthernetHeaderLength;
+    return static_cast<size_t>(request.ifr_mtu) + wire::kEthernetHeaderLength;
 }
 
 // A ring reads the virtio-net header from Linux 4.13 on; before, it would
@@ -75,7 +75,7 @@ bool RingReadsVnetHeader() {
 std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& slots) {
     const size_t length = slots.GetFrameLength();
     // The virtio-net header gives the length to copy in 16 bits.
-    if (length < kEthernetHeaderLength || length > UINT16_MAX || !RingReadsVnetHeader())
+    if (length < wire::kEthernetHeaderLength || length > UINT16_MAX || !RingReadsVnetHeader())
         return nullptr;
     const int socket = ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0);
     if (socket < 0)

@@ -12,6 +12,7 @@
 
 #include "Application.h"
 #include "CHeaderSheet.h"
+#include "CHeaders.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -9,6 +9,8 @@
 
 #include <span>
 
+#include "CHeaderARPPage.h"
+#include "CHeaderMacPage.h"
 #include "ContextMenuPaste.h"
 #include "SheetDriver.h"
 #include "resource.h"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "CHeaderARPPage.h"
+#include "CHeaderMacPage.h"
 #include "IpAddressEdit.h"
 #include "Layers.h"
 #include "MessageBoxAnswerer.h"

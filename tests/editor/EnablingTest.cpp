@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "CHeaderMacPage.h"
 #include "RecordFields.h"
 #include "SheetDriver.h"
 #include "SpinButton.h"

@@ -2,7 +2,6 @@
 
 #include "ByteArray.h"
 #include "Checksum.h"
-#include "Layers.h"
 #include "TestSupport.h"
 
 namespace {
@@ -66,8 +65,7 @@ TEST(TransportChecksum, Ipv4SumsPseudoHeaderHeaderAndPaddedPayload) {
     // 12 + 8 + 3 + 1 bytes; the pseudo-header length counts 8 + 3.
     const Bytes scratch =
         Hex("C0 A8 00 01 C0 A8 00 02 00 11 00 0B  04 00 04 00 00 0B 00 00  01 02 03 00");
-    EXPECT_EQ(TransportChecksum(Ipv4, src.data(), dst.data(), 17, header, payload),
-              WholeBufferChecksum(scratch));
+    EXPECT_EQ(TransportChecksum(src, dst, 17, header, payload), WholeBufferChecksum(scratch));
 }
 
 TEST(TransportChecksum, Ipv6UsesTheSameSumAsThe40BytePseudoHeader) {
@@ -82,16 +80,14 @@ TEST(TransportChecksum, Ipv6UsesTheSameSumAsThe40BytePseudoHeader) {
     scratch.insert(scratch.end(), dst.begin(), dst.end());
     const Bytes rest = Hex("00 00 00 08 00 00 00 11  04 00 04 00 00 08 00 00");
     scratch.insert(scratch.end(), rest.begin(), rest.end());
-    EXPECT_EQ(TransportChecksum(Ipv6, src.data(), dst.data(), 17, header, payload),
-              WholeBufferChecksum(scratch));
+    EXPECT_EQ(TransportChecksum(src, dst, 17, header, payload), WholeBufferChecksum(scratch));
 }
 
 TEST(TransportChecksum, OtherLayersSumNoPseudoHeader) {
     ByteArray header;
     header.Append(Hex("04 00 04 00 00 08 00 00").data(), 8);
     const ByteArray payload;
-    EXPECT_EQ(TransportChecksum(7, nullptr, nullptr, 17, header, payload),
-              WholeBufferChecksum(ToBytes(header)));
+    EXPECT_EQ(TransportChecksum({}, {}, 17, header, payload), WholeBufferChecksum(ToBytes(header)));
 }
 
 }  // namespace

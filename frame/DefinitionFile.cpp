@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Archive.h"
+#include "DefinitionExtensions.h"
 #include "FrameDefinition.h"
 
 namespace {

@@ -62,12 +62,29 @@ void Archive::Exchange(uint8_t& value) {
     }
 }
 
+void Archive::Exchange(uint16_t& value) {
+    if (m_storing) {
+        StoreLittleEndian(value, 2);
+    } else {
+        value = static_cast<uint16_t>(LoadLittleEndian(2));
+    }
+}
+
 void Archive::Exchange(uint32_t& value) {
     if (m_storing) {
         StoreLittleEndian(value, 4);
     } else {
         value = static_cast<uint32_t>(LoadLittleEndian(4));
     }
+}
+
+void Archive::StoreRawBytes(std::span<const uint8_t> bytes) {
+    m_output.insert(m_output.end(), bytes.begin(), bytes.end());
+}
+
+std::span<const uint8_t> Archive::LoadRawBytes(size_t count) {
+    const std::string_view bytes = LoadBytes(count);
+    return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
 }
 
 // 0-254 in one byte; 255-65533 after FF; up to FFFFFFFE after FF FF FF; the

@@ -42,6 +42,7 @@ public:
 
     void Exchange(int& value);
     void Exchange(uint8_t& value);
+    void Exchange(uint16_t& value);
     void Exchange(uint32_t& value);
     void Exchange(std::string& text);
     template <size_t N>
@@ -54,8 +55,13 @@ public:
     // writes narrow text; this form exists for files made elsewhere.
     void StoreWideText(std::string_view utf8);
 
+    // Bytes as they are, with no length before them: the caller knows how many.
+    void StoreRawBytes(std::span<const uint8_t> bytes);
+    std::span<const uint8_t> LoadRawBytes(size_t count);
+
     const std::vector<uint8_t>& GetStoredBytes() const { return m_output; }
     size_t GetLoadPosition() const { return m_position; }
+    std::span<const uint8_t> GetUnloadedBytes() const { return m_input.subspan(m_position); }
 
     // Texts longer than this cannot be held; larger lengths end the load.
     static constexpr uint64_t kLongestText = 0x7FFFFFFF;

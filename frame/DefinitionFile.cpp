@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Archive.h"
+#include "DefinitionExtensions.h"
 #include "FrameDefinition.h"
 
 namespace {
@@ -25,6 +26,19 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
         !read.ok)
         return read;
 
+    // A damaged extension block is refused before anything in def changes: the
+    // whole file is read once aside to reach it. What goes wrong before the
+    // block is left to the reading into def, which keeps what it read.
+    try {
+        FrameDefinition aside;
+        Archive ar(bytes);
+        aside.Serialize(ar);
+    } catch (const ExtensionBlockException& e) {
+        return FileResult::Failure(path + ": " + e.what());
+    } catch (const ArchiveException&) {
+    } catch (const std::bad_alloc&) {
+    }
+
     // An empty file, what a failed copy leaves, ends at the first field as well.
     Archive ar(bytes);
     try {
@@ -32,6 +46,7 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
         if (onSettingsLoaded)
             onSettingsLoaded();
         def.m_headers.Serialize(ar);
+        def.m_extensions.Serialize(ar);
     } catch (const ArchiveException& e) {
         return FileResult::Failure(e.what(), /*partial=*/true);
     } catch (const std::bad_alloc&) {

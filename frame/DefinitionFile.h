@@ -12,8 +12,9 @@ class FrameDefinition;
 // text length fails, keeping every field read before the fault (the result
 // says partial); so does a generated payload longer than a frame can carry.
 // What is no regular file is refused at once, and nothing past the largest
-// definition is read. onSettingsLoaded runs once the four settings have been
-// read.
+// definition is read. A damaged extension block after the records is refused
+// with the file's name and the reason, and def stays as it was (the result is
+// not partial). onSettingsLoaded runs once the four settings have been read.
 FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
                               const std::function<void()>& onSettingsLoaded = {});
 

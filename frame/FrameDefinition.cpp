@@ -96,4 +96,5 @@ void FrameDefinition::SerializeSettings(Archive& ar) {
 void FrameDefinition::Serialize(Archive& ar) {
     SerializeSettings(ar);
     m_headers.Serialize(ar);
+    m_extensions.Serialize(ar);
 }

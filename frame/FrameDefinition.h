@@ -5,6 +5,7 @@
 
 #include "ByteArray.h"
 #include "CHeaders.h"
+#include "DefinitionExtensions.h"
 #include "FrameContext.h"
 #include "Layer.h"
 #include "Layers.h"
@@ -13,7 +14,8 @@ class Archive;
 class MessageSink;
 
 // Everything a frame is made of: the four settings of a send run, the nine
-// records and the buffer the frame is assembled in. A plain value: a send
+// records, what the file holds beyond them and the buffer the frame is
+// assembled in. A plain value: a send
 // run copies it and works on its own snapshot.
 class FrameDefinition {
 public:
@@ -22,6 +24,7 @@ public:
     int m_networkLayer = Ipv4;
     int m_transportLayer = Udp;
     CHeaders m_headers;
+    DefinitionExtensions m_extensions;
     ByteArray m_frame;
 
     // Total bytes of the frame the layer choice and the records describe:
@@ -37,7 +40,8 @@ public:
     // What the records of frame frameIndex are built with.
     FrameContext MakeFrameContext(int frameIndex, MessageSink& sink) const;
 
-    // The four settings, then the records.
+    // The four settings, then the records, then the extension block (none
+    // when it has no entries).
     void Serialize(Archive& ar);
     void SerializeSettings(Archive& ar);
 };

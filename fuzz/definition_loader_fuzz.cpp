@@ -1,13 +1,16 @@
 // Any bytes as a frame definition file: loading must end cleanly, and what
-// it loaded must build a frame of the announced length and save again.
+// it loaded must build a frame of the announced length and save again, to
+// bytes that load back and save the same (the extension block included).
 // scripts/fuzz.sh runs it under a small memory limit: no file, however
 // short, may ask for a frame beyond what libpcap can send.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Archive.h"
+#include "DefinitionExtensions.h"
 #include "FrameDefinition.h"
 #include "MessageSink.h"
 
@@ -16,21 +19,39 @@ class DiscardingSink : public MessageSink {
 public:
     void ShowMessage(const std::string&) override {}
 };
+
+// What was read before a failure stays, so def is saved whether or not the
+// load ended early.
+void Load(std::span<const uint8_t> bytes, FrameDefinition& def) {
+    Archive ar(bytes);
+    try {
+        def.Serialize(ar);
+    } catch (const ArchiveException&) {
+    } catch (const ExtensionBlockException&) {
+    }
+}
+
+std::vector<uint8_t> Saved(FrameDefinition& def) {
+    Archive out;
+    def.Serialize(out);
+    return out.GetStoredBytes();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DiscardingSink sink;
     FrameDefinition def;
-    Archive ar(std::span<const uint8_t>(data, size));
-    try {
-        def.Serialize(ar);
-    } catch (const ArchiveException&) {
-    }
+    Load(std::span<const uint8_t>(data, size), def);
     const int length = def.GetFrameLength();
     def.BuildFrame(3, sink);
     if (def.m_frame.GetSize() != static_cast<size_t>(length))
         __builtin_trap();
-    Archive out;
-    def.Serialize(out);
+
+    const std::vector<uint8_t> saved = Saved(def);
+    FrameDefinition reloaded;
+    Archive in(saved);
+    reloaded.Serialize(in);  // a saved definition always loads whole
+    if (in.GetLoadPosition() != saved.size() || Saved(reloaded) != saved)
+        __builtin_trap();
     return 0;
 }

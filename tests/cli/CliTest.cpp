@@ -221,6 +221,16 @@ TEST_F(CliTest, DumpPrintsTheFrameDisplayTextWithLineFeeds) {
     EXPECT_NE(outcome.out.find("フレーム長 = 60 オクテット"), std::string::npos);
 }
 
+TEST_F(CliTest, DumpRefusesADamagedExtensionBlock) {
+    const std::string file = Save("damaged.qvf", MakeTestDefinition(1, 0));
+    std::ofstream(file, std::ios::binary | std::ios::app) << std::string("QVXB\x01\x00", 6);
+    const ChildOutcome outcome = RunChild(Cli({"dump", file}));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find(file + ": the extension block is cut short."), std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+}
+
 TEST_F(CliTest, PcapWritesTheFramesOfARun) {
     FrameDefinition def = MakeTestDefinition(3, 0);
     def.m_headers.m_udp.m_dstIncrement = 5;

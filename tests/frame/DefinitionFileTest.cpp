@@ -19,6 +19,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Pieces of extension blocks, laid out as docs/definition-file.md says.
+constexpr const char* kBlockMagic = "51 56 58 42";
+constexpr const char* kVersion1 = "01 00 00 00";                  // and the reserved field
+constexpr const char* kVlanEntry = "56 4C 41 4E 01 00 00 00 2A";  // 'VLAN', one byte
+
+Bytes Joined(Bytes bytes, std::initializer_list<const char*> hexPieces) {
+    for (const char* piece : hexPieces) {
+        const Bytes more = Hex(piece);
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    }
+    return bytes;
+}
+
 class DefinitionFileTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -185,6 +198,111 @@ TEST_F(DefinitionFileTest, BytesAfterThePayloadAreIgnoredAndOddLayersLoad) {
     EXPECT_TRUE(LoadDefinitionFile(path, def).ok);
     EXPECT_EQ(def.m_networkLayer, 7);
     EXPECT_EQ(Serialized(def), expected);
+}
+
+// Each file is loaded over a definition holding an entry of its own, which a
+// file without a block must not leave behind. Other bytes after the payload
+// record are dropped, as they always were.
+TEST_F(DefinitionFileTest, FilesSaveAsTheyWereRead) {
+    FrameDefinition changed;
+    ChangeEveryField(changed);
+    const Bytes defaults = Serialized(*std::make_unique<FrameDefinition>());
+    ASSERT_EQ(defaults.size(), 407u);
+    const Bytes unknownEntries =
+        Joined(defaults, {kBlockMagic, kVersion1, "11 00 00 00", "5A 5A 5A 5A 00 00 00 00",
+                          kVlanEntry});  // an empty entry first
+    struct Case {
+        std::string name;
+        Bytes file;
+        Bytes saved;
+    };
+    std::vector<Case> cases = {
+        {"default", defaults, defaults},
+        {"every field changed", Serialized(changed), Serialized(changed)},
+        {"unknown entries", unknownEntries, unknownEntries},
+        {"reserved field", Joined(defaults, {kBlockMagic, "01 00 34 12 09 00 00 00", kVlanEntry}),
+         Joined(defaults, {kBlockMagic, kVersion1, "09 00 00 00", kVlanEntry})},
+        {"no magic word", Joined(defaults, {"51 56 58 41 01 00 00 00"}), defaults},
+        {"start of the magic word", Joined(defaults, {"51 56 58"}), defaults},
+    };
+    for (const fs::directory_entry& seed : fs::directory_iterator(QV_DEFINITION_SEEDS)) {
+        const Bytes bytes = ReadBytes(seed.path().string());
+        cases.push_back({seed.path().filename().string(), bytes, bytes});
+    }
+    const std::string path = PathOf("read.qvf");
+    const std::string saved = PathOf("saved.qvf");
+    for (const Case& c : cases) {
+        WriteBytes(path, c.file);
+        FrameDefinition def;
+        def.m_extensions.Set(MakeExtensionTag('O', 'L', 'D', '!'), {7});
+        const FileResult result = LoadDefinitionFile(path, def);
+        ASSERT_TRUE(result.ok) << c.name << ": " << result.message;
+        ASSERT_TRUE(SaveDefinitionFile(saved, def).ok);
+        EXPECT_EQ(ReadBytes(saved), c.saved) << c.name;
+    }
+}
+
+// Nothing changes, neither the records before the block nor the settings the
+// window would be shown.
+TEST_F(DefinitionFileTest, DamagedExtensionBlockIsRefusedWithItsReason) {
+    const Bytes records = Serialized(*std::make_unique<FrameDefinition>());
+    const std::string cutShort = "the extension block is cut short.";
+    const std::string bytesAfter = "the file goes on past the end of the extension block.";
+    const std::string entryPastEnd = "an entry runs past the end of the extension block.";
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> block;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"magic word only", {kBlockMagic}, cutShort},
+        {"header cut short", {kBlockMagic, "01 00 00 00 09 00"}, cutShort},
+        {"entry header cut short",
+         {kBlockMagic, kVersion1, "09 00 00 00", "56 4C 41 4E 01"},
+         cutShort},
+        {"entry data cut short",
+         {kBlockMagic, kVersion1, "0A 00 00 00", "56 4C 41 4E 02 00 00 00 2A"},
+         cutShort},
+        {"length too big", {kBlockMagic, kVersion1, "0A 00 00 00", kVlanEntry}, cutShort},
+        {"length too small", {kBlockMagic, kVersion1, "08 00 00 00", kVlanEntry}, bytesAfter},
+        {"bytes after the block",
+         {kBlockMagic, kVersion1, "09 00 00 00", kVlanEntry, "00"},
+         bytesAfter},
+        {"entry data past the block's end",
+         {kBlockMagic, kVersion1, "09 00 00 00", "56 4C 41 4E 02 00 00 00 2A"},
+         entryPastEnd},
+        {"entry header past the block's end",
+         {kBlockMagic, kVersion1, "04 00 00 00", "56 4C 41 4E"},
+         entryPastEnd},
+        {"repeated tag",
+         {kBlockMagic, kVersion1, "12 00 00 00", kVlanEntry, kVlanEntry},
+         "the extension block holds the entry 'VLAN' twice."},
+        {"repeated unprintable tag",
+         {kBlockMagic, kVersion1, "10 00 00 00", "01 02 03 04 00 00 00 00",
+          "01 02 03 04 00 00 00 00"},
+         "the extension block holds the entry 01 02 03 04 twice."},
+        {"tag 0",
+         {kBlockMagic, kVersion1, "08 00 00 00", "00 00 00 00 00 00 00 00"},
+         "the extension block holds an entry of tag 0."},
+        {"unknown version",
+         {kBlockMagic, "02 00 00 00 09 00 00 00", kVlanEntry},
+         "the extension block is of an unknown version (2)."},
+    };
+    const std::string path = PathOf("damaged.qvf");
+    for (const Case& c : cases) {
+        WriteBytes(path, Joined(records, c.block));
+        FrameDefinition def;
+        ChangeEveryField(def);
+        def.m_extensions.Set(MakeExtensionTag('O', 'L', 'D', '!'), {7});
+        const Bytes before = Serialized(def);
+        bool settingsLoaded = false;
+        const FileResult result = LoadDefinitionFile(path, def, [&] { settingsLoaded = true; });
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_FALSE(result.partial) << c.name;
+        EXPECT_EQ(result.message, path + ": " + c.reason) << c.name;
+        EXPECT_EQ(Serialized(def), before) << c.name;
+        EXPECT_FALSE(settingsLoaded) << c.name;
+    }
 }
 
 TEST_F(DefinitionFileTest, OpenFailuresNameTheFile) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Archive.h"
+#include "FileReading.h"
 #include "FrameDefinition.h"
+#include "ReplacementFile.h"
 
 namespace {
 

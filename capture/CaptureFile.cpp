@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "FileReading.h"
@@ -21,14 +20,15 @@ constexpr char kNoCapture[] = "キャプチャファイル(pcap/pcapng)として
 // libpcap reads the capture, from a file opened as every file is read: what
 // is no regular file is refused before libpcap could wait on it for ever.
 pcap_t* OpenCapture(const std::string& path, std::string& reason) {
+    const FileWording wording = FileWording::Plain();  // as libpcap words it
     int fd = -1;
-    if (FileResult opened = OpenRegularFile(path, FileWording::Plain(), fd); !opened.ok) {
+    if (FileResult opened = OpenRegularFile(path, wording, fd); !opened.ok) {
         reason = opened.message;
         return nullptr;
     }
     FILE* file = fdopen(fd, "rb");
     if (file == nullptr) {
-        reason = path + ": " + std::strerror(errno);
+        reason = wording(errno, path);
         close(fd);
         return nullptr;
     }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "FrameDefinition.h"
 #include "ReplacementFile.h"
@@ -27,8 +26,9 @@ timeval Advance(timeval start, int64_t ms) {
     return t;
 }
 
+// What the command-line tool prints of a failure: "path: reason".
 std::string ErrorText(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
+    return FileWording::Plain()(error, path);
 }
 
 // A stream of its own over fd, which stays open once the stream is closed.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FileAccess.h"
+#include "FileResult.h"
 #include "SendResult.h"
 
 // Told when each send run that a batch started has ended.

@@ -1,9 +1,9 @@
 #include "BatchListFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <cstdint>
 
+#include "FileReading.h"
+#include "ReplacementFile.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -12,42 +12,46 @@ constexpr const char* kCannotOpen = "ファイルをオープンできません�
 constexpr const char* kReadFailure = "An unexpected error occurred while reading %1.";
 constexpr const char* kWriteFailure = "An unexpected error occurred while writing %1.";
 
+// Thousands of rows, far more than a list picked by hand holds, and little
+// enough that the rows made of it never strain memory. A larger file is no
+// list (or a mistake) and is refused unread.
+constexpr size_t kLargestBatchList = 1 << 20;
+
 // The system's message, with the file and the reason beneath.
 std::string CannotOpenText(const std::string& reason) {
     return std::string(kCannotOpen) + "\n\n" + reason;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
-
-FileResult LoadBatchList(const std::string& path, std::vector<BatchLine>& rows) {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return FileResult::Failure(CannotOpenText(FileErrorText(errno, path, kReadFailure)));
-
-    rows.clear();
+// One row per line of bytes; a last line without its end counts only when
+// the bytes are the whole file.
+std::vector<BatchLine> ParseRows(const std::vector<uint8_t>& bytes, bool whole) {
+    std::vector<BatchLine> rows;
     std::string line;
-    bool pending = false;  // a line has begun and not yet ended
-    for (int c; (c = std::fgetc(file.get())) != EOF;) {
-        if (c != '\n') {
-            line += static_cast<char>(c);
-            pending = true;
+    for (const uint8_t byte : bytes) {
+        if (byte != '\n') {
+            line += static_cast<char>(byte);
             continue;
         }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         rows.push_back(ParseBatchLine(NarrowTextToUtf8(line)));
         line.clear();
-        pending = false;
     }
-    if (std::ferror(file.get()))
-        return FileResult::Failure(CannotOpenText(FileErrorText(errno, path, kReadFailure)),
-                                   /*partial=*/true);
-    if (pending)
+    if (whole && !line.empty())
         rows.push_back(ParseBatchLine(NarrowTextToUtf8(line)));
+    return rows;
+}
+
+}  // namespace
+
+FileResult LoadBatchList(const std::string& path, std::vector<BatchLine>& rows) {
+    std::vector<uint8_t> bytes;
+    const FileResult read = ReadWholeFile(path, kLargestBatchList, bytes, kReadFailure);
+    if (!read.ok && bytes.empty())
+        return FileResult::Failure(CannotOpenText(read.message));
+    rows = ParseRows(bytes, read.ok);
+    if (!read.ok)
+        return FileResult::Failure(CannotOpenText(read.message), /*partial=*/true);
     return FileResult::Success();
 }
 

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "BatchLine.h"
-#include "FileAccess.h"
+#include "FileResult.h"
 
 // Reads a batch list file: one row per line, CR LF or LF ends, narrow text
-// as for frame definition files. The rows read before a read error stay.
+// as for frame definition files. What is no regular file, or larger than
+// any list, is refused unread. The rows read before a read error stay.
 FileResult LoadBatchList(const std::string& path, std::vector<BatchLine>& rows);
 
 // Writes the rows with CR LF line ends; a failed save leaves the previous

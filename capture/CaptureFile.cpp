@@ -1,14 +1,45 @@
 #include "CaptureFile.h"
 
 #include <pcap/pcap.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
+
+#include "FileReading.h"
 
 namespace {
 
 struct PcapCloser {
     void operator()(pcap_t* handle) const { pcap_close(handle); }
 };
+
+constexpr char kNoCapture[] = "キャプチャファイル(pcap/pcapng)として読み込めません。\n";
+
+// libpcap reads the capture, from a file opened as every file is read: what
+// is no regular file is refused before libpcap could wait on it for ever.
+pcap_t* OpenCapture(const std::string& path, std::string& reason) {
+    const FileWording wording = FileWording::Plain();  // as libpcap words it
+    int fd = -1;
+    if (FileResult opened = OpenRegularFile(path, wording, fd); !opened.ok) {
+        reason = opened.message;
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        reason = wording(errno, path);
+        close(fd);
+        return nullptr;
+    }
+    char error[PCAP_ERRBUF_SIZE] = "";
+    pcap_t* capture = pcap_fopen_offline(file, error);
+    if (capture == nullptr) {  // the file is still ours
+        reason = error;
+        std::fclose(file);
+    }
+    return capture;
+}
 
 std::string LinkTypeName(int linkType) {
     const char* name = pcap_datalink_val_to_name(linkType);
@@ -19,11 +50,10 @@ std::string LinkTypeName(int linkType) {
 
 CaptureReadResult ReadCaptureFrames(const std::string& path,
                                     const std::function<bool(const CapturedFrame&)>& each) {
-    char error[PCAP_ERRBUF_SIZE] = "";
-    std::unique_ptr<pcap_t, PcapCloser> capture(pcap_open_offline(path.c_str(), error));
+    std::string reason;
+    const std::unique_ptr<pcap_t, PcapCloser> capture(OpenCapture(path, reason));
     if (!capture)
-        return {false,
-                "キャプチャファイル(pcap/pcapng)として読み込めません。\n" + std::string(error)};
+        return {false, kNoCapture + reason};
     const int linkType = pcap_datalink(capture.get());
     if (linkType != DLT_EN10MB)
         return {false, "イーサネット以外のキャプチャ(リンク種別 " + LinkTypeName(linkType) +

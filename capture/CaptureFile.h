@@ -21,6 +21,7 @@ struct CaptureReadResult {
 
 // Reads an Ethernet capture (pcap or pcapng) frame by frame, in file order,
 // until each answers false or the file ends. A file that is no capture, has
-// another link type or breaks off part-way fails with the reason.
+// another link type or breaks off part-way fails with the reason; so does
+// what is no regular file, at once.
 CaptureReadResult ReadCaptureFrames(const std::string& path,
                                     const std::function<bool(const CapturedFrame&)>& each);

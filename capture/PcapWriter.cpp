@@ -1,16 +1,14 @@
 #include "PcapWriter.h"
 
 #include <pcap/pcap.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
-#include "FileAccess.h"
 #include "FrameDefinition.h"
+#include "ReplacementFile.h"
 #include "SendMessages.h"
 #include "UniqueMessageSink.h"
 
@@ -28,61 +26,21 @@ timeval Advance(timeval start, int64_t ms) {
     return t;
 }
 
+// What the command-line tool prints of a failure: "path: reason".
 std::string ErrorText(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
+    return FileWording::Plain()(error, path);
 }
 
-// Where the frames go: the stream, and the temporary file that becomes the
-// target once complete (empty when the stream is the target itself).
-struct Output {
-    FILE* file = nullptr;
-    std::string target;
-    std::string temporary;
-    int error = 0;
-};
-
-Output OpenOutput(const std::string& path) {
-    Output output;
-    if (path == "-") {
-        const int fd = dup(STDOUT_FILENO);
-        output.file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-        output.error = errno;
-        return output;
+// A stream of its own over fd, which stays open once the stream is closed.
+FILE* StreamOver(int fd) {
+    const int copy = dup(fd);
+    FILE* stream = copy >= 0 ? fdopen(copy, "wb") : nullptr;
+    if (stream == nullptr && copy >= 0) {
+        const int error = errno;
+        close(copy);
+        errno = error;
     }
-    // Over a symbolic link, the file it names is replaced, not the link.
-    int error = 0;
-    if (!ResolveTarget(path, output.target, error)) {
-        output.error = error;
-        return output;
-    }
-    struct stat existing {};
-    const bool replacing = stat(output.target.c_str(), &existing) == 0;
-    if (replacing && S_ISDIR(existing.st_mode)) {
-        output.error = EISDIR;
-        return output;
-    }
-    if (replacing && !S_ISREG(existing.st_mode)) {
-        output.file = std::fopen(path.c_str(), "wb");
-        output.error = errno;
-        return output;
-    }
-    const int fd = CreateBeside(output.target, 0666, output.temporary);
-    if (fd < 0) {
-        output.error = errno;
-        output.temporary.clear();
-        return output;
-    }
-    // A replaced file keeps its permissions.
-    if (replacing)
-        fchmod(fd, existing.st_mode & 07777);
-    output.file = fdopen(fd, "wb");
-    if (output.file == nullptr) {
-        output.error = errno;
-        close(fd);
-        unlink(output.temporary.c_str());
-        output.temporary.clear();
-    }
-    return output;
+    return stream;
 }
 
 }  // namespace
@@ -99,17 +57,26 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
     pcap_t* dead = pcap_open_dead(DLT_EN10MB, std::max(length, kSnapshotLength));
     if (dead == nullptr)
         return {false, "cannot create a pcap handle"};
-    const Output output = OpenOutput(path);
-    if (output.file == nullptr) {
-        pcap_close(dead);
-        return {false, ErrorText(path, output.error)};
+    // A file is replaced as a definition save replaces one; "-" is standard output.
+    const bool toStandardOutput = path == "-";
+    ReplacementFile replacement(FileWording::Plain());
+    if (!toStandardOutput) {
+        if (FileResult opened = replacement.Open(path); !opened.ok) {
+            pcap_close(dead);
+            return {false, opened.message};
+        }
     }
-    pcap_dumper_t* dumper = pcap_dump_fopen(dead, output.file);
+    FILE* stream = StreamOver(toStandardOutput ? STDOUT_FILENO : replacement.Descriptor());
+    if (stream == nullptr) {
+        result = {false, ErrorText(path, errno)};
+        pcap_close(dead);
+        return result;
+    }
+    pcap_dumper_t* dumper = pcap_dump_fopen(dead, stream);
     if (dumper == nullptr) {
         result = {false, path + ": " + pcap_geterr(dead)};
+        std::fclose(stream);
         pcap_close(dead);
-        if (!output.temporary.empty())
-            unlink(output.temporary.c_str());
         return result;
     }
 
@@ -130,36 +97,31 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
         header.ts = Advance(startTime, i * intervalMs);
         pcap_dump(reinterpret_cast<u_char*>(dumper), &header, frame);
         // pcap_dump reports nothing itself: the stream tells whether it went out.
-        if (std::ferror(output.file)) {
+        if (std::ferror(stream)) {
             error = errno;
             break;
         }
         result.framesWritten = i + 1;
     }
 
-    // What is still buffered goes out, and a file to be renamed reaches the disk first.
-    if (error == 0 && !result.stopped &&
-        (pcap_dump_flush(dumper) != 0 ||
-         (!output.temporary.empty() && fsync(fileno(output.file)) != 0))) {
+    // What is still buffered goes out before the file takes the old one's place.
+    if (error == 0 && !result.stopped && pcap_dump_flush(dumper) != 0)
         error = errno;
-    }
     pcap_dump_close(dumper);
     pcap_close(dead);
-    if (error == 0 && !result.stopped && !output.temporary.empty() &&
-        rename(output.temporary.c_str(), output.target.c_str()) != 0) {
-        error = errno;
-    }
-    const bool written = error == 0 && !result.stopped;
-    if (!written && !output.temporary.empty())
-        unlink(output.temporary.c_str());
     if (error != 0)
         return {false, ErrorText(path, error), result.framesWritten};
     if (result.stopped) {
         result.ok = false;
         result.message = "stopped after " + std::to_string(result.framesWritten) + " of " +
                          std::to_string(frameCount) + " frames";
-        if (!output.temporary.empty())
+        if (!toStandardOutput)
             result.message += "; " + path + " left as it was";
+        return result;
+    }
+    if (!toStandardOutput) {
+        if (FileResult committed = replacement.Commit(); !committed.ok)
+            return {false, committed.message, result.framesWritten};
     }
     return result;
 }

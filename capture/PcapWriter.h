@@ -23,9 +23,10 @@ using PcapWriteProgress = std::function<bool(int64_t framesWritten)>;
 // live run builds them (per frame when it steps); frame i is stamped
 // startTime + i x the definition's interval. Messages raised while building
 // go to sink, each distinct text once.
-// A regular file (or a new one) is written under a temporary name beside it
-// and renamed into place once complete, so a failure or a stop leaves what was
-// there; "-" is standard output, and a FIFO or a device is written directly.
+// The file is replaced as a definition save replaces one (ReplacementFile):
+// only once complete, so a failure or a stop leaves what was there, keeping
+// its mode, owner and hard links; what is no regular file, or what the user
+// could not write, is refused. "-" is standard output.
 // The first write error ends the run with its reason. progress is told the
 // number of frames written before the first frame and every few thousand
 // after; answering false stops the writing there.

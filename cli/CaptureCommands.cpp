@@ -21,6 +21,8 @@ int RunImport(int argc, char** argv) {
                    stderr);
         return kExitUsage;
     }
+    if (OutputIsTheInput("import", line, "capture file"))
+        return kExitUsage;
     const int frameNumber = line.frame.value_or(1);
     CaptureImport imported = ImportCaptureFrame(line.file, frameNumber);
     if (!imported.ok) {

@@ -8,6 +8,7 @@
 
 #include "DefinitionFile.h"
 #include "FrameDefinition.h"
+#include "SameFile.h"
 
 namespace {
 
@@ -123,6 +124,14 @@ bool HasDevice(const char* command, const CommandLine& line) {
                  "('quorvelin-cli interfaces' lists them)\n",
                  command);
     return false;
+}
+
+bool OutputIsTheInput(const char* command, const CommandLine& line, const char* inputKind) {
+    if (!IsSameFile(line.file, line.output))
+        return false;
+    std::fprintf(stderr, "quorvelin-cli %s: %s is the %s itself; name another file with -o\n",
+                 command, line.output, inputKind);
+    return true;
 }
 
 bool LoadDefinition(const char* command, const char* path, FrameDefinition& def) {

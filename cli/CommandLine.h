@@ -28,6 +28,11 @@ bool ParseCommandLine(const char* command, int argc, char** argv, const char* al
 // and returns false without one.
 bool HasDevice(const char* command, const CommandLine& line);
 
+// An output (-o) that is the command's input file under any name (a link
+// included) would destroy it: prints so, naming the input as inputKind, and
+// returns true.
+bool OutputIsTheInput(const char* command, const CommandLine& line, const char* inputKind);
+
 // Loads path into def over its current values; prints why and returns false
 // when the file cannot be read.
 bool LoadDefinition(const char* command, const char* path, FrameDefinition& def);

@@ -1,4 +1,3 @@
-#include <sys/stat.h>
 #include <sys/time.h>
 
 #include <atomic>
@@ -28,14 +27,6 @@ void StopOnSignals() {
         sigaction(signal, &action, nullptr);
 }
 
-// The same file under two names (a hard or symbolic link included).
-bool SameFile(const char* first, const char* second) {
-    struct stat a {};
-    struct stat b {};
-    return stat(first, &a) == 0 && stat(second, &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
-}
-
 }  // namespace
 
 int RunPcap(int argc, char** argv) {
@@ -48,13 +39,8 @@ int RunPcap(int argc, char** argv) {
         std::fputs("quorvelin-cli pcap: name the pcap file to write with -o\n", stderr);
         return kExitUsage;
     }
-    if (SameFile(line.file, line.output)) {
-        std::fprintf(stderr,
-                     "quorvelin-cli pcap: %s is the frame definition file itself; name "
-                     "another file with -o\n",
-                     line.output);
+    if (OutputIsTheInput("pcap", line, "frame definition file"))
         return kExitUsage;
-    }
 
     FrameDefinition def;
     if (!LoadDefinition("pcap", line, def))
@@ -71,9 +57,8 @@ int RunPcap(int argc, char** argv) {
     StopOnSignals();
     timeval now{};
     gettimeofday(&now, nullptr);
-    const PcapWriteResult result =
-        WritePcapFile(line.output, def, count, now, StandardErrorSink(),
-                      [](int64_t) { return !g_stopRequested.load(); });
+    const PcapWriteResult result = WritePcapFile(line.output, def, count, now, StandardErrorSink(),
+                                                 [](int64_t) { return !g_stopRequested.load(); });
     if (!result.ok) {
         std::fprintf(stderr, "quorvelin-cli pcap: %s\n", result.message.c_str());
         return kExitFailure;

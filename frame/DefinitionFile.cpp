@@ -5,7 +5,9 @@
 
 #include "Archive.h"
 #include "DefinitionExtensions.h"
+#include "FileReading.h"
 #include "FrameDefinition.h"
+#include "ReplacementFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "FileAccess.h"
+#include "FileResult.h"
 
 class FrameDefinition;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a toolkit-free file includes Qt, or frame/ includes libpcap: the
-# compiler finds both headers anyway, so only this check keeps the layers.
+# Fails when a toolkit-free file includes Qt, or frame/ or files/ includes
+# libpcap: the compiler finds both headers anyway, so only this check keeps
+# the layers.
 # Usage: scripts/check-layers.sh [source root]   (default: this checkout)
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -33,11 +34,11 @@ refuse() {
     done < <(grep -HnE "$pattern" "$@" || true)
 }
 
-mapfile -t toolkit_free < <(sources frame send capture; sources dump batch | grep -Ev "$dialogs")
-mapfile -t frame_files < <(sources frame)
+mapfile -t toolkit_free < <(sources files frame send capture; sources dump batch | grep -Ev "$dialogs")
+mapfile -t pcap_free < <(sources files frame)
 refuse "$qt_include" "Qt include in a toolkit-free file" "${toolkit_free[@]}"
-refuse "$pcap_include" "libpcap include in frame/ (the frame model knows nothing of libpcap)" \
-    "${frame_files[@]}"
+refuse "$pcap_include" "libpcap include in files/ or frame/ (they know nothing of libpcap)" \
+    "${pcap_free[@]}"
 
 if ((failed)); then
     echo "check-layers: refused; see the layers in DESIGN.md" >&2

@@ -271,11 +271,6 @@ TEST_F(CliTest, PcapReplacesTheOldOutputOnlyWhenComplete) {
     EXPECT_TRUE(ReadFile(out) == "old") << "the old output is kept";
     EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"out.pcap"}) << "no temporary left";
 
-    const ChildOutcome device = RunChild(Cli({"pcap", file, "-o", "/dev/full"}));
-    EXPECT_EQ(device.exitCode, 1);
-    EXPECT_NE(device.err.find("/dev/full: No space left on device"), std::string::npos)
-        << device.err;
-
     const ChildOutcome written = RunChild(Cli({"pcap", file, "-o", out}));
     ASSERT_EQ(written.exitCode, 0) << written.err;
     EXPECT_EQ(ReadFile(out).size(), 24u + 3 * (16 + 60));

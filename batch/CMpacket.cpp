@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "BatchListFile.h"
 #include "BatchListModel.h"

@@ -1,16 +1,16 @@
 #include "CMpacket.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
-#include <array>
+#include <functional>
+#include <vector>
 
 #include "BatchListFile.h"
+#include "BatchListModel.h"
 #include "CMpline.h"
 #include "Controls.h"
 #include "FileDialog.h"
@@ -29,9 +29,13 @@ constexpr char kSelectRow[] = "行を選択してください。";
 constexpr char kRunning[] = "処理中です。先に停止してください。";
 constexpr char kMainWindowSending[] = "送信中です。送信が終わってから実行してください。";
 
-constexpr int kColumnCount = 3;
-constexpr int kHotRole = Qt::UserRole;  // on column 0 of the row being sent
-constexpr int kStatusRefreshMs = 200;   // the time left in a pause, a few times a second
+constexpr int kStatusRefreshMs = 200;  // the time left in a pause, a few times a second
+
+QColor HotRowTint(const QPalette& palette) {
+    QColor tint = palette.color(QPalette::Highlight);
+    tint.setAlpha(60);
+    return tint;
+}
 
 FileDialogRequest ListFileRequest(FileDialogRequest::Mode mode, const char* title) {
     return {mode, title, kListFilter, QStringLiteral("qvl"), {}};
@@ -53,9 +57,11 @@ CMpacket::CMpacket(QWidget* parent, BatchHost& host)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_ui(std::make_unique<Ui::BatchSendDialog>()),
+      m_rows(new BatchListModel(host.GetBatchLines(), HotRowTint(palette()), this)),
       m_host(host) {
     m_ui->setupUi(this);
-    m_fileList = FindControl<QTableWidget>(*this, IDC_BATCH_LIST);
+    m_fileList = FindControl<QTableView>(*this, IDC_BATCH_LIST);
+    m_fileList->setModel(m_rows);
     const std::pair<int, void (CMpacket::*)()> handlers[] = {
         {IDC_BATCH_ADD, &CMpacket::OnAdd},       {IDC_BATCH_EDIT, &CMpacket::OnEdit},
         {IDC_BATCH_DELETE, &CMpacket::OnDelete}, {IDC_BATCH_RUN, &CMpacket::OnRun},
@@ -66,9 +72,8 @@ CMpacket::CMpacket(QWidget* parent, BatchHost& host)
         connect(&Button(id), &QPushButton::clicked, this, handler);
     connect(FindControl<QCheckBox>(*this, IDC_BATCH_REPEAT), &QCheckBox::clicked, this,
             &CMpacket::OnRepeat);
-    connect(m_fileList, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { OnRowDoubleClicked(row); });
-    m_fileList->viewport()->installEventFilter(this);
+    connect(m_fileList, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OnRowDoubleClicked(index.row()); });
 
     m_pendingTimer.setSingleShot(true);
     m_pendingTimer.setTimerType(Qt::PreciseTimer);
@@ -100,113 +105,21 @@ void CMpacket::OnInitDialog() {
     m_fileList->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     const int width = m_fileList->contentsRect().width() * 2 / 6;
-    m_fileList->setColumnCount(kColumnCount);
-    m_fileList->setHorizontalHeaderLabels({QStringLiteral("ファイル名"),
-                                           QStringLiteral("フルパス名"),
-                                           QStringLiteral("インターバル(ミリ秒)")});
-    for (int column = 0; column < kColumnCount; ++column) {
+    for (int column = 0; column < m_rows->columnCount(); ++column)
         m_fileList->setColumnWidth(column, width);
-        m_fileList->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft |
-                                                                   Qt::AlignVCenter);
-    }
-    for (const std::string& line : m_host.GetBatchLines())
-        AppendRow(ParseBatchLine(line));
     // The status line keeps its height when it is empty: the dialog does not jump.
     auto& status = *FindControl<QLabel>(*this, IDC_BATCH_STATUS);
     status.setMinimumHeight(status.fontMetrics().height());
     ShowRunStatus();
 }
 
-BatchLine CMpacket::GetRow(int row) const {
-    const auto text = [this, row](int column) {
-        return m_fileList->item(row, column)->text().toStdString();
-    };
-    return {text(0), text(1), text(2)};
-}
-
-// A name or path cut short in its column shows whole in its tooltip.
-void CMpacket::SetRow(int row, const BatchLine& line) {
-    const std::string* const fields[kColumnCount] = {&line.name, &line.fullPath, &line.interval};
-    for (int column = 0; column < kColumnCount; ++column) {
-        const QString text = QString::fromStdString(*fields[column]);
-        QTableWidgetItem* item = m_fileList->item(row, column);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            m_fileList->setItem(row, column, item);
-        }
-        item->setText(text);
-        if (column != 2)
-            item->setToolTip(text);
-    }
-}
-
-void CMpacket::AppendRow(const BatchLine& line) {
-    const int row = m_fileList->rowCount();
-    m_fileList->insertRow(row);
-    SetRow(row, line);
-}
-
-// Moves rows (in any order) so that they stand together, in their order,
-// before the row that was at index before; the host's lines follow.
-void CMpacket::MoveRows(std::vector<int> rows, int before) {
-    std::sort(rows.begin(), rows.end());
-    const int count = m_fileList->rowCount();
-    std::vector<int> order;  // old row at each new position
-    std::vector<bool> moved(static_cast<size_t>(count));
-    for (int row : rows)
-        moved[static_cast<size_t>(row)] = true;
-    for (int row = 0; row <= count; ++row) {
-        if (row == before)
-            order.insert(order.end(), rows.begin(), rows.end());
-        if (row < count && !moved[static_cast<size_t>(row)])
-            order.push_back(row);
-    }
-    std::vector<std::array<QTableWidgetItem*, kColumnCount>> items(static_cast<size_t>(count));
-    for (int row = 0; row < count; ++row) {
-        for (int column = 0; column < kColumnCount; ++column)
-            items[static_cast<size_t>(row)][column] = m_fileList->takeItem(row, column);
-    }
-    std::vector<std::string>& lines = m_host.GetBatchLines();
-    const std::vector<std::string> oldLines = lines;
-    m_fileList->clearSelection();
-    for (int position = 0; position < count; ++position) {
-        const auto from = static_cast<size_t>(order[static_cast<size_t>(position)]);
-        for (int column = 0; column < kColumnCount; ++column)
-            m_fileList->setItem(position, column, items[from][column]);
-        lines[static_cast<size_t>(position)] = oldLines[from];
-        if (moved[from]) {
-            m_fileList->selectionModel()->select(
-                m_fileList->model()->index(position, 0),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-}
-
 int CMpacket::GetHotItem() const {
-    for (int row = 0; row < m_fileList->rowCount(); ++row) {
-        if (m_fileList->item(row, 0)->data(kHotRole).toBool())
-            return row;
-    }
-    return -1;
+    return m_rows->GetHotRow();
 }
 
-// The mark travels with its row's items, so rows deleted or moved after a
-// run cannot leave it on another row.
 void CMpacket::SetHotItem(int row) {
-    QColor tint = palette().color(QPalette::Highlight);
-    tint.setAlpha(60);
-    for (int r = 0; r < m_fileList->rowCount(); ++r) {
-        const bool hot = r == row;
-        m_fileList->item(r, 0)->setData(kHotRole, hot);
-        for (int column = 0; column < kColumnCount; ++column) {
-            QTableWidgetItem* item = m_fileList->item(r, column);
-            item->setBackground(hot ? QBrush(tint) : QBrush());
-            QFont font = item->font();
-            font.setBold(hot);
-            item->setFont(font);
-        }
-    }
-    m_fileList->scrollToItem(m_fileList->item(row, 0));
+    m_rows->SetHotRow(row);
+    m_fileList->scrollTo(m_rows->index(row, 0));
 }
 
 bool CMpacket::IsPausing() const {
@@ -223,10 +136,8 @@ std::optional<BatchLine> CMpacket::RunLineDialog(CMpline& dialog) {
 
 void CMpacket::OnAdd() {
     CMpline dialog(this, kDefaultInterval);
-    if (const std::optional<BatchLine> line = RunLineDialog(dialog)) {
-        AppendRow(*line);
-        m_host.GetBatchLines().push_back(BuildBatchLine(*line));
-    }
+    if (const std::optional<BatchLine> line = RunLineDialog(dialog))
+        m_rows->AppendRow(*line);
 }
 
 void CMpacket::OnEdit() {
@@ -240,12 +151,10 @@ void CMpacket::OnEdit() {
         return;
     }
     const int mark = selected.first().row();
-    const BatchLine current = GetRow(mark);
+    const BatchLine current = m_rows->GetRow(mark);
     CMpline dialog(this, current.interval, current.fullPath);
-    if (const std::optional<BatchLine> line = RunLineDialog(dialog)) {
-        SetRow(mark, *line);
-        m_host.GetBatchLines()[static_cast<size_t>(mark)] = BuildBatchLine(*line);
-    }
+    if (const std::optional<BatchLine> line = RunLineDialog(dialog))
+        m_rows->SetRow(mark, *line);
 }
 
 // A double click edits the row, as 編集 does, while the list may be changed.
@@ -253,104 +162,17 @@ void CMpacket::OnRowDoubleClicked(int row) {
     if (!Button(IDC_BATCH_EDIT).isEnabled())
         return;
     m_fileList->selectionModel()->select(
-        m_fileList->model()->index(row, 0),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_rows->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     OnEdit();
 }
 
 void CMpacket::OnDelete() {
-    std::vector<std::string>& lines = m_host.GetBatchLines();
-    for (;;) {
-        const QModelIndexList selected = m_fileList->selectionModel()->selectedRows();
-        if (selected.isEmpty())
-            return;
-        int first = selected.first().row();
-        for (const QModelIndex& index : selected)
-            first = std::min(first, index.row());
-        m_fileList->removeRow(first);
-        lines.erase(lines.begin() + first);
-    }
-}
-
-// Rows are dragged to a new place with the mouse: a press on a row that moves
-// further than a click carries the selected rows to the row under the
-// release (below its middle: after it). No drag while a run reads the rows.
-bool CMpacket::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_fileList->viewport())
-        return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const auto* press = static_cast<QMouseEvent*>(event);
-            const bool plain = press->button() == Qt::LeftButton &&
-                               press->modifiers() == Qt::NoModifier && !IsRunning();
-            m_dragFromRow = plain ? m_fileList->rowAt(press->position().toPoint().y()) : -1;
-            m_dragStart = press->position().toPoint();
-            m_dragging = false;
-            return false;
-        }
-        case QEvent::MouseMove: {
-            const auto* move = static_cast<QMouseEvent*>(event);
-            if (m_dragFromRow < 0 || !(move->buttons() & Qt::LeftButton))
-                return false;
-            if (!m_dragging && (move->position().toPoint() - m_dragStart).manhattanLength() >=
-                                   QApplication::startDragDistance()) {
-                m_dragging = true;
-                m_fileList->viewport()->setCursor(Qt::DragMoveCursor);
-            }
-            if (m_dragging)
-                ShowDropMarker(DropRow(move->position().toPoint().y()));
-            return m_dragging;  // no rubber band while dragging rows
-        }
-        case QEvent::MouseButtonRelease: {
-            const bool dropped = m_dragging;
-            m_dragFromRow = -1;
-            m_dragging = false;
-            if (!dropped)
-                return false;
-            m_fileList->viewport()->unsetCursor();
-            m_dropMarker->hide();
-            const int before = DropRow(static_cast<QMouseEvent*>(event)->position().toPoint().y());
-            std::vector<int> rows;
-            for (const QModelIndex& index : m_fileList->selectionModel()->selectedRows())
-                rows.push_back(index.row());
-            if (!rows.empty())
-                MoveRows(std::move(rows), before);
-            return true;
-        }
-        default:
-            return false;
-    }
-}
-
-// The place a drop at viewport height y moves rows to: before the row under
-// it, or after it below its middle; before the first or after the last row
-// outside the rows.
-int CMpacket::DropRow(int y) const {
-    const int row = m_fileList->rowAt(y);
-    if (row < 0)
-        return y < 0 ? 0 : m_fileList->rowCount();
-    const bool lowerHalf =
-        y > m_fileList->rowViewportPosition(row) + m_fileList->rowHeight(row) / 2;
-    return lowerHalf ? row + 1 : row;
-}
-
-// A line between the rows where a drop would put them.
-void CMpacket::ShowDropMarker(int before) {
-    QWidget* viewport = m_fileList->viewport();
-    if (m_dropMarker == nullptr) {
-        m_dropMarker = new QWidget(viewport);
-        m_dropMarker->setAutoFillBackground(true);
-        QPalette palette = m_dropMarker->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
-        m_dropMarker->setPalette(palette);
-    }
-    const int count = m_fileList->rowCount();
-    const int y = before < count ? m_fileList->rowViewportPosition(before)
-                                 : m_fileList->rowViewportPosition(count - 1) +
-                                       m_fileList->rowHeight(count - 1);
-    m_dropMarker->setGeometry(0, std::max(0, y - 1), viewport->width(), 2);
-    m_dropMarker->show();
-    m_dropMarker->raise();
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_fileList->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (int row : rows)
+        m_rows->RemoveRow(row);
 }
 
 void CMpacket::OnRepeat() {
@@ -366,15 +188,8 @@ void CMpacket::OnLoad() {
     const FileResult loaded = LoadBatchList(path.toStdString(), rows);
     // The list is replaced only once the file has opened; rows read before a
     // read error stay.
-    if (loaded.ok || loaded.partial) {
-        std::vector<std::string>& lines = m_host.GetBatchLines();
-        m_fileList->setRowCount(0);
-        lines.clear();
-        for (const BatchLine& row : rows) {
-            AppendRow(row);
-            lines.push_back(BuildBatchLine(row));
-        }
-    }
+    if (loaded.ok || loaded.partial)
+        m_rows->SetRows(rows);
     if (!loaded.ok)
         MessageBox::Show(QString::fromStdString(loaded.message));
 }
@@ -383,24 +198,23 @@ void CMpacket::OnSave() {
     const QString path = AskForFileName(this, ListFileRequest(FileDialogRequest::Save, "Save As"));
     if (path.isEmpty())
         return;
-    std::vector<BatchLine> rows(static_cast<size_t>(m_fileList->rowCount()));
-    for (size_t row = 0; row < rows.size(); ++row)
-        rows[row] = GetRow(static_cast<int>(row));
-    const FileResult saved = SaveBatchList(path.toStdString(), rows);
+    const FileResult saved = SaveBatchList(path.toStdString(), m_rows->GetRows());
     if (!saved.ok)
         MessageBox::Show(QString::fromStdString(saved.message));
 }
 
-void CMpacket::EnableListButtons(bool enabled) {
+// The rows a run reads stay in place.
+void CMpacket::EnableListChanges(bool enabled) {
     for (int id : {IDC_BATCH_RUN, IDC_BATCH_ADD, IDC_BATCH_EDIT, IDC_BATCH_DELETE, IDC_BATCH_LOAD,
                    IDC_BATCH_SAVE, IDOK})
         Button(id).setEnabled(enabled);
+    m_fileList->setDragEnabled(enabled);
 }
 
 void CMpacket::OnRun() {
     std::vector<int> pausesMs;
-    for (int row = 0; row < m_fileList->rowCount(); ++row)
-        pausesMs.push_back(BatchPauseMs(GetRow(row).interval));
+    for (const BatchLine& row : m_rows->GetRows())
+        pausesMs.push_back(BatchPauseMs(row.interval));
     // The host has one send at a time: a run from the main window is not interrupted.
     if (!pausesMs.empty() && m_host.IsSending()) {
         MessageBox::Show(kMainWindowSending);
@@ -412,7 +226,7 @@ void CMpacket::OnRun() {
         m_host.SetRunObserver(this);
         Button(IDC_BATCH_STOP).setDefault(true);
         Button(IDC_BATCH_STOP).setFocus();
-        EnableListButtons(false);
+        EnableListChanges(false);
         m_statusTimer.start();
     }
     Carry(first);
@@ -441,7 +255,7 @@ void CMpacket::Carry(BatchStep step) {
 BatchStep CMpacket::SendRow(int row) {
     SetHotItem(row);
     ShowRunStatus();
-    const std::string path = GetRow(row).fullPath;
+    const std::string path = m_rows->GetRow(row).fullPath;
     const FileResult loaded = m_host.LoadIntoForm(path);
     if (!loaded.ok) {
         MessageBox::Show(RowFailureText(path, loaded));
@@ -468,7 +282,7 @@ void CMpacket::OnStop() {
 void CMpacket::EndBatch(BatchEnd reason) {
     m_pendingTimer.stop();
     m_statusTimer.stop();
-    EnableListButtons(true);
+    EnableListChanges(true);
     m_host.SetRunObserver(nullptr);
     if (reason == BatchEnd::NoRows)
         MessageBox::Show(kAddFirst);

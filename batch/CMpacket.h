@@ -1,20 +1,19 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <QTimer>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "BatchHost.h"
 #include "BatchLine.h"
 #include "BatchSequencer.h"
 #include "DataExchange.h"
 
+class BatchListModel;
 class CMpline;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 namespace Ui {
 class BatchSendDialog;
 }
@@ -41,7 +40,6 @@ public:
 protected:
     QWidget& GetFormWidget() override { return *this; }
     void DoDataExchange(DataExchange& dx) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnInitDialog();
@@ -65,26 +63,18 @@ private:
     void ShowRunStatus();
 
     std::optional<BatchLine> RunLineDialog(CMpline& dialog);
-    BatchLine GetRow(int row) const;
-    void SetRow(int row, const BatchLine& line);
-    void AppendRow(const BatchLine& line);
-    void MoveRows(std::vector<int> rows, int before);
-    int DropRow(int y) const;
-    void ShowDropMarker(int before);
     void SetHotItem(int row);
     QPushButton& Button(int id) const;
-    // The buttons that change the list or close the dialog, off during a run.
-    void EnableListButtons(bool enabled);
+    // The buttons that change the list or close the dialog, and the dragging
+    // of rows, off during a run.
+    void EnableListChanges(bool enabled);
 
     std::unique_ptr<Ui::BatchSendDialog> m_ui;
-    QTableWidget* m_fileList;
+    QTableView* m_fileList;
+    BatchListModel* m_rows;  // over the host's lines
     BatchHost& m_host;
     BatchSequencer m_sequencer;
     int m_repeat = 0;
-    QTimer m_pendingTimer;   // the pause after a row, one at a time
-    QTimer m_statusTimer;    // refreshes the row and the time left in a pause
-    int m_dragFromRow = -1;  // a press on this row may become a drag
-    QPoint m_dragStart;
-    QWidget* m_dropMarker = nullptr;  // shown while rows are dragged
-    bool m_dragging = false;
+    QTimer m_pendingTimer;  // the pause after a row, one at a time
+    QTimer m_statusTimer;   // refreshes the row and the time left in a pause
 };

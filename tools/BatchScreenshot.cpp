@@ -3,7 +3,7 @@
 // (virtual) display with a Japanese font:
 //   xvfb-run -a batch_screenshot docs/screenshots/batch-send.png
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cstdio>
 
@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
     };
     CMpacket dialog(&view, view);
     dialog.show();
-    FindControl<QTableWidget>(dialog, IDC_BATCH_LIST)->selectRow(1);
+    FindControl<QTableView>(dialog, IDC_BATCH_LIST)->selectRow(1);
     return SaveWhenShown(dialog, argv[1]);
 }

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,19 +18,19 @@ inline void Click(const QWidget& dialog, int id) {
     QTest::mouseClick(FindControl<QAbstractButton>(dialog, id), Qt::LeftButton);
 }
 
-inline QTableWidget& FileList(const QWidget& dialog) {
-    return *FindControl<QTableWidget>(dialog, IDC_BATCH_LIST);
+inline QTableView& FileList(const QWidget& dialog) {
+    return *FindControl<QTableView>(dialog, IDC_BATCH_LIST);
 }
 
-// The three columns of every row of the batch dialog's list.
+// The three columns of every row of the batch dialog's list, as shown.
 inline std::vector<BatchLine> ListedRows(const QWidget& dialog) {
-    const QTableWidget& list = FileList(dialog);
+    const QAbstractItemModel& list = *FileList(dialog).model();
+    const auto text = [&list](int row, int column) {
+        return list.index(row, column).data().toString().toStdString();
+    };
     std::vector<BatchLine> rows;
-    for (int row = 0; row < list.rowCount(); ++row) {
-        rows.push_back({list.item(row, 0)->text().toStdString(),
-                        list.item(row, 1)->text().toStdString(),
-                        list.item(row, 2)->text().toStdString()});
-    }
+    for (int row = 0; row < list.rowCount(); ++row)
+        rows.push_back({text(row, 0), text(row, 1), text(row, 2)});
     return rows;
 }
 

@@ -1,12 +1,16 @@
 // Batch runs through the dialog over a fake window: what the dialog asks of
 // the window, how each kind of end is met, what it shows during a run, and
 // the list's mouse handling (drag, double click, tooltips).
+#include <QDrag>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "BatchDialogDriver.h"
 #include "CMpacket.h"
@@ -32,13 +36,42 @@ protected:
 
     // The centre of a row's cell in the list's viewport.
     QPoint RowCentre(int row, int column = 0) const {
-        const QTableWidget& list = FileList(*m_dialog);
+        const QTableView& list = FileList(*m_dialog);
         return list.visualRect(list.model()->index(row, column)).center();
     }
 
     FakeBatchHost m_host;
     std::unique_ptr<CMpacket> m_dialog;
 };
+
+// A press on a row dragged to a point of the viewport, as a user makes it.
+// Offscreen, QDrag::exec returns at once and drops nothing: what the window
+// system delivers over the list during a drag, and the release after it, are
+// sent here with the drag's own data.
+void DragRows(QTableView& list, QPoint from, QPoint to) {
+    QWidget* viewport = list.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(0, 3));
+    QTest::mouseMove(viewport, to);
+    if (const std::unique_ptr<QDrag> drag{list.findChild<QDrag*>()}) {
+        const Qt::DropActions actions = drag->supportedActions();
+        QDragEnterEvent enter(to, actions, drag->mimeData(), Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(to, actions, drag->mimeData(), Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(to, actions, drag->mimeData(), Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+}
+
+std::vector<int> SelectedRows(const QTableView& list) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list.selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
 
 // A double click as the window system delivers it.
 void DoubleClick(QWidget* widget, QPoint at) {
@@ -165,19 +198,14 @@ TEST_F(BatchDialog, ShowsTheRowUnderWayAndTheTimeLeftInAPause) {
 // Drags and clicks as a user makes them, on the list's viewport.
 TEST_F(BatchDialog, RowsAreReorderedByDragging) {
     CMpacket& dialog = Open();
-    QWidget* viewport = FileList(dialog).viewport();
-    const auto drag = [&](int from, QPoint to) {
-        QTest::mousePress(viewport, Qt::LeftButton, {}, RowCentre(from));
-        QTest::mouseMove(viewport, RowCentre(from) + QPoint(0, 3));
-        QTest::mouseMove(viewport, to);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
-    };
+    QTableView& list = FileList(dialog);
+    QWidget* viewport = list.viewport();
+    const auto drag = [&](int from, QPoint to) { DragRows(list, RowCentre(from), to); };
     drag(0, RowCentre(2) + QPoint(0, 4));  // below the middle of the last row: after it
     const std::vector<BatchLine> moved = {kThreeRows[1], kThreeRows[2], kThreeRows[0]};
     EXPECT_EQ(ListedRows(dialog), moved);
     EXPECT_EQ(m_host.m_lines, LinesOf(moved));
-    EXPECT_EQ(FileList(dialog).selectionModel()->selectedRows().size(), 1);
-    EXPECT_EQ(FileList(dialog).selectionModel()->selectedRows().first().row(), 2);
+    EXPECT_EQ(SelectedRows(list), std::vector<int>{2});
 
     drag(2, RowCentre(0) - QPoint(0, 4));  // above the middle of the first row: before it
     EXPECT_EQ(ListedRows(dialog), kThreeRows);
@@ -189,6 +217,29 @@ TEST_F(BatchDialog, RowsAreReorderedByDragging) {
     drag(0, RowCentre(2) + QPoint(0, 4));
     EXPECT_EQ(ListedRows(dialog), kThreeRows);
     EXPECT_EQ(m_host.m_lines, LinesOf(kThreeRows));
+}
+
+// A drag used to leave the list waiting for a release: the next drag moved
+// nothing and selected every row, and the next click selected a range from
+// the row the last drag started on, so 削除 removed four rows instead of one.
+TEST_F(BatchDialog, AfterTwoDragsAClickSelectsOneRowAndDeleteRemovesIt) {
+    std::vector<BatchLine> rows = kThreeRows;
+    rows.push_back({"d.qvf", "/data/d.qvf", "0"});
+    rows.push_back({"e.qvf", "/data/e.qvf", "0"});
+    CMpacket& dialog = Open(rows);
+    QTableView& list = FileList(dialog);
+    DragRows(list, RowCentre(0), RowCentre(2) + QPoint(0, 4));  // b c a d e
+    DragRows(list, RowCentre(3), RowCentre(0) - QPoint(0, 4));  // d b c a e
+    std::vector<BatchLine> dragged = {rows[3], rows[1], rows[2], rows[0], rows[4]};
+    EXPECT_EQ(ListedRows(dialog), dragged);
+    EXPECT_EQ(SelectedRows(list), std::vector<int>{0});
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(4));
+    EXPECT_EQ(SelectedRows(list), std::vector<int>{4});
+    Click(dialog, IDC_BATCH_DELETE);
+    dragged.pop_back();
+    EXPECT_EQ(ListedRows(dialog), dragged);
+    EXPECT_EQ(m_host.m_lines, LinesOf(dragged));
 }
 
 TEST_F(BatchDialog, ADoubleClickEditsTheRow) {

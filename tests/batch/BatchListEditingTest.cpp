@@ -45,7 +45,7 @@ protected:
     }
 
     void Select(std::initializer_list<int> rows) {
-        QTableWidget& list = FileList(*m_dialog);
+        QTableView& list = FileList(*m_dialog);
         list.clearSelection();
         for (int row : rows)
             list.selectionModel()->select(list.model()->index(row, 0),
@@ -69,10 +69,11 @@ TEST_F(BatchListEditing, OpensWithTheHostsLinesInThreeColumns) {
     EXPECT_EQ(
         ListedRows(dialog),
         (std::vector<BatchLine>{{"a.qvf", "/data/a.qvf", "1000"}, {"/data/b.qvf", "5", ""}, {}}));
-    const QTableWidget& list = FileList(dialog);
+    const QTableView& list = FileList(dialog);
     const QStringList headings = {"ファイル名", "フルパス名", "インターバル(ミリ秒)"};
+    ASSERT_EQ(list.model()->columnCount(), 3);
     for (int column = 0; column < 3; ++column) {
-        EXPECT_EQ(list.horizontalHeaderItem(column)->text(), headings[column]);
+        EXPECT_EQ(list.model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
         EXPECT_EQ(list.columnWidth(column), list.contentsRect().width() * 2 / 6);
     }
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);

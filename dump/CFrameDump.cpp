@@ -51,7 +51,7 @@ void CFrameDump::OnInitDialog() {
     // Wide enough for a whole dump line beside the scroll bar, the ruler two lines high.
     const QFontMetrics metrics(font);
     const int textWidth = metrics.horizontalAdvance(QString(kDumpLineWidth + 2, QLatin1Char('0')));
-    const int margins = 2 * (dumpEdit.document()->documentMargin() + 2);
+    const auto margins = static_cast<int>(2 * (dumpEdit.document()->documentMargin() + 2));
     rulerEdit.setFixedSize(textWidth + margins + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                            2 * metrics.lineSpacing() + margins);
     dumpEdit.setFixedSize(rulerEdit.width(), kVisibleDumpLines * metrics.lineSpacing() + margins);

@@ -21,7 +21,7 @@ struct LayerRead {
     // For a layer followed by a transport layer: the number of the protocol
     // carried (none when what follows cannot be a transport header) and how
     // many of the bytes after the header the header says it carries.
-    std::optional<uint32_t> protocol;
+    std::optional<uint32_t> protocol = std::nullopt;
     size_t carried = 0;
 };
 

@@ -18,7 +18,7 @@ void LowerCaseTextEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QKeyEvent lowered(event->type(), event->key(), event->modifiers(), lower, event->isAutoRepeat(),
-                      event->count());
+                      static_cast<quint16>(event->count()));
     QPlainTextEdit::keyPressEvent(&lowered);
     event->setAccepted(lowered.isAccepted());
 }

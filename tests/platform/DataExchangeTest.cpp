@@ -189,16 +189,16 @@ TEST_F(DataExchangeTest, RefusesABadValueWithTheStandardMessageAndFocusesIt) {
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.text);
         form.UpdateData(false);
-        MessageBoxAnswerer boxes;
+        MessageBoxAnswerer caseBoxes;
         auto& edit = form.Get<QLineEdit>(c.id);
         edit.setText(c.text);
 
         EXPECT_FALSE(form.UpdateData(true));
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
-        EXPECT_EQ(boxes.Boxes()[0].caption, "Quorvelin");
-        EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Warning);
-        EXPECT_EQ(boxes.Boxes()[0].buttons, QMessageBox::Ok);
+        ASSERT_EQ(caseBoxes.Boxes().size(), 1u);
+        EXPECT_EQ(caseBoxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(caseBoxes.Boxes()[0].caption, "Quorvelin");
+        EXPECT_EQ(caseBoxes.Boxes()[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(caseBoxes.Boxes()[0].buttons, QMessageBox::Ok);
         EXPECT_EQ(form.focusWidget(), &edit);
         EXPECT_EQ(edit.selectedText(), edit.text());
         EXPECT_EQ(form.count, 10);

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "FieldVisitor.h"
 #include "NumberText.h"
 #include "SummaryText.h"
 #include "WireFormat.h"
@@ -53,4 +54,16 @@ void CHeaderARP::Serialize(Archive& ar) {
     ar.Exchange(m_targetMac);
     ar.Exchange(m_senderIp);
     ar.Exchange(m_targetIp);
+}
+
+void CHeaderARP::DescribeFields(FieldVisitor& fields) {
+    fields.Text("hardwareType", m_hardwareType);
+    fields.Text("protocolType", m_protocolType);
+    fields.Text("hardwareAddrLength", m_hardwareAddrLength);
+    fields.Text("protocolAddrLength", m_protocolAddrLength);
+    fields.Text("operation", m_operation);
+    fields.Octets("senderMac", m_senderMac);
+    fields.Octets("targetMac", m_targetMac);
+    fields.Ipv4Address("senderIp", m_senderIp);
+    fields.Ipv4Address("targetIp", m_targetIp);
 }

@@ -10,6 +10,7 @@
 #include "OctetTexts.h"
 
 class Archive;
+class FieldVisitor;
 struct FrameContext;
 
 // ARP packet for Ethernet and IPv4 (28 bytes), every field set by hand.
@@ -34,6 +35,8 @@ public:
     std::string Summarize(const SummaryEndpoints& endpoints) const;
     void FillFromAdapter(const uint8_t* hardwareAddress);
     void Serialize(Archive& ar);
+    // The fields of the text form, in the order Serialize stores them.
+    void DescribeFields(FieldVisitor& fields);
 
 private:
     ByteArray m_bytes;

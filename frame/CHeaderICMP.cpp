@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "SummaryText.h"
@@ -52,4 +53,11 @@ void CHeaderICMP::Serialize(Archive& ar) {
     ar.Exchange(m_code);
     ar.Exchange(m_checksum);
     ar.Exchange(m_autoChecksum);
+}
+
+void CHeaderICMP::DescribeFields(FieldVisitor& fields) {
+    fields.Text("type", m_type);
+    fields.Text("code", m_code);
+    fields.Text("checksum", m_checksum);
+    fields.Flag("autoChecksum", m_autoChecksum);
 }

@@ -8,6 +8,7 @@
 #include "Layer.h"
 
 class Archive;
+class FieldVisitor;
 struct FrameContext;
 
 // ICMP type, code and checksum; the rest of the message is the payload.
@@ -26,6 +27,8 @@ public:
     void CollectAutomaticFlags(std::vector<int*>& flags);
     std::string Summarize(const SummaryEndpoints& endpoints) const;
     void Serialize(Archive& ar);
+    // The fields of the text form, in the order Serialize stores them.
+    void DescribeFields(FieldVisitor& fields);
 
 private:
     ByteArray m_bytes;

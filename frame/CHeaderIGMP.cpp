@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "FieldVisitor.h"
 #include "NumberText.h"
 #include "SummaryText.h"
 #include "WireFormat.h"
@@ -70,4 +71,16 @@ void CHeaderIGMP::Serialize(Archive& ar) {
     ar.Exchange(m_checksum);
     ar.Exchange(m_autoChecksum);
     ar.Exchange(m_groupAddr);
+}
+
+void CHeaderIGMP::DescribeFields(FieldVisitor& fields) {
+    fields.Integer("igmpVersion", m_igmpVersion);
+    fields.Text("v1Version", m_v1Version);
+    fields.Text("v1Type", m_v1Type);
+    fields.Text("v1Unused", m_v1Unused);
+    fields.Text("v2Type", m_v2Type);
+    fields.Text("v2MaxRespTime", m_v2MaxRespTime);
+    fields.Text("checksum", m_checksum);
+    fields.Flag("autoChecksum", m_autoChecksum);
+    fields.Ipv4Address("groupAddr", m_groupAddr);
 }

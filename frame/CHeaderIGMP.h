@@ -9,6 +9,7 @@
 #include "Layer.h"
 
 class Archive;
+class FieldVisitor;
 struct FrameContext;
 
 // IGMP message (8 bytes) in the IGMPv1 or the IGMPv2 layout.
@@ -34,6 +35,8 @@ public:
     // IGMP goes over IPv4 only.
     static bool GoesOver(const Layer& network);
     void Serialize(Archive& ar);
+    // The fields of the text form, in the order Serialize stores them.
+    void DescribeFields(FieldVisitor& fields);
 
 private:
     ByteArray m_bytes;

@@ -5,6 +5,7 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "StepPlan.h"
@@ -130,4 +131,23 @@ void CHeaderIP::Serialize(Archive& ar) {
     ar.Exchange(m_srcIncrement);
     ar.Exchange(m_dstAddr);
     ar.Exchange(m_dstIncrement);
+}
+
+void CHeaderIP::DescribeFields(FieldVisitor& fields) {
+    fields.Byte("version", m_version);
+    fields.Byte("headerLength", m_headerLength);
+    fields.Text("tos", m_tos);
+    fields.Text("identification", m_identification);
+    fields.Text("fragment", m_fragment);
+    fields.Text("ttl", m_ttl);
+    fields.Text("checksum", m_checksum);
+    fields.Flag("autoChecksum", m_autoChecksum);
+    fields.Text("totalLength", m_totalLength);
+    fields.Flag("autoLength", m_autoLength);
+    fields.Text("protocol", m_protocol);
+    fields.Flag("autoProtocol", m_autoProtocol);
+    fields.Ipv4Address("srcAddr", m_srcAddr);
+    fields.Integer("srcIncrement", m_srcIncrement);
+    fields.Ipv4Address("dstAddr", m_dstAddr);
+    fields.Integer("dstIncrement", m_dstIncrement);
 }

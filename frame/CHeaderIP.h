@@ -9,6 +9,7 @@
 #include "Layer.h"
 
 class Archive;
+class FieldVisitor;
 struct FrameContext;
 class StepPlan;
 
@@ -48,6 +49,8 @@ public:
     // octet most significant) as source; send/ finds it.
     void FillFromInterfaces(uint32_t firstInterfaceAddress) { m_srcAddr = firstInterfaceAddress; }
     void Serialize(Archive& ar);
+    // The fields of the text form, in the order Serialize stores them.
+    void DescribeFields(FieldVisitor& fields);
 
 private:
     ByteArray m_bytes;

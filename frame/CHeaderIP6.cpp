@@ -4,6 +4,7 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "Ipv6Text.h"
 #include "NumberText.h"
@@ -86,4 +87,17 @@ void CHeaderIP6::Serialize(Archive& ar) {
     ar.Exchange(m_hopLimit);
     ar.Exchange(m_srcAddr);
     ar.Exchange(m_dstAddr);
+}
+
+void CHeaderIP6::DescribeFields(FieldVisitor& fields) {
+    fields.Text("version", m_version);
+    fields.Text("trafficClass", m_trafficClass);
+    fields.Text("flowLabel", m_flowLabel);
+    fields.Text("payloadLength", m_payloadLength);
+    fields.Flag("autoLength", m_autoLength);
+    fields.Text("nextHeader", m_nextHeader);
+    fields.Flag("autoNextHeader", m_autoNextHeader);
+    fields.Text("hopLimit", m_hopLimit);
+    fields.Text("srcAddr", m_srcAddr);
+    fields.Text("dstAddr", m_dstAddr);
 }

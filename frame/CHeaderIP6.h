@@ -8,6 +8,7 @@
 #include "Layer.h"
 
 class Archive;
+class FieldVisitor;
 struct FrameContext;
 class StepPlan;
 
@@ -35,6 +36,8 @@ public:
     SummaryEndpoints GetEndpoints() const;
     void PlanSteps(size_t at, StepPlan& plan) const;
     void Serialize(Archive& ar);
+    // The fields of the text form, in the order Serialize stores them.
+    void DescribeFields(FieldVisitor& fields);
 
 private:
     ByteArray m_bytes;

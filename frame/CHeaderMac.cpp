@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "Layers.h"
 #include "WireFormat.h"
@@ -112,4 +113,19 @@ void CHeaderMac::Serialize(Archive& ar) {
     ar.Exchange(m_tagged);
     ar.Exchange(m_vlanId);
     ar.Exchange(m_format);
+}
+
+void CHeaderMac::DescribeFields(FieldVisitor& fields) {
+    fields.Octets("srcAddr", m_srcAddr);
+    fields.Octets("dstAddr", m_dstAddr);
+    fields.Flag("autoType", m_autoType);
+    fields.Flag("autoLength", m_autoLength);
+    fields.Text("type", m_type);
+    fields.Text("length", m_length);
+    fields.Octets("llcSnap", m_llcSnap);
+    fields.Integer("priority", m_priority);
+    fields.Integer("cfi", m_cfi);
+    fields.Flag("tagged", m_tagged);
+    fields.Text("vlanId", m_vlanId);
+    fields.Integer("format", m_format);
 }

@@ -10,6 +10,7 @@
 #include "OctetTexts.h"
 
 class Archive;
+class FieldVisitor;
 struct FrameContext;
 
 // Ethernet header: DIX or IEEE 802.3 with LLC/SNAP, each with an optional
@@ -45,6 +46,8 @@ public:
     std::string Summarize() const;
     void FillFromAdapter(const uint8_t* hardwareAddress);
     void Serialize(Archive& ar);
+    // The fields of the text form, in the order Serialize stores them.
+    void DescribeFields(FieldVisitor& fields);
 
 private:
     std::array<uint8_t, 6> m_addrBytes{};

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "TransportFields.h"
@@ -88,4 +89,24 @@ void CHeaderTCP::Serialize(Archive& ar) {
     ar.Exchange(m_urgentPointer);
     ar.Exchange(m_checksum);
     ar.Exchange(m_autoChecksum);
+}
+
+void CHeaderTCP::DescribeFields(FieldVisitor& fields) {
+    fields.Text("srcPort", m_srcPort);
+    fields.Integer("srcIncrement", m_srcIncrement);
+    fields.Text("dstPort", m_dstPort);
+    fields.Integer("dstIncrement", m_dstIncrement);
+    fields.Text("seqNumber", m_seqNumber);
+    fields.Text("ackNumber", m_ackNumber);
+    fields.Integer("headerLength", m_headerLength);
+    fields.Flag("flagUrg", m_flagUrg);
+    fields.Flag("flagAck", m_flagAck);
+    fields.Flag("flagPsh", m_flagPsh);
+    fields.Flag("flagRst", m_flagRst);
+    fields.Flag("flagSyn", m_flagSyn);
+    fields.Flag("flagFin", m_flagFin);
+    fields.Text("window", m_window);
+    fields.Text("urgentPointer", m_urgentPointer);
+    fields.Text("checksum", m_checksum);
+    fields.Flag("autoChecksum", m_autoChecksum);
 }

@@ -8,6 +8,7 @@
 #include "Layer.h"
 
 class Archive;
+class FieldVisitor;
 struct FrameContext;
 class StepPlan;
 
@@ -42,6 +43,8 @@ public:
     std::string Summarize(const SummaryEndpoints& endpoints) const;
     void PlanSteps(size_t at, StepPlan& plan) const;
     void Serialize(Archive& ar);
+    // The fields of the text form, in the order Serialize stores them.
+    void DescribeFields(FieldVisitor& fields);
 
 private:
     ByteArray m_bytes;

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "TransportFields.h"
@@ -67,4 +68,15 @@ void CHeaderUDP::Serialize(Archive& ar) {
     ar.Exchange(m_autoLength);
     ar.Exchange(m_checksum);
     ar.Exchange(m_autoChecksum);
+}
+
+void CHeaderUDP::DescribeFields(FieldVisitor& fields) {
+    fields.Text("srcPort", m_srcPort);
+    fields.Integer("srcIncrement", m_srcIncrement);
+    fields.Text("dstPort", m_dstPort);
+    fields.Integer("dstIncrement", m_dstIncrement);
+    fields.Text("length", m_length);
+    fields.Flag("autoLength", m_autoLength);
+    fields.Text("checksum", m_checksum);
+    fields.Flag("autoChecksum", m_autoChecksum);
 }

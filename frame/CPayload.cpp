@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Archive.h"
+#include "FieldVisitor.h"
 #include "Layers.h"
 #include "MessageSink.h"
 
@@ -100,4 +101,10 @@ void CPayload::Serialize(Archive& ar) {
     ar.Exchange(m_data);
     if (ar.IsLoading())
         ConvertToBytes();  // a faulty text loads silently with the bytes before the fault
+}
+
+void CPayload::DescribeFields(FieldVisitor& fields) {
+    fields.Text("length", m_length);
+    fields.Flag("dataEntry", m_dataEntry);
+    fields.Text("data", m_data);
 }

@@ -5,6 +5,7 @@
 #include "ByteArray.h"
 
 class Archive;
+class FieldVisitor;
 class MessageSink;
 
 // The bytes after the headers, typed as hexadecimal text or generated as a
@@ -35,6 +36,8 @@ public:
     // The editor's confirmation: converts and, on failure, tells the user why.
     bool OnApply(MessageSink& sink);
     void Serialize(Archive& ar);
+    // The fields of the text form, in the order Serialize stores them.
+    void DescribeFields(FieldVisitor& fields);
 
     // The message for a failed ConvertToBytes.
     static const char* GetConvertMessage(int result);

@@ -1,11 +1,18 @@
 #include "FrameDefinition.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "Archive.h"
+#include "FieldVisitor.h"
 
 namespace {
+
+// The layer choices in the text form, in the order of their values.
+constexpr const char* kNetworkWords[] = {"ipv4", "ipv6", "arp", "other"};
+constexpr const char* kTransportWords[] = {"udp", "tcp", "icmp", "igmp", "raw"};
+static_assert(std::size(kNetworkWords) == Other + 1 && std::size(kTransportWords) == Raw + 1);
 
 // Calls visit with each layer the layer choice puts into the frame after the
 // Ethernet header, in wire order, and answers whether the payload follows
@@ -97,4 +104,11 @@ void FrameDefinition::Serialize(Archive& ar) {
     SerializeSettings(ar);
     m_headers.Serialize(ar);
     m_extensions.Serialize(ar);
+}
+
+void FrameDefinition::DescribeSettings(FieldVisitor& fields) {
+    fields.Integer("frameCount", m_frameCount);
+    fields.Integer("intervalMs", m_intervalMs);
+    fields.Choice("network", m_networkLayer, kNetworkWords);
+    fields.Choice("transport", m_transportLayer, kTransportWords);
 }

@@ -11,6 +11,7 @@
 #include "Layers.h"
 
 class Archive;
+class FieldVisitor;
 class MessageSink;
 
 // Everything a frame is made of: the four settings of a send run, the nine
@@ -44,4 +45,6 @@ public:
     // when it has no entries).
     void Serialize(Archive& ar);
     void SerializeSettings(Archive& ar);
+    // The four settings in the text form, in the order SerializeSettings stores them.
+    void DescribeSettings(FieldVisitor& fields);
 };

@@ -1,10 +1,16 @@
 #include "DefinitionFile.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "Archive.h"
 #include "DefinitionExtensions.h"
+#include "DefinitionJson.h"
+#include "FieldText.h"
+#include "FileMessages.h"
 #include "FileReading.h"
 #include "FrameDefinition.h"
 #include "ReplacementFile.h"
@@ -19,14 +25,37 @@ constexpr const char* kSaveFailure = "Failed to save document.";
 // could strain memory. Nothing after it is read.
 constexpr size_t kLargestDefinitionFile = 16 << 20;
 
+// The text form is read whole or refused, with the key at fault: def
+// changes only when the whole document is taken.
+FileResult LoadDefinitionJson(const std::string& path, std::span<const uint8_t> text,
+                              FrameDefinition& def, const std::function<void()>& onSettingsLoaded) {
+    if (text.size() > kLargestDefinitionFile)
+        return FileResult::Failure(FileErrorText(EFBIG, path, kReadFailure));
+    try {
+        ReadDefinitionJson(text, def);
+    } catch (const TextFormError& e) {
+        return FileResult::Failure(path + ": " + e.what());
+    } catch (const std::bad_alloc&) {
+        return FileResult::Failure(FileErrorText(ENOMEM, path, kReadFailure));
+    }
+    if (onSettingsLoaded)
+        onSettingsLoaded();
+    return FileResult::Success();
+}
+
 }  // namespace
 
 FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
                               const std::function<void()>& onSettingsLoaded) {
-    std::vector<uint8_t> bytes;
-    if (FileResult read = ReadFileStart(path, kLargestDefinitionFile, bytes, kReadFailure);
-        !read.ok)
-        return read;
+    // One byte past the largest definition tells a text form too large to take.
+    std::vector<uint8_t> read;
+    if (FileResult result = ReadFileStart(path, kLargestDefinitionFile + 1, read, kReadFailure);
+        !result.ok)
+        return result;
+    if (IsDefinitionJson(read, HasJsonExtension(path)))
+        return LoadDefinitionJson(path, read, def, onSettingsLoaded);
+    const std::span<const uint8_t> bytes =
+        std::span<const uint8_t>(read).first(std::min(read.size(), kLargestDefinitionFile));
 
     // A damaged extension block is refused before anything in def changes: the
     // whole file is read once aside to reach it. What goes wrong before the
@@ -62,8 +91,19 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
 }
 
 FileResult SaveDefinitionFile(const std::string& path, FrameDefinition& def) {
+    if (HasJsonExtension(path)) {
+        const std::string text = DefinitionToJson(def);
+        return WriteFileAtomically(path, text.data(), text.size(), kSaveFailure);
+    }
     Archive ar;
     def.Serialize(ar);
     const std::vector<uint8_t>& bytes = ar.GetStoredBytes();
     return WriteFileAtomically(path, bytes.data(), bytes.size(), kSaveFailure);
+}
+
+FileResult ConvertDefinition(const std::string& input, const std::string& output) {
+    FrameDefinition def;
+    if (FileResult loaded = LoadDefinitionFile(input, def); !loaded.ok)
+        return loaded;
+    return SaveDefinitionFile(output, def);
 }

@@ -7,7 +7,7 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config
   # frame model and sending
-  libpcap-dev
+  libpcap-dev nlohmann-json3-dev
   # the application
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   # screenshots and UI tests under a virtual display, with a Japanese font

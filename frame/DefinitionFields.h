@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+class CHeaders;
+class FieldVisitor;
+class FrameDefinition;
+
+// A record of a definition as the text form names it.
+struct RecordFields {
+    const char* key;  // "ip"
+    void (*describe)(CHeaders& headers, FieldVisitor& fields);
+};
+
+// The nine records in file order.
+std::span<const RecordFields> DefinitionRecords();
+
+// The settings' keys ("frameCount"), and a record's with its own before them
+// ("ip.srcAddr").
+std::vector<std::string> SettingKeys();
+std::vector<std::string> RecordKeys(const RecordFields& record);
+
+// Every key that names one field: the settings' and the records'.
+std::vector<std::string> AllFieldKeys();
+
+// The refusal of a payload whose text did not convert (result is what
+// CPayload::ConvertToBytes answered), at the key of the text at fault, with the
+// payload's own message: "payload.data: ...".
+std::string PayloadRefusal(int result);

@@ -14,7 +14,7 @@ enum class DroppedKind { None, Definition, Capture };
 
 DroppedKind KindOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("qvf"))
+    if (suffix == QLatin1String("qvf") || suffix == QLatin1String("json"))
         return DroppedKind::Definition;
     if (suffix == QLatin1String("pcap") || suffix == QLatin1String("pcapng"))
         return DroppedKind::Capture;

@@ -7,9 +7,9 @@
 
 class QWidget;
 
-// Files dropped on a window: a frame definition (.qvf) goes to
-// openDefinition, a capture (.pcap, .pcapng) to importCapture. Anything
-// else, or more than one file, is not taken.
+// Files dropped on a window: a frame definition (.qvf, or its text form
+// .json) goes to openDefinition, a capture (.pcap, .pcapng) to
+// importCapture. Anything else, or more than one file, is not taken.
 class FileDrop : public QObject {
 public:
     using FileAction = std::function<void(const QString& path)>;

@@ -12,6 +12,7 @@
 #include "FieldText.h"
 #include "FieldVisitor.h"
 #include "FrameDefinition.h"
+#include "NumberText.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -215,10 +216,11 @@ std::vector<uint8_t> BytesFromHex(const Json& value, const std::string& path) {
     std::vector<uint8_t> bytes;
     bytes.reserve(digits.size() / 2);
     for (size_t i = 0; i < digits.size(); i += 2) {
-        if (!std::isxdigit(static_cast<unsigned char>(digits[i])) ||
-            !std::isxdigit(static_cast<unsigned char>(digits[i + 1])))
+        const unsigned high = kDigitValues[static_cast<uint8_t>(digits[i])];
+        const unsigned low = kDigitValues[static_cast<uint8_t>(digits[i + 1])];
+        if (high >= 16 || low >= 16)
             Refuse(path, reason);
-        bytes.push_back(static_cast<uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+        bytes.push_back(static_cast<uint8_t>(high << 4 | low));
     }
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace {
 std::function<QString(const FileDialogRequest&)>& TestAnswer() {
@@ -12,7 +13,7 @@ std::function<QString(const FileDialogRequest&)>& TestAnswer() {
 FileDialogRequest DefinitionFileRequest(FileDialogRequest::Mode mode, const QString& title) {
     return {mode,
             title,
-            QStringLiteral("qvfファイル(*.qvf);;All Files (*.*)"),
+            QStringLiteral("qvfファイル(*.qvf);;JSON (*.json);;All Files (*.*)"),
             QStringLiteral("qvf"),
             {}};
 }
@@ -26,6 +27,14 @@ QString AskForFileName(QWidget* parent, const FileDialogRequest& request) {
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    // A bare name takes the suffix of the filter chosen: "name" under
+    // "JSON (*.json)" is saved as name.json.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& filter) {
+            static const QRegularExpression suffix(QStringLiteral(R"(\*\.(\w+))"));
+            const QRegularExpressionMatch match = suffix.match(filter);
+            dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.defaultSuffix);
+        });
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

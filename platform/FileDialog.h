@@ -11,12 +11,12 @@ struct FileDialogRequest {
     enum Mode { Open, Save };
     Mode mode = Open;
     QString title;          // "Open" or "Save As"
-    QString filter;         // "qvfファイル(*.qvf);;All Files (*.*)"
+    QString filter;         // "qvfファイル(*.qvf);;JSON (*.json);;All Files (*.*)"
     QString defaultSuffix;  // without the dot
     QString proposedName;   // the save dialog's initial file name
 };
 
-// A dialog for frame definition files (.qvf).
+// A dialog for frame definition files: .qvf, or the text form (.json).
 FileDialogRequest DefinitionFileRequest(FileDialogRequest::Mode mode, const QString& title);
 
 // The chosen path, or an empty string when the user cancelled. The save

@@ -227,6 +227,13 @@ TEST_F(CaptureFromWindowTest, DroppingACaptureImportsAndADefinitionOpens) {
     EXPECT_EQ(m_window.Frame().windowTitle(), "Quorvelin - dropped.qvf");
     EXPECT_EQ(FormFrame(), BuiltFrame(other, 0));
 
+    FrameDefinition text = MakeTestDefinition(4, 1);
+    ASSERT_TRUE(SaveDefinitionFile(PathOf("dropped.json").toStdString(), text).ok);
+    EXPECT_TRUE(Dropped(PathOf("dropped.json"), QEvent::DragEnter));
+    Dropped(PathOf("dropped.json"), QEvent::Drop);
+    EXPECT_EQ(m_window.Frame().windowTitle(), "Quorvelin - dropped.json");
+    EXPECT_EQ(FormFrame(), BuiltFrame(text, 0));
+
     EXPECT_FALSE(Dropped(PathOf("notes.txt"), QEvent::DragEnter));
 }
 

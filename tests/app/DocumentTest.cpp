@@ -96,6 +96,26 @@ TEST_F(DocumentTest, SaveAsThenOpenAndNew) {
     EXPECT_EQ(saved.m_headers.m_udp.m_srcPort, "80");
 }
 
+// The text form is offered beside the .qvf, saved by its name and opened by
+// its content.
+TEST_F(DocumentTest, SavesAndOpensTheTextForm) {
+    MainWindowFixture window;
+    SetFrameCount(window, "25");
+    m_dialogs.AnswerNext(PathOf("text.json"));
+    window.Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_dialogs.Requests()[0].filter, "qvfファイル(*.qvf);;JSON (*.json);;All Files (*.*)");
+    QFile saved(PathOf("text.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("{\n  \"frameCount\": 25,"));
+
+    SetFrameCount(window, "7");
+    window.Trigger(ID_FILE_NEW);
+    m_dialogs.AnswerNext(PathOf("text.json"));
+    window.Trigger(ID_FILE_OPEN);
+    EXPECT_EQ(window.Frame().windowTitle(), "Quorvelin - text.json");
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_FRAME_COUNT).text(), "25");
+}
+
 TEST_F(DocumentTest, CancelledDialogsChangeNothing) {
     MainWindowFixture window;
     window.Trigger(ID_FILE_SAVE_AS);

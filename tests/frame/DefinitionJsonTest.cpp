@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 
 #include "Archive.h"
 #include "DefinitionFieldSetting.h"
+#include "DefinitionFields.h"
 #include "DefinitionFile.h"
 #include "DefinitionJson.h"
 #include "FieldText.h"
@@ -405,6 +407,25 @@ TEST(SetDefinitionFields, RefusesWithTheKeyAndChangesNothing) {
         }
         EXPECT_EQ(Saved(def), before);
     }
+}
+
+// The key table of docs/definition-json.md lists the records' keys in file
+// order, so the page cannot drift from the code.
+TEST(TextForm, TheDocumentedKeysAreTheKeys) {
+    std::ifstream page(QV_DEFINITION_JSON_DOC);
+    ASSERT_TRUE(page);
+    std::vector<std::string> documented = SettingKeys();
+    std::string record;
+    for (std::string line; std::getline(page, line);) {
+        // | `ip` | `srcAddr` | ..., or | | `srcAddr` | ... within the record above.
+        std::smatch row;
+        if (!std::regex_search(line, row, std::regex(R"(^\| (`(\w+)`)? *\| `(\w+)` \|)")))
+            continue;
+        if (row[2].matched)
+            record = row[2];
+        documented.push_back(record + '.' + row[3].str());
+    }
+    EXPECT_EQ(documented, AllFieldKeys());
 }
 
 TEST_F(TextFormFiles, EveryReaderOfADefinitionTakesTheTextForm) {

@@ -52,6 +52,16 @@ const char kUsage[] =
     "      Ctrl+C stops the file being sent as in send, or cuts a wait short,\n"
     "      and ends the batch. A listed file that cannot be read, or an\n"
     "      interface that does not open, ends it with status 1.\n"
+    "  convert IN OUT\n"
+    "      Convert a frame definition file between .qvf and its JSON text form:\n"
+    "      an OUT named *.json gets the text form, any other OUT a .qvf. IN may\n"
+    "      be either; its content tells which.\n"
+    "  set FILE KEY=VALUE... [-o OUT]\n"
+    "      Change fields of a frame definition file by their dotted keys\n"
+    "      (ip.srcAddr=198.18.0.1, udp.srcIncrement=1, frameCount=1000,\n"
+    "      network=ipv6; docs/definition-json.md lists them) and write it back,\n"
+    "      replaced only once complete, or to OUT. An unknown key or a value the\n"
+    "      field refuses writes nothing and exits with status 2.\n"
     "  --help\n"
     "      Show this text.\n"
     "\n"
@@ -68,6 +78,8 @@ int RunCommand(const std::string& command, int argc, char** argv) {
     }
     if (command == "batch")
         return RunBatch(argc, argv);
+    if (command == "convert")
+        return RunConvert(argc, argv);
     if (command == "dump")
         return RunDump(argc, argv);
     if (command == "frames")
@@ -80,6 +92,8 @@ int RunCommand(const std::string& command, int argc, char** argv) {
         return RunPcap(argc, argv);
     if (command == "send")
         return RunSend(argc, argv);
+    if (command == "set")
+        return RunSet(argc, argv);
     std::fprintf(stderr, "quorvelin-cli: unknown command '%s' (see --help)\n", command.c_str());
     return kExitUsage;
 }

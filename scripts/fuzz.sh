@@ -14,6 +14,7 @@ cmake --build "$dir" -j "$(nproc)"
 # complaints on standard error are dropped (crash reports still show).
 targets=(
   "definition_loader_fuzz -malloc_limit_mb=16"
+  "definition_json_fuzz -malloc_limit_mb=64"
   "text_to_address_fuzz"
   "number_parser_fuzz"
   "payload_text_fuzz -malloc_limit_mb=16"

@@ -5,34 +5,14 @@
 #include "BatchSequencer.h"
 #include "CliCommands.h"
 #include "CommandLine.h"
-#include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "SendSession.h"
 
-namespace {
-
-// Paths come from the list file: whatever they hold reaches the terminal escaped.
-bool LoadRow(const std::string& path, FrameDefinition& def) {
-    const FileResult loaded = LoadDefinitionFile(path, def);
-    if (!loaded.ok) {
-        std::fprintf(stderr, "quorvelin-cli batch: %s: %s\n", EscapeControlCharacters(path).c_str(),
-                     EscapeControlCharacters(loaded.message).c_str());
-    }
-    return loaded.ok;
-}
-
-}  // namespace
-
-int RunBatch(int argc, char** argv) {
-    CommandLine line;
-    if (!ParseCommandLine("batch", argc, argv, "ir", line, "a batch list file") ||
-        !HasDevice("batch", line)) {
-        return kExitUsage;
-    }
+int RunBatch(const CommandLine& line) {
     std::vector<BatchLine> rows;
-    const FileResult listed = LoadBatchList(line.file, rows);
+    const FileResult listed = LoadBatchList(*line.file, rows);
     if (!listed.ok) {
-        std::fprintf(stderr, "quorvelin-cli batch: %s: %s\n", line.file, listed.message.c_str());
+        Say(line, Shown(*line.file) + ": " + ShownMessage(listed.message, *line.file));
         return kExitFailure;
     }
     std::vector<int> pausesMs;
@@ -40,7 +20,7 @@ int RunBatch(int argc, char** argv) {
     for (const BatchLine& row : rows)
         pausesMs.push_back(BatchPauseMs(row.interval));
 
-    SendSession session("batch");
+    SendSession session(line.command);
     BatchSequencer sequencer;
     sequencer.SetRepeat(line.repeat);
     FrameDefinition def;  // each file is read over the one before, as in the window
@@ -55,7 +35,8 @@ int RunBatch(int argc, char** argv) {
         const BatchLine& sent = rows[static_cast<size_t>(step.row)];
         std::fprintf(stderr, "[%d/%zu] %s\n", step.row + 1, rows.size(),
                      EscapeControlCharacters(sent.fullPath).c_str());
-        if (!LoadRow(sent.fullPath, def)) {
+        // Paths come from the list file: whatever they hold reaches the terminal escaped.
+        if (!LoadDefinition(line, sent.fullPath, def)) {
             step = sequencer.RowNotRead();
             continue;
         }
@@ -72,7 +53,7 @@ int RunBatch(int argc, char** argv) {
         case BatchEnd::Stopped:
             return status;
         case BatchEnd::NoRows:
-            std::fprintf(stderr, "quorvelin-cli batch: %s: the list has no rows\n", line.file);
+            Say(line, Shown(*line.file) + ": the list has no rows");
             return kExitFailure;
         case BatchEnd::RowNotRead:
         case BatchEnd::InterfaceNotOpened:

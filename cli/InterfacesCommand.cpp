@@ -1,8 +1,8 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "CliCommands.h"
+#include "CommandLine.h"
 #include "DeviceList.h"
 #include "SendMessages.h"
 
@@ -17,15 +17,8 @@ std::string OneLineDescription(const pcap_if& device) {
 
 // Lists what the window offers (the interfaces that carry Ethernet frames);
 // --all lists every interface libpcap knows, pseudo devices included.
-int RunInterfaces(int argc, char** argv) {
-    DeviceFilter filter = DeviceFilter::Ethernet;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--all") != 0) {
-            std::fprintf(stderr, "quorvelin-cli interfaces: unexpected argument '%s'\n", argv[i]);
-            return kExitUsage;
-        }
-        filter = DeviceFilter::All;
-    }
+int RunInterfaces(const CommandLine& line) {
+    const DeviceFilter filter = line.all ? DeviceFilter::All : DeviceFilter::Ethernet;
     DeviceList devices;
     if (!devices.Load(filter)) {
         std::fprintf(stderr, "quorvelin-cli interfaces: %s\n%s\n", kNoDeviceListMessage,

@@ -206,6 +206,88 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
     }
 }
 
+// One parser for every command: the same argument is refused the same way
+// whichever command it is given to.
+TEST_F(CliTest, EveryCommandTakesItsArgumentsByTheSameRules) {
+    std::string why;
+    EnterPrivateNetwork(why);
+    const std::string file = Save("rules.qvf", MakeTestDefinition(1, 0));
+    const std::string dir = TempDirectory();
+    const std::string list = SaveList("rules.qvl", {{dir, "0"}});
+    const std::string out = TempPath("rules.out");
+    const std::string escape = "a\x1b[31mb\tc";
+    const std::string escaped = "a\\x1b[31mb\\tc";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string says;
+    };
+    const Case cases[] = {
+        // An option given twice is refused, whichever of its names is used.
+        {{"send", file, "-i", "qv0", "-c", "1", "--count", "2"},
+         2,
+         "-c/--count is given more than once"},
+        {{"send", file, "-i", "qv0", "-i", "qv1"}, 2, "-i/--interface is given more than once"},
+        {{"send", file, "-i", "qv0", "--rate", "5", "--rate=6"},
+         2,
+         "--rate is given more than once"},
+        {{"pcap", file, "-o", out, "-o", out}, 2, "-o/--output is given more than once"},
+        {{"import", file, "-f", "1", "--frame", "2", "-o", out},
+         2,
+         "-f/--frame is given more than once"},
+        {{"batch", list, "-i", "qv0", "-r", "--repeat"}, 2, "-r/--repeat is given more than once"},
+        {{"interfaces", "--all", "--all"}, 2, "--all is given more than once"},
+        {{"dump", file, file}, 2, "unexpected argument"},
+        // An empty name is no file and no interface.
+        {{"dump", ""}, 2, "FILE.qvf may not be an empty name"},
+        {{"send", "", "-i", "qv0"}, 2, "FILE.qvf may not be an empty name"},
+        {{"send", file, "-i", ""}, 2, "-i may not be an empty name"},
+        {{"pcap", file, "-o", ""}, 2, "-o may not be an empty name"},
+        {{"frames", ""}, 2, "CAPTURE may not be an empty name"},
+        // Standard output only where the command writes there.
+        {{"import", file, "-o", "-"}, 2, "-o - (standard output) is not taken here"},
+        // A directory is called one, as input, as output and as a listed file.
+        {{"dump", dir}, 1, dir + " is a directory."},
+        {{"send", dir, "-i", "qv0"}, 1, dir + " is a directory."},
+        {{"frames", dir}, 1, dir + " is a directory."},
+        {{"pcap", file, "-o", dir}, 1, dir + " is a directory."},
+        {{"import", dir, "-o", out}, 1, dir + " is a directory."},
+        {{"batch", list, "-i", "qv0"}, 1, dir + " is a directory."},
+        // Control characters of an argument reach the terminal escaped.
+        {{"dump", escape}, 1, escaped + " was not found."},
+        {{"send", file, "-i", "qv0", "-c", escape}, 2, "not '" + escaped + "'"},
+        {{"frames", file, escape}, 2, "unexpected argument '" + escaped + "'"},
+        {{escape}, 2, "unknown command '" + escaped + "'"},
+    };
+    for (const Case& c : cases) {
+        const ChildOutcome outcome = RunChild(Cli(c.args));
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.says << "\n" << outcome.err;
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << c.says << "\n" << outcome.err;
+        EXPECT_EQ(outcome.err.find_first_of("\x1b\t"), std::string::npos) << outcome.err;
+    }
+    EXPECT_NE(access(out.c_str(), F_OK), 0) << "nothing written";
+    EXPECT_NE(access("-", F_OK), 0) << "no file named -";
+}
+
+TEST_F(CliTest, VersionAndEachCommandsHelpExitWithZero) {
+    const ChildOutcome version = RunChild(Cli({"--version"}));
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(
+        std::regex_match(version.out, std::regex("quorvelin-cli \\d+\\.\\d+\\.\\d+ \\(.+\\)\n")))
+        << version.out;
+    for (const char* command :
+         {"interfaces", "dump", "pcap", "send", "batch", "import", "frames"}) {
+        const ChildOutcome help = RunChild(Cli({command, "--help"}));
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_EQ(help.out.rfind(std::string("Usage: quorvelin-cli ") + command, 0),
+                  std::string::npos)
+            << "the summary comes first";
+        EXPECT_NE(help.out.find(std::string("\nUsage: quorvelin-cli ") + command),
+                  std::string::npos)
+            << help.out;
+    }
+}
+
 TEST_F(CliTest, DumpPrintsTheFrameDisplayTextWithLineFeeds) {
     FrameDefinition def = MakeTestDefinition(5, 0);
     def.m_headers.m_ip.m_srcIncrement = 1;

@@ -14,6 +14,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   # screenshots and UI tests under a virtual display, with a Japanese font
   xvfb xauth fonts-noto-cjk
+  # manual pages: built from scdoc, checked with groff, read with man
+  scdoc groff-base man-db
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # network namespaces for the transmitting tests

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "CliCommands.h"
 #include "CommandLine.h"
 #include "FrameDefinition.h"
+#include "JsonLines.h"
 #include "SendSession.h"
 
 int RunBatch(const CommandLine& line) {
@@ -20,7 +22,9 @@ int RunBatch(const CommandLine& line) {
     for (const BatchLine& row : rows)
         pausesMs.push_back(BatchPauseMs(row.interval));
 
-    SendSession session(line.command);
+    SendSession session(line.command, line.json);
+    RunTotals totals;
+    const auto started = std::chrono::steady_clock::now();
     BatchSequencer sequencer;
     sequencer.SetRepeat(line.repeat);
     FrameDefinition def;  // each file is read over the one before, as in the window
@@ -33,8 +37,15 @@ int RunBatch(const CommandLine& line) {
         }
         // The only other step asked of a batch that is not stopping.
         const BatchLine& sent = rows[static_cast<size_t>(step.row)];
-        std::fprintf(stderr, "[%d/%zu] %s\n", step.row + 1, rows.size(),
-                     EscapeControlCharacters(sent.fullPath).c_str());
+        if (line.json) {
+            PrintJsonLine({{"type", "row"},
+                           {"row", step.row + 1},
+                           {"rows", rows.size()},
+                           {"file", sent.fullPath}});
+        } else {
+            std::fprintf(stderr, "[%d/%zu] %s\n", step.row + 1, rows.size(),
+                         Shown(sent.fullPath).c_str());
+        }
         // Paths come from the list file: whatever they hold reaches the terminal escaped.
         if (!LoadDefinition(line, sent.fullPath, def)) {
             step = sequencer.RowNotRead();
@@ -43,10 +54,22 @@ int RunBatch(const CommandLine& line) {
         const SendResult result = session.Send(def, line.device);
         if (session.Report(result) != kExitSuccess)
             status = kExitFailure;
+        if (line.json && !result.Failed()) {
+            nlohmann::ordered_json run = SummaryObject("run", session.LastRun());
+            run["row"] = step.row + 1;
+            PrintJsonLine(run);
+            totals += session.LastRun();
+        }
         // Ctrl+C has stopped the send already: the batch ends with it.
         if (session.Interrupted())
             sequencer.Stop();
         step = sequencer.RunFinished(result.outcome);
+    }
+    if (line.json) {
+        // The batch's own time, its pauses included.
+        totals.elapsedSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        PrintJsonLine(SummaryObject("summary", totals));
     }
     switch (step.end) {
         case BatchEnd::Done:

@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "DefinitionFile.h"
 #include "FrameSummary.h"
+#include "JsonLines.h"
 
 int RunImport(const CommandLine& line) {
     if (OutputIsTheInput(line, "capture file"))
@@ -22,6 +23,14 @@ int RunImport(const CommandLine& line) {
         Say(line, ShownMessage(saved.message, *line.output));
         return kExitFailure;
     }
+    if (line.json) {
+        PrintJsonLine({{"capture", capture},
+                       {"number", frameNumber},
+                       {"length", imported.definition.GetFrameLength()},
+                       {"summary", SummarizeFrame(imported.definition)},
+                       {"output", *line.output}});
+        return kExitSuccess;
+    }
     Say(line, "frame " + std::to_string(frameNumber) + " of " + Shown(capture) + " written to " +
                   Shown(*line.output) + ": " + SummarizeFrame(imported.definition));
     return kExitSuccess;
@@ -29,8 +38,14 @@ int RunImport(const CommandLine& line) {
 
 int RunFrames(const CommandLine& line) {
     const CaptureListing listing = ListCaptureFrames(*line.file);
-    for (const CaptureFrameEntry& frame : listing.frames)
-        std::printf("%d\t%zu\t%s\n", frame.number, frame.length, frame.summary.c_str());
+    for (const CaptureFrameEntry& frame : listing.frames) {
+        if (line.json) {
+            PrintJsonLine(
+                {{"number", frame.number}, {"length", frame.length}, {"summary", frame.summary}});
+        } else {
+            std::printf("%d\t%zu\t%s\n", frame.number, frame.length, frame.summary.c_str());
+        }
+    }
     if (!listing.ok) {
         Say(line, Shown(*line.file) + ": " + ShownMessage(listing.message, *line.file));
         return kExitFailure;

@@ -4,6 +4,7 @@
 #include "CliCommands.h"
 #include "CommandLine.h"
 #include "DeviceList.h"
+#include "JsonLines.h"
 #include "SendMessages.h"
 
 namespace {
@@ -27,6 +28,14 @@ int RunInterfaces(const CommandLine& line) {
     }
     for (size_t i = 0; i < devices.GetCount(); ++i) {
         const pcap_if& device = devices.GetAt(i);
+        if (line.json) {
+            PrintJsonLine({{"name", device.name},
+                           {"description", device.description != nullptr
+                                               ? nlohmann::ordered_json(device.description)
+                                               : nlohmann::ordered_json(nullptr)},
+                           {"addresses", DeviceIpv4Addresses(device)}});
+            continue;
+        }
         std::string addresses;
         for (const std::string& address : DeviceIpv4Addresses(device)) {
             addresses += (addresses.empty() ? "" : ",") + address;

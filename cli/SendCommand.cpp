@@ -10,6 +10,10 @@ int RunSend(const CommandLine& line) {
     SendOptions options;
     if (line.rate)
         options.framesPerSecond = *line.rate;
-    SendSession session(line.command);
-    return session.Report(session.Send(def, line.device, options));
+    SendSession session(line.command, line.json);
+    const SendResult result = session.Send(def, line.device, options);
+    const int status = session.Report(result);
+    if (line.json && !result.Failed())
+        PrintJsonLine(SummaryObject("summary", session.LastRun()));
+    return status;
 }

@@ -14,15 +14,19 @@ constexpr char kExitStatus[] =
     "frames refused by the interface, file not written, standard output not\n"
     "written); 2 usage error.\n";
 
+constexpr char kJsonHelp[] = "Write JSON lines on standard output instead of text.";
 constexpr char kDefinitionKind[] = "a frame definition file";
 constexpr char kCaptureKind[] = "a capture file (pcap or pcapng)";
 
 void RegisterCommands(CommandParser& parser) {
     parser
         .Add("interfaces", "List the interfaces that carry Ethernet frames.",
-             "One line each: system name, description and IPv4 addresses, separated by tabs.\n",
+             "One line each: system name, description and IPv4 addresses, separated by tabs.\n"
+             "With --json, one object each: name, description (null when there is none)\n"
+             "and addresses.\n",
              RunInterfaces)
-        .All("List every interface libpcap offers, pseudo devices included.");
+        .All("List every interface libpcap offers, pseudo devices included.")
+        .Json(kJsonHelp);
     parser
         .Add("dump", "Print the hex dump of a frame of a frame definition file.",
              "Prints the length line, the column ruler and the hex dump of frame N\n"
@@ -47,41 +51,55 @@ void RegisterCommands(CommandParser& parser) {
              "The interface is always named: there is no default. Progress and the rate go\n"
              "to standard error, the average rate and the final progress text last.\n"
              "Ctrl+C stops before the next frame, after the current pause; a second\n"
-             "Ctrl+C stops at once. Needs CAP_NET_RAW (root, or setcap; see README).\n",
+             "Ctrl+C stops at once. Needs CAP_NET_RAW (root, or setcap; see README).\n"
+             "With --json, progress objects (type progress: framesSent, elapsedSeconds,\n"
+             "framesPerSecond and bitsPerSecond since the one before) at most once a\n"
+             "second, then a summary (type summary: framesSent, framesRefused,\n"
+             "elapsedSeconds, and the averages framesPerSecond and bitsPerSecond) go to\n"
+             "standard output; errors stay on standard error.\n",
              RunSend)
         .File("FILE.qvf", kDefinitionKind, "The frame definition file.")
         .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
         .Count(0, "Frames to send, 0 until stopped (default: the file's count).")
         .Interval("Milliseconds between frames (default: the file's interval).")
-        .Rate("Send PPS frames a second instead of pausing between them.");
+        .Rate("Send PPS frames a second instead of pausing between them.")
+        .Json(kJsonHelp);
     parser
         .Add("batch", "Send the frame definition files of a batch list one after another.",
              "Each file is sent with its own frame count and interval, then the row's\n"
              "interval passes before the next row (not after the last row unless\n"
              "--repeat). Ctrl+C stops the file being sent as in send, or cuts a pause\n"
              "short, and ends the batch. A listed file that cannot be read, or an\n"
-             "interface that does not open, ends it with status 1.\n",
+             "interface that does not open, ends it with status 1. With --json, each row\n"
+             "begins with an object of type row (row, rows, file), its run is reported\n"
+             "as send reports one but with type run and its row, and a summary of the\n"
+             "whole batch, pauses included in its time, comes last.\n",
              RunBatch)
         .File("LIST.qvl", "a batch list file", "The batch list file.")
         .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
-        .Repeat("Start over from the first row after the last, until stopped.");
+        .Repeat("Start over from the first row after the last, until stopped.")
+        .Json(kJsonHelp);
     parser
         .Add("import", "Turn a frame of a capture into a frame definition file.",
              "The frame's bytes become the records they hold: each layer the records know\n"
              "in its record, automatic wherever the captured value is the computed one,\n"
              "the rest as payload. OUT.qvf may not be the capture itself, and is saved as\n"
-             "the window saves a file: -o - (standard output) is refused.\n",
+             "the window saves a file: -o - (standard output) is refused. With --json,\n"
+             "one object on standard output: capture, number, length, summary and output.\n",
              RunImport)
         .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).")
         .Output("OUT.qvf", "the frame definition file to write",
                 "The frame definition file to write.", StandardOutput::Refused)
-        .Frame("The frame to import, from 1 as capture tools number them (default 1).");
+        .Frame("The frame to import, from 1 as capture tools number them (default 1).")
+        .Json(kJsonHelp);
     parser
         .Add("frames", "List the frames of a capture.",
              "One line each: number, length and a summary (layers, addresses, ports) as\n"
-             "import would take them, separated by tabs.\n",
+             "import would take them, separated by tabs; with --json, one object each:\n"
+             "number, length and summary.\n",
              RunFrames)
-        .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).");
+        .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).")
+        .Json(kJsonHelp);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ChildProcess.h"
 #include "DefinitionFile.h"
 #include "HexDump.h"
+#include "JsonLines.h"
 #include "NetworkNamespace.h"
 #include "SendTestSupport.h"
 
@@ -453,6 +454,92 @@ TEST_F(CliTest, SendSendsTheRunOfTheFile) {
     ASSERT_EQ(frames.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i))) << i;
+}
+
+TEST_F(CliTest, InterfacesJsonIsOneObjectAnInterface) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const ChildOutcome outcome = RunChild(Cli({"interfaces", "--json"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::vector<nlohmann::json> objects = ParseJsonLines(outcome.out);
+    nlohmann::json receiver;
+    for (const nlohmann::json& object : objects) {
+        ExpectKeys(object, {}, {"name", "description", "addresses"});
+        if (object["name"] == "qv1")
+            receiver = object;
+    }
+    EXPECT_EQ(receiver["name"], "qv1");
+    EXPECT_TRUE(receiver["description"].is_null());
+    EXPECT_EQ(receiver["addresses"], nlohmann::json::array({kCaptureAddress}));
+}
+
+// Progress at most once a second, then the run's summary.
+TEST_F(CliTest, SendJsonReportsProgressThenTheSummary) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string file = Save("json.qvf", MakeTestDefinition(25, 0));
+    FrameCapture& capture = Capture();
+    const ChildOutcome outcome =
+        RunChild(Cli({"send", file, "-i", "qv0", "--rate", "10", "--json"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "") << "no text progress beside the JSON";
+    const std::vector<nlohmann::json> objects = ParseJsonLines(outcome.out);
+    ASSERT_GE(objects.size(), 2u) << outcome.out;
+    EXPECT_LE(objects.size(), 4u) << "2.4 s of progress, at most one a second";
+    for (size_t i = 0; i + 1 < objects.size(); ++i) {
+        EXPECT_EQ(objects[i]["type"], "progress");
+        ExpectKeys(objects[i],
+                   {"framesSent", "elapsedSeconds", "framesPerSecond", "bitsPerSecond"});
+    }
+    const nlohmann::json& summary = objects.back();
+    EXPECT_EQ(summary["type"], "summary");
+    ExpectKeys(summary, {"framesSent", "framesRefused", "elapsedSeconds", "framesPerSecond",
+                         "bitsPerSecond"});
+    EXPECT_EQ(summary["framesSent"], 25);
+    EXPECT_EQ(summary["framesRefused"], 0);
+    EXPECT_NEAR(summary["elapsedSeconds"].get<double>(), 2.4, 0.5);
+    EXPECT_NEAR(summary["framesPerSecond"].get<double>(), 10, 1.5);
+    EXPECT_NEAR(summary["bitsPerSecond"].get<double>(),
+                summary["framesPerSecond"].get<double>() * 60 * 8, 1);
+    EXPECT_EQ(capture.Collect(25).size(), 25u);
+
+    const std::string large = Save("refused.qvf", MakeTestDefinition(2, 0, 1600));
+    const ChildOutcome refused = RunChild(Cli({"send", large, "-i", "qv0", "--json"}));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("refused 2 of 2 frames"), std::string::npos) << refused.err;
+    const std::vector<nlohmann::json> refusedObjects = ParseJsonLines(refused.out);
+    ASSERT_EQ(refusedObjects.size(), 1u);
+    EXPECT_EQ(refusedObjects[0]["framesRefused"], 2);
+
+    const ChildOutcome notOpened = RunChild(Cli({"send", file, "-i", "qv9", "--json"}));
+    EXPECT_EQ(notOpened.exitCode, 1);
+    EXPECT_EQ(notOpened.out, "");
+    EXPECT_NE(notOpened.err.find("Winpcapのオープンに失敗しました。"), std::string::npos);
+}
+
+TEST_F(CliTest, BatchJsonReportsEachRowAndTheWholeBatch) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string first = Save("first.qvf", MakeTestDefinition(2, 0));
+    const std::string last = Save("last.qvf", MakeTestDefinition(3, 0, 30));
+    const std::string list = SaveList("json.qvl", {{first, "200"}, {last, "0"}});
+    FrameCapture& capture = Capture();
+    const ChildOutcome outcome = RunChild(Cli({"batch", list, "-i", "qv0", "--json"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::vector<nlohmann::json> objects = ParseJsonLines(outcome.out);
+    ASSERT_EQ(objects.size(), 5u) << outcome.out;
+    EXPECT_EQ(objects[0]["type"], "row");
+    ExpectKeys(objects[0], {"row", "rows"}, {"file"});
+    EXPECT_EQ(objects[0]["file"], first);
+    EXPECT_EQ(objects[1]["type"], "run");
+    EXPECT_EQ(objects[1]["row"], 1);
+    EXPECT_EQ(objects[1]["framesSent"], 2);
+    EXPECT_EQ(objects[2]["row"], 2);
+    EXPECT_EQ(objects[3]["framesSent"], 3);
+    const nlohmann::json& summary = objects[4];
+    EXPECT_EQ(summary["type"], "summary");
+    ExpectKeys(summary, {"framesSent", "framesRefused", "elapsedSeconds", "framesPerSecond",
+                         "bitsPerSecond"});
+    EXPECT_EQ(summary["framesSent"], 5);
+    EXPECT_GE(summary["elapsedSeconds"].get<double>(), 0.2) << "the pause counts";
+    EXPECT_EQ(capture.Collect(5).size(), 5u);
 }
 
 TEST_F(CliTest, SendByRateSendsTheCountAndPrintsTheAverage) {

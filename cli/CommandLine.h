@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class FrameDefinition;
 
@@ -11,6 +12,7 @@ struct CommandLine {
     const char* command = "";
     std::optional<std::string> file;    // the operand: definition, list or capture
     std::optional<std::string> output;  // -o OUT; "-" only where standard output is taken
+    std::vector<std::string> operands;  // after FILE, for commands that take more
     std::string device;                 // -i IFACE
     std::optional<int> count;           // -c COUNT
     std::optional<int> intervalMs;      // -t INTERVAL_MS

@@ -136,17 +136,41 @@ CommandSyntax& CommandSyntax::File(const char* name, const char* kind, const cha
         optional ? std::string() : std::string(kind));
 }
 
-CommandSyntax& CommandSyntax::Output(const char* name, const char* purpose, const char* help,
-                                     StandardOutput use) {
+CommandSyntax& CommandSyntax::AddOutput(const char* names, const char* typeName, const char* help,
+                                        std::string missing, StandardOutput use) {
     AddOption(
-        "-o,--output", name, help, Kind::Path,
+        names, typeName, help, Kind::Path,
         [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
             line.output = value;
             return std::nullopt;
         },
-        std::string(purpose) + " with -o");
+        std::move(missing));
     m_arguments.back().output = true;
     m_arguments.back().standardOutput = use;
+    return *this;
+}
+
+CommandSyntax& CommandSyntax::Output(const char* name, const char* purpose, const char* help,
+                                     StandardOutput use) {
+    return AddOutput("-o,--output", name, help, std::string(purpose) + " with -o", use);
+}
+
+CommandSyntax& CommandSyntax::OutputOperand(const char* name, const char* purpose, const char* help,
+                                            StandardOutput use) {
+    return AddOutput(name, "", help, purpose, use);
+}
+
+CommandSyntax& CommandSyntax::Operands(const char* name, const char* purpose, const char* help) {
+    AddOption(
+        name, "", help, Kind::Path,
+        [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+            line.operands.push_back(value);
+            return std::nullopt;
+        },
+        purpose);
+    m_arguments.back().option->expected(1, INT_MAX);
+    m_arguments.back().variadic = true;
+    m_synopsis += "...";
     return *this;
 }
 
@@ -237,18 +261,17 @@ std::optional<std::string> CommandSyntax::Check(CommandLine& line) const {
         return "unexpected argument " + Quoted(extra) + SeeHelp(m_app.get_name());
     }
     for (const Argument& argument : m_arguments) {
-        const std::vector<std::string>& given = argument.option->results();
-        if (argument.option->count() > 1)
+        if (argument.option->count() > 1 && !argument.variadic)
             return argument.names + " is given more than once";
-        if (argument.option->count() == 0)
-            continue;
-        const std::string value = argument.kind == Kind::Flag ? "" : given.front();
-        if (argument.kind == Kind::Path && value.empty())
-            return argument.name + " may not be an empty name";
-        if (argument.output && value == "-" && argument.standardOutput == StandardOutput::Refused)
-            return "-o - (standard output) is not taken here: name a file with -o";
-        if (std::optional<std::string> refused = argument.apply(value, line))
-            return refused;
+        for (const std::string& value : argument.option->results()) {
+            if (argument.kind == Kind::Path && value.empty())
+                return argument.name + " may not be an empty name";
+            if (argument.output && value == "-" &&
+                argument.standardOutput == StandardOutput::Refused)
+                return "- (standard output) is not taken for " + argument.name + ": name a file";
+            if (std::optional<std::string> refused = argument.apply(value, line))
+                return refused;
+        }
     }
     for (const Argument& argument : m_arguments) {
         if (argument.option->count() == 0 && !argument.missing.empty())

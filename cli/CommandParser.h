@@ -30,6 +30,12 @@ public:
     // -o OUT, required; purpose is what is missing without it ("the pcap file to write").
     CommandSyntax& Output(const char* name, const char* purpose, const char* help,
                           StandardOutput use);
+    // OUT as an operand after FILE, required, with -o's rules.
+    CommandSyntax& OutputOperand(const char* name, const char* purpose, const char* help,
+                                 StandardOutput use);
+    // One or more operands after FILE ("KEY=VALUE..."), each a name that is
+    // not empty, into CommandLine::operands.
+    CommandSyntax& Operands(const char* name, const char* purpose, const char* help);
     CommandSyntax& Interface(const char* help);  // -i IFACE, required
     CommandSyntax& Count(int minimum, const char* help);
     CommandSyntax& Interval(const char* help);
@@ -54,13 +60,17 @@ private:
         Kind kind = Kind::Value;
         Apply apply;
         std::string missing;  // what to name when it is required and absent
-        bool output = false;  // -o: "-" is standard output where the command writes there
+        bool output = false;
+        bool variadic = false;  // an operand given any number of times  // -o: "-" is standard
+                                // output where the command writes there
         StandardOutput standardOutput = StandardOutput::Refused;
     };
 
     CommandSyntax(CLI::App& app, std::string summary, CommandRunner run);
     CommandSyntax& AddOption(const char* names, const char* typeName, const char* help, Kind kind,
                              Apply apply, std::string missing = {});
+    CommandSyntax& AddOutput(const char* names, const char* typeName, const char* help,
+                             std::string missing, StandardOutput use);
     CommandSyntax& AddFlag(const char* names, const char* help, bool CommandLine::*member);
     // The usage error in what was given, or nothing.
     std::optional<std::string> Check(CommandLine& line) const;

@@ -1,8 +1,8 @@
 // Any argument list for commands declared as pcap, send, batch and import
-// declare theirs: a parse that reaches the command gives it an operand that
-// is one of the arguments and never empty, options only where the command
-// takes them, numbers in their range, and standard output only where it is
-// written. Help texts and refusals go to the terminal, as they would.
+// declare theirs, and as a two-file converter and a field setter would: a parse that reaches the
+// command gives it an operand that is one of the arguments and never empty, options only where the
+// command takes them, numbers in their range, and standard output only where it is written. Help
+// texts and refusals go to the terminal, as they would.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -89,6 +89,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         .File("CAPTURE", "a capture", "")
         .Output("OUT", "the output", "", StandardOutput::Refused)
         .Frame("");
+    parser.Add("convert", "", "", checked)
+        .File("IN", "a file", "")
+        .OutputOperand("OUT", "the output", "", StandardOutput::Written);
+    parser
+        .Add("set", "", "",
+             [&](const CommandLine& line) {
+                 Check(!line.operands.empty());
+                 for (const std::string& operand : line.operands)
+                     Check(!operand.empty() && IsOneOf(operand, args));
+                 return checked(line);
+             })
+        .File("FILE", "a file", "")
+        .Operands("KEY=VALUE", "a field to change", "")
+        .Output("OUT", "the output", "", StandardOutput::Refused);
     std::string command;
     parser.Run(static_cast<int>(argv.size()), argv.data(), command);
     return 0;

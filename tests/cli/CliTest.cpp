@@ -246,7 +246,7 @@ TEST_F(CliTest, EveryCommandTakesItsArgumentsByTheSameRules) {
         {{"pcap", file, "-o", ""}, 2, "-o may not be an empty name"},
         {{"frames", ""}, 2, "CAPTURE may not be an empty name"},
         // Standard output only where the command writes there.
-        {{"import", file, "-o", "-"}, 2, "-o - (standard output) is not taken here"},
+        {{"import", file, "-o", "-"}, 2, "- (standard output) is not taken for -o"},
         // A directory is called one, as input, as output and as a listed file.
         {{"dump", dir}, 1, dir + " is a directory."},
         {{"send", dir, "-i", "qv0"}, 1, dir + " is a directory."},

@@ -45,7 +45,7 @@ bool CQuorvelinDoc::OnOpenDocument(const QString& path) {
         if (result.partial)
             replaced =
                 Stored(before) != Stored(m_view.m_definition) ? kPartlyReplaced : kNothingReplaced;
-        MessageBox::Show(FileMessage(result, file, replaced));
+        MessageBox::Show(&m_view, FileMessage(result, file, replaced));
         if (result.partial)
             m_pathName.clear();
         return false;
@@ -61,7 +61,7 @@ bool CQuorvelinDoc::OnSaveDocument(const QString& path) {
     const std::string file = path.toStdString();
     const FileResult result = SaveDefinitionFile(file, m_view.m_definition);
     if (!result.ok) {
-        MessageBox::Show(FileMessage(result, file, nullptr));
+        MessageBox::Show(&m_view, FileMessage(result, file, nullptr));
         return false;
     }
     m_pathName = QFileInfo(path).absoluteFilePath();

@@ -22,8 +22,8 @@ constexpr char kExportTitle[] = "キャプチャに書き出し";
 // From this many frames on, the export shows its progress and can be cancelled.
 constexpr int64_t kFramesWithProgress = 100000;
 
-void ShowMessage(const std::string& text) {
-    MessageBox::Show(QString::fromStdString(text));
+void ShowMessage(QWidget* parent, const std::string& text) {
+    MessageBox::Show(parent, QString::fromStdString(text));
 }
 
 // How many frames to write (at most INT_MAX): the run's count, or for a run
@@ -55,9 +55,9 @@ std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& pat
     const CaptureListing listing = ListCaptureFrames(file);
     // A capture that breaks off still offers the frames before the break.
     if (!listing.ok)
-        ShowMessage(listing.message);
+        ShowMessage(parent, listing.message);
     if (listing.ok && listing.frames.empty())
-        ShowMessage("このキャプチャにはフレームがありません。");
+        ShowMessage(parent, "このキャプチャにはフレームがありません。");
     if (listing.frames.empty())
         return std::nullopt;
 
@@ -66,7 +66,7 @@ std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& pat
         return std::nullopt;
     CaptureImport imported = ImportCaptureFrame(file, dialog.GetChosenFrame());
     if (!imported.ok) {
-        ShowMessage(imported.message);
+        ShowMessage(parent, imported.message);
         return std::nullopt;
     }
     return std::move(imported.definition);
@@ -107,5 +107,5 @@ void ExportCapture(QWidget* parent, const FrameDefinition& definition,
     const PcapWriteResult result =
         WritePcapFile(path.toStdString(), snapshot, count, now, sink, onProgress);
     if (!result.ok && !result.stopped)
-        ShowMessage(result.message);
+        ShowMessage(parent, result.message);
 }

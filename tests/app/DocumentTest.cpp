@@ -278,6 +278,27 @@ TEST_F(DocumentTest, RecentFilesAreOfferedInTheFileMenu) {
     EXPECT_EQ(shownEntries().size(), 3);
 }
 
+// The file dialog has gone, but the main window is not active again yet: the
+// file's message still shows over the main window, not in the screen's middle.
+TEST_F(DocumentTest, AFilesMessageAfterTheFileDialogSitsOverTheMainWindow) {
+    MainWindowFixture window;
+    QWidget stillActive;
+    stillActive.setGeometry(700, 500, 80, 80);
+    SetFileDialogAnswerForTesting([&](const FileDialogRequest&) {
+        stillActive.show();
+        stillActive.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&stillActive));
+        return PathOf("missing.qvf");
+    });
+    MessageBoxAnswerer boxes;
+    window.Trigger(ID_FILE_OPEN);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].owner, &window.Frame());
+    const QPoint offset =
+        boxes.Boxes()[0].geometry.center() - window.Frame().frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+}
+
 TEST_F(DocumentTest, CommandLineFileThatCannotBeLoadedEndsTheStart) {
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());

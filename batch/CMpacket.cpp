@@ -15,6 +15,7 @@
 #include "Controls.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_BatchSend.h"
 
@@ -60,6 +61,7 @@ CMpacket::CMpacket(QWidget* parent, BatchHost& host)
       m_rows(new BatchListModel(host.GetBatchLines(), HotRowTint(palette()), this)),
       m_host(host) {
     m_ui->setupUi(this);
+    AddWhatsThisKey(*this);
     m_fileList = FindControl<QTableView>(*this, IDC_BATCH_LIST);
     m_fileList->setModel(m_rows);
     const std::pair<int, void (CMpacket::*)()> handlers[] = {

@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_BatchLine.h"
 
@@ -17,6 +18,7 @@ CMpline::CMpline(QWidget* parent, std::string interval, std::string fileName)
       m_interval(std::move(interval)),
       m_ui(std::make_unique<Ui::BatchLineDialog>()) {
     m_ui->setupUi(this);
+    AddWhatsThisKey(*this);
     connect(FindControl<QPushButton>(*this, IDC_LINE_BROWSE), &QPushButton::clicked, this,
             &CMpline::OnBrowse);
     connect(FindControl<QPushButton>(*this, IDOK), &QPushButton::clicked, this,

@@ -24,12 +24,7 @@ std::vector<uint8_t> Stored(FrameDefinition& definition) {
 // The file's message names the file and, for a read that stopped part-way,
 // says whether it left the definition partly replaced.
 QString FileMessage(const FileResult& result, const std::string& path, const char* replaced) {
-    std::string reason;
-    if (result.message.find(path) == std::string::npos)
-        reason = path;
-    if (replaced != nullptr)
-        reason += (reason.empty() ? "" : "\n") + std::string(replaced);
-    return MessageWithReason(result.message, reason);
+    return FileMessageText(result.message, path, replaced != nullptr ? replaced : "");
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
     : QWidget(parent),
       m_deviceList(std::move(interfaces.m_deviceList)),
       m_deviceName(std::move(interfaces.m_deviceName)),
-      m_ui(std::make_unique<Ui::MainForm>()) {
+      m_ui(std::make_unique<Ui::MainForm>()),
+      m_messageSink(this) {
     m_ui->setupUi(this);
 
     connect(&SendButton(), &QPushButton::clicked, this, &CQuorvelinView::OnSend);

@@ -107,7 +107,7 @@ void ExportCapture(QWidget* parent, const FrameDefinition& definition,
     }
     // A snapshot, as a send run takes one: the progress dialog lets events through.
     FrameDefinition snapshot = definition;
-    MessageBoxSink sink;
+    MessageBoxSink sink(parent);
     timeval now{};
     gettimeofday(&now, nullptr);
     const PcapWriteResult result =

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "WhatsThisKey.h"
 #include "resource.h"
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
@@ -24,6 +25,8 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(IDOK));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setWhatsThis(QStringLiteral("このウィンドウを閉じます。"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* row = new QHBoxLayout;
@@ -34,4 +37,5 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(row);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    AddWhatsThisKey(*this);
 }

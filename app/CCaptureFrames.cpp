@@ -4,6 +4,7 @@
 #include <QTreeWidgetItem>
 
 #include "Controls.h"
+#include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_CaptureFrames.h"
 
@@ -11,6 +12,7 @@ CCaptureFrames::CCaptureFrames(const QString& fileName,
                                const std::vector<CaptureFrameEntry>& frames, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CaptureFrames>()) {
     m_ui->setupUi(this);
+    AddWhatsThisKey(*this);
     m_ui->fileLine->setText(
         QStringLiteral("%1: %2 フレーム").arg(fileName).arg(static_cast<qsizetype>(frames.size())));
 

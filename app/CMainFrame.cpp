@@ -54,6 +54,9 @@ CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFile
     // A long text (a notice) is cut, never widening the fixed-size window.
     m_rateText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_rateText, 1);
+    m_rateText->setWhatsThis(
+        QStringLiteral("送信中は 1 秒あたりのフレーム数 (frames/s)、ビットレート (Mbit/s)、"
+                       "経過時間を、送信が終わるとその平均を表示します。"));
     m_rateTimer.setInterval(kRateRefreshMs);
     connect(&m_rateTimer, &QTimer::timeout, this, &CMainFrame::ShowSendRate);
     m_rateTimer.start();
@@ -111,6 +114,12 @@ void CMainFrame::BuildMenuAndToolBar() {
     display->setToolTip(QStringLiteral("フレーム表示"));
     batch->setToolTip(QStringLiteral("バッチ送信"));
     about->setToolTip(QStringLiteral("バージョン情報"));
+    open->setWhatsThis(QStringLiteral("フレーム定義ファイル (.qvf) を開きます。"));
+    save->setWhatsThis(QStringLiteral("フレーム定義を今のファイルに上書き保存します。"));
+    definition->setWhatsThis(QStringLiteral("9 つのヘッダとペイロードを編集します。"));
+    display->setWhatsThis(QStringLiteral("最初のフレームを 16 進ダンプで表示します。"));
+    batch->setWhatsThis(QStringLiteral("フレーム定義ファイルのリストを順に送信します。"));
+    about->setWhatsThis(QStringLiteral("バージョン情報を表示します。"));
 
     connect(fileNew, &QAction::triggered, this, &CMainFrame::OnFileNew);
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);

@@ -1,22 +1,16 @@
 #include "CQuorvelinApp.h"
 
-#include <QCoreApplication>
-
 #include "CMainFrame.h"
 #include "CQuorvelinView.h"
 #include "MessageBoxSink.h"
 #include "SystemAddressFill.h"
-
-namespace {
-// The settings keys of the Windows original, so the recent-file list keeps its place.
-constexpr char kCompanyKey[] = "アプリケーション ウィザードで生成されたローカル アプリケーション";
-}  // namespace
+#include "UserSettings.h"
 
 CQuorvelinApp::CQuorvelinApp() = default;
 CQuorvelinApp::~CQuorvelinApp() = default;
 
 bool CQuorvelinApp::InitInstance(const QStringList& arguments) {
-    QCoreApplication::setOrganizationName(QString::fromUtf8(kCompanyKey));
+    MoveOldUserSettings();
     m_recentFiles.Load();
 
     // The interfaces are listed once; the messages about them come before the window.

@@ -24,12 +24,7 @@ std::vector<uint8_t> Stored(FrameDefinition& definition) {
 // The file's message names the file and, for a read that stopped part-way,
 // says whether it left the definition partly replaced.
 QString FileMessage(const FileResult& result, const std::string& path, const char* replaced) {
-    std::string reason;
-    if (result.message.find(path) == std::string::npos)
-        reason = path;
-    if (replaced != nullptr)
-        reason += (reason.empty() ? "" : "\n") + std::string(replaced);
-    return MessageWithReason(result.message, reason);
+    return FileMessageText(result.message, path, replaced != nullptr ? replaced : "");
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ bool CQuorvelinDoc::OnOpenDocument(const QString& path) {
         if (result.partial)
             replaced =
                 Stored(before) != Stored(m_view.m_definition) ? kPartlyReplaced : kNothingReplaced;
-        MessageBox::Show(FileMessage(result, file, replaced));
+        MessageBox::Show(&m_view, FileMessage(result, file, replaced));
         if (result.partial)
             m_pathName.clear();
         return false;
@@ -61,7 +56,7 @@ bool CQuorvelinDoc::OnSaveDocument(const QString& path) {
     const std::string file = path.toStdString();
     const FileResult result = SaveDefinitionFile(file, m_view.m_definition);
     if (!result.ok) {
-        MessageBox::Show(FileMessage(result, file, nullptr));
+        MessageBox::Show(&m_view, FileMessage(result, file, nullptr));
         return false;
     }
     m_pathName = QFileInfo(path).absoluteFilePath();

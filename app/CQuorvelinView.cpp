@@ -40,7 +40,8 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
     : QWidget(parent),
       m_deviceList(std::move(interfaces.m_deviceList)),
       m_deviceName(std::move(interfaces.m_deviceName)),
-      m_ui(std::make_unique<Ui::MainForm>()) {
+      m_ui(std::make_unique<Ui::MainForm>()),
+      m_messageSink(this) {
     m_ui->setupUi(this);
 
     connect(&SendButton(), &QPushButton::clicked, this, &CQuorvelinView::OnSend);
@@ -178,7 +179,7 @@ void CQuorvelinView::OnSend() {
     // Nothing to open: the open failure says why, and no run starts (a batch
     // sees that no run is going and ends).
     if (m_deviceName.empty()) {
-        MessageBox::Show(MessageWithReason(kOpenFailureMessage, kNoInterfaceChosen));
+        MessageBox::Show(this, MessageWithReason(kOpenFailureMessage, kNoInterfaceChosen));
         return;
     }
     MakeDefaultButton(StopButton());
@@ -212,7 +213,7 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
     if (!result.Failed())
         SetProgressText(QString::fromStdString(result.progressText));
     if (!result.message.empty()) {
-        MessageBox::Show(MessageWithReason(result.message, result.detail));
+        MessageBox::Show(this, MessageWithReason(result.message, result.detail));
     }
     m_sending = false;
     SendButton().setEnabled(true);
@@ -227,7 +228,7 @@ void CQuorvelinView::OnStop() {
         return;
     }
     // No frame is due before the pause ends: the run ends at once.
-    if (m_batchObserver != nullptr || MessageBox::AskOkCancel(kStopQuestion))
+    if (m_batchObserver != nullptr || MessageBox::AskOkCancel(this, kStopQuestion))
         m_worker.StopNow();
 }
 

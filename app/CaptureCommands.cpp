@@ -12,6 +12,7 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "MessageBoxSink.h"
+#include "MessageText.h"
 #include "PcapWriter.h"
 #include "RunLength.h"
 
@@ -22,8 +23,13 @@ constexpr char kExportTitle[] = "キャプチャに書き出し";
 // From this many frames on, the export shows its progress and can be cancelled.
 constexpr int64_t kFramesWithProgress = 100000;
 
-void ShowMessage(const std::string& text) {
-    MessageBox::Show(QString::fromStdString(text));
+void ShowMessage(QWidget* parent, const std::string& text) {
+    MessageBox::Show(parent, QString::fromStdString(text));
+}
+
+// The import's messages name the capture file, as the other file messages do.
+void ShowFileMessage(QWidget* parent, const std::string& text, const std::string& file) {
+    MessageBox::Show(parent, FileMessageText(text, file));
 }
 
 // How many frames to write (at most INT_MAX): the run's count, or for a run
@@ -55,9 +61,9 @@ std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& pat
     const CaptureListing listing = ListCaptureFrames(file);
     // A capture that breaks off still offers the frames before the break.
     if (!listing.ok)
-        ShowMessage(listing.message);
+        ShowFileMessage(parent, listing.message, file);
     if (listing.ok && listing.frames.empty())
-        ShowMessage("このキャプチャにはフレームがありません。");
+        ShowFileMessage(parent, "このキャプチャにはフレームがありません。", file);
     if (listing.frames.empty())
         return std::nullopt;
 
@@ -66,7 +72,7 @@ std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& pat
         return std::nullopt;
     CaptureImport imported = ImportCaptureFrame(file, dialog.GetChosenFrame());
     if (!imported.ok) {
-        ShowMessage(imported.message);
+        ShowFileMessage(parent, imported.message, file);
         return std::nullopt;
     }
     return std::move(imported.definition);
@@ -101,11 +107,11 @@ void ExportCapture(QWidget* parent, const FrameDefinition& definition,
     }
     // A snapshot, as a send run takes one: the progress dialog lets events through.
     FrameDefinition snapshot = definition;
-    MessageBoxSink sink;
+    MessageBoxSink sink(parent);
     timeval now{};
     gettimeofday(&now, nullptr);
     const PcapWriteResult result =
         WritePcapFile(path.toStdString(), snapshot, count, now, sink, onProgress);
     if (!result.ok && !result.stopped)
-        ShowMessage(result.message);
+        ShowMessage(parent, result.message);
 }

@@ -10,3 +10,15 @@ inline QString MessageWithReason(const std::string& message, const std::string& 
         text += QStringLiteral("\n\n") + QString::fromStdString(reason);
     return text;
 }
+
+// A message about the file at path names the file: beneath the message,
+// unless the message names it already, and notes after it.
+inline QString FileMessageText(const std::string& message, const std::string& path,
+                               const std::string& notes = {}) {
+    std::string reason;
+    if (message.find(path) == std::string::npos)
+        reason = path;
+    if (!notes.empty())
+        reason += (reason.empty() ? "" : "\n") + notes;
+    return MessageWithReason(message, reason);
+}

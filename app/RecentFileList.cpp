@@ -1,6 +1,6 @@
 #include "RecentFileList.h"
 
-#include <QSettings>
+#include "UserSettings.h"
 
 namespace {
 constexpr char kSection[] = "Recent File List";
@@ -10,7 +10,7 @@ QString Key(int number) {
 }  // namespace
 
 void RecentFileList::Load() {
-    QSettings settings;
+    UserSettings settings;
     settings.beginGroup(kSection);
     m_files.clear();
     for (int number = 1; number <= kSize; ++number) {
@@ -21,7 +21,7 @@ void RecentFileList::Load() {
 }
 
 void RecentFileList::Save() const {
-    QSettings settings;
+    UserSettings settings;
     settings.beginGroup(kSection);
     for (int number = 1; number <= kSize; ++number) {
         if (number <= m_files.size())

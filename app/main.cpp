@@ -1,10 +1,18 @@
 // quorvelin: compose Ethernet frames by hand and send them.
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "Application.h"
 #include "CQuorvelinApp.h"
+#include "Version.h"
 
 int main(int argc, char** argv) {
+    // Answered before any window or display is needed.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("quorvelin %s\n", kQuorvelinVersion);
+        return 0;
+    }
     QApplication application(argc, argv);
     SetUpApplication(application);
 

@@ -15,6 +15,7 @@
 #include "Controls.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_BatchSend.h"
 
@@ -60,6 +61,7 @@ CMpacket::CMpacket(QWidget* parent, BatchHost& host)
       m_rows(new BatchListModel(host.GetBatchLines(), HotRowTint(palette()), this)),
       m_host(host) {
     m_ui->setupUi(this);
+    AddWhatsThisKey(*this);
     m_fileList = FindControl<QTableView>(*this, IDC_BATCH_LIST);
     m_fileList->setModel(m_rows);
     const std::pair<int, void (CMpacket::*)()> handlers[] = {
@@ -143,11 +145,11 @@ void CMpacket::OnAdd() {
 void CMpacket::OnEdit() {
     const QModelIndexList selected = m_fileList->selectionModel()->selectedRows();
     if (selected.size() > 1) {
-        MessageBox::Show(kOneRowOnly);
+        MessageBox::Show(this, kOneRowOnly);
         return;
     }
     if (selected.isEmpty()) {
-        MessageBox::Show(kSelectRow);
+        MessageBox::Show(this, kSelectRow);
         return;
     }
     const int mark = selected.first().row();
@@ -191,7 +193,7 @@ void CMpacket::OnLoad() {
     if (loaded.ok || loaded.partial)
         m_rows->SetRows(rows);
     if (!loaded.ok)
-        MessageBox::Show(QString::fromStdString(loaded.message));
+        MessageBox::Show(this, QString::fromStdString(loaded.message));
 }
 
 void CMpacket::OnSave() {
@@ -200,7 +202,7 @@ void CMpacket::OnSave() {
         return;
     const FileResult saved = SaveBatchList(path.toStdString(), m_rows->GetRows());
     if (!saved.ok)
-        MessageBox::Show(QString::fromStdString(saved.message));
+        MessageBox::Show(this, QString::fromStdString(saved.message));
 }
 
 // The rows a run reads stay in place.
@@ -217,7 +219,7 @@ void CMpacket::OnRun() {
         pausesMs.push_back(BatchPauseMs(row.interval));
     // The host has one send at a time: a run from the main window is not interrupted.
     if (!pausesMs.empty() && m_host.IsSending()) {
-        MessageBox::Show(kMainWindowSending);
+        MessageBox::Show(this, kMainWindowSending);
         return;
     }
     m_sequencer.SetRepeat(m_repeat == 1);
@@ -258,7 +260,7 @@ BatchStep CMpacket::SendRow(int row) {
     const std::string path = m_rows->GetRow(row).fullPath;
     const FileResult loaded = m_host.LoadIntoForm(path);
     if (!loaded.ok) {
-        MessageBox::Show(RowFailureText(path, loaded));
+        MessageBox::Show(this, RowFailureText(path, loaded));
         return m_sequencer.RowNotRead();
     }
     if (!m_host.StartSend())
@@ -285,7 +287,7 @@ void CMpacket::EndBatch(BatchEnd reason) {
     EnableListChanges(true);
     m_host.SetRunObserver(nullptr);
     if (reason == BatchEnd::NoRows)
-        MessageBox::Show(kAddFirst);
+        MessageBox::Show(this, kAddFirst);
 }
 
 // The row under way and, in a pause, the row next and the time left.
@@ -318,7 +320,7 @@ void CMpacket::ShowRunStatus() {
 
 void CMpacket::accept() {
     if (IsRunning()) {
-        MessageBox::Show(kRunning);
+        MessageBox::Show(this, kRunning);
         return;
     }
     UpdateData(true);
@@ -327,7 +329,7 @@ void CMpacket::accept() {
 
 void CMpacket::reject() {
     if (IsRunning()) {
-        MessageBox::Show(kRunning);
+        MessageBox::Show(this, kRunning);
         return;
     }
     QDialog::reject();

@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_BatchLine.h"
 
@@ -17,6 +18,7 @@ CMpline::CMpline(QWidget* parent, std::string interval, std::string fileName)
       m_interval(std::move(interval)),
       m_ui(std::make_unique<Ui::BatchLineDialog>()) {
     m_ui->setupUi(this);
+    AddWhatsThisKey(*this);
     connect(FindControl<QPushButton>(*this, IDC_LINE_BROWSE), &QPushButton::clicked, this,
             &CMpline::OnBrowse);
     connect(FindControl<QPushButton>(*this, IDOK), &QPushButton::clicked, this,
@@ -44,17 +46,18 @@ void CMpline::OnBrowse() {
 void CMpline::OnOkClicked() {
     UpdateData(true);
     if (m_fileName.empty()) {
-        MessageBox::Show(QStringLiteral("ファイル名を入力してください。"));
+        MessageBox::Show(this, QStringLiteral("ファイル名を入力してください。"));
         return;
     }
     if (m_interval.empty()) {
-        MessageBox::Show(QStringLiteral("インターバルを入力してください。"));
+        MessageBox::Show(this, QStringLiteral("インターバルを入力してください。"));
         return;
     }
     // Refused here, with the entry still there to correct.
     const std::optional<BatchLine> line = MakeBatchLine(m_fileName, m_interval);
     if (line && !FitsBatchLine(*line)) {
         MessageBox::Show(
+            this,
             QStringLiteral("カンマ、改行、前後の空白を含むファイル名はリストに入れられません。"));
         return;
     }

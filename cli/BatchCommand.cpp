@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -5,34 +6,15 @@
 #include "BatchSequencer.h"
 #include "CliCommands.h"
 #include "CommandLine.h"
-#include "DefinitionFile.h"
 #include "FrameDefinition.h"
+#include "JsonLines.h"
 #include "SendSession.h"
 
-namespace {
-
-// Paths come from the list file: whatever they hold reaches the terminal escaped.
-bool LoadRow(const std::string& path, FrameDefinition& def) {
-    const FileResult loaded = LoadDefinitionFile(path, def);
-    if (!loaded.ok) {
-        std::fprintf(stderr, "quorvelin-cli batch: %s: %s\n", EscapeControlCharacters(path).c_str(),
-                     EscapeControlCharacters(loaded.message).c_str());
-    }
-    return loaded.ok;
-}
-
-}  // namespace
-
-int RunBatch(int argc, char** argv) {
-    CommandLine line;
-    if (!ParseCommandLine("batch", argc, argv, "ir", line, "a batch list file") ||
-        !HasDevice("batch", line)) {
-        return kExitUsage;
-    }
+int RunBatch(const CommandLine& line) {
     std::vector<BatchLine> rows;
-    const FileResult listed = LoadBatchList(line.file, rows);
+    const FileResult listed = LoadBatchList(*line.file, rows);
     if (!listed.ok) {
-        std::fprintf(stderr, "quorvelin-cli batch: %s: %s\n", line.file, listed.message.c_str());
+        Say(line, Shown(*line.file) + ": " + ShownMessage(listed.message, *line.file));
         return kExitFailure;
     }
     std::vector<int> pausesMs;
@@ -40,7 +22,9 @@ int RunBatch(int argc, char** argv) {
     for (const BatchLine& row : rows)
         pausesMs.push_back(BatchPauseMs(row.interval));
 
-    SendSession session("batch");
+    SendSession session(line.command, line.json);
+    RunTotals totals;
+    const auto started = std::chrono::steady_clock::now();
     BatchSequencer sequencer;
     sequencer.SetRepeat(line.repeat);
     FrameDefinition def;  // each file is read over the one before, as in the window
@@ -53,26 +37,46 @@ int RunBatch(int argc, char** argv) {
         }
         // The only other step asked of a batch that is not stopping.
         const BatchLine& sent = rows[static_cast<size_t>(step.row)];
-        std::fprintf(stderr, "[%d/%zu] %s\n", step.row + 1, rows.size(),
-                     EscapeControlCharacters(sent.fullPath).c_str());
-        if (!LoadRow(sent.fullPath, def)) {
+        if (line.json) {
+            PrintJsonLine({{"type", "row"},
+                           {"row", step.row + 1},
+                           {"rows", rows.size()},
+                           {"file", sent.fullPath}});
+        } else {
+            std::fprintf(stderr, "[%d/%zu] %s\n", step.row + 1, rows.size(),
+                         Shown(sent.fullPath).c_str());
+        }
+        // Paths come from the list file: whatever they hold reaches the terminal escaped.
+        if (!LoadDefinition(line, sent.fullPath, def)) {
             step = sequencer.RowNotRead();
             continue;
         }
         const SendResult result = session.Send(def, line.device);
         if (session.Report(result) != kExitSuccess)
             status = kExitFailure;
+        if (line.json && !result.Failed()) {
+            nlohmann::ordered_json run = SummaryObject("run", session.LastRun());
+            run["row"] = step.row + 1;
+            PrintJsonLine(run);
+            totals += session.LastRun();
+        }
         // Ctrl+C has stopped the send already: the batch ends with it.
         if (session.Interrupted())
             sequencer.Stop();
         step = sequencer.RunFinished(result.outcome);
+    }
+    if (line.json) {
+        // The batch's own time, its pauses included.
+        totals.elapsedSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        PrintJsonLine(SummaryObject("summary", totals));
     }
     switch (step.end) {
         case BatchEnd::Done:
         case BatchEnd::Stopped:
             return status;
         case BatchEnd::NoRows:
-            std::fprintf(stderr, "quorvelin-cli batch: %s: the list has no rows\n", line.file);
+            Say(line, Shown(*line.file) + ": the list has no rows");
             return kExitFailure;
         case BatchEnd::RowNotRead:
         case BatchEnd::InterfaceNotOpened:

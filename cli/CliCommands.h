@@ -1,16 +1,18 @@
 #pragma once
 
+struct CommandLine;
+
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-// Each command takes the arguments after its name and returns the exit status.
-int RunBatch(int argc, char** argv);
-int RunConvert(int argc, char** argv);
-int RunDump(int argc, char** argv);
-int RunFrames(int argc, char** argv);
-int RunImport(int argc, char** argv);
-int RunInterfaces(int argc, char** argv);
-int RunPcap(int argc, char** argv);
-int RunSend(int argc, char** argv);
-int RunSet(int argc, char** argv);
+// Each command takes its checked command line and returns the exit status.
+int RunBatch(const CommandLine& line);
+int RunDump(const CommandLine& line);
+int RunConvert(const CommandLine& line);
+int RunFrames(const CommandLine& line);
+int RunImport(const CommandLine& line);
+int RunInterfaces(const CommandLine& line);
+int RunPcap(const CommandLine& line);
+int RunSend(const CommandLine& line);
+int RunSet(const CommandLine& line);

@@ -2,40 +2,48 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class FrameDefinition;
 
-// The file and options of the pcap, send, batch and import commands.
+// What a command was given, as the parser (CommandParser.h) found it valid:
+// names that are not empty, numbers in their range, each option at most once.
 struct CommandLine {
-    const char* file = nullptr;
-    std::optional<int> count;       // -c COUNT
-    std::optional<int> intervalMs;  // -t INTERVAL_MS
-    const char* device = nullptr;   // -i IFACE
-    const char* output = nullptr;   // -o OUT.pcap, OUT.qvf
-    bool repeat = false;            // --repeat
-    std::optional<int> frame;       // --frame N, from 1
+    const char* command = "";
+    std::optional<std::string> file;    // the operand: definition, list or capture
+    std::optional<std::string> output;  // -o OUT; "-" only where standard output is taken
+    std::vector<std::string> operands;  // after FILE, for commands that take more
+    std::string device;                 // -i IFACE
+    std::optional<int> count;           // -c COUNT
+    std::optional<int> intervalMs;      // -t INTERVAL_MS
+    std::optional<double> rate;         // --rate PPS
+    std::optional<int> frame;           // --frame N, from 1
+    int index = 0;                      // --index N, from 0
+    bool repeat = false;                // --repeat
+    bool all = false;                   // --all
+    bool json = false;                  // --json
 };
 
-// Parses argv for command, accepting the options whose letters are in
-// allowed ("ctiorf"); fileKind names the file the command needs, and -c takes
-// counts from minimumCount on. Prints what is wrong and returns false on a
-// usage error.
-bool ParseCommandLine(const char* command, int argc, char** argv, const char* allowed,
-                      CommandLine& line, const char* fileKind = "a frame definition file",
-                      int minimumCount = 0);
+// A name or argument as it may reach the terminal: control characters
+// escaped as the batch progress escapes paths ("\t", "\x1b").
+std::string Shown(const std::string& text);
 
-// A command that sends needs -i: there is no default interface. Prints so
-// and returns false without one.
-bool HasDevice(const char* command, const CommandLine& line);
+// A message of the files library or libpcap about path, with the path in it
+// shown escaped and the message's own line breaks kept.
+std::string ShownMessage(const std::string& message, const std::string& path);
+
+// Prints "quorvelin-cli COMMAND: text" on standard error, where every
+// message and note of a command goes.
+void Say(const CommandLine& line, const std::string& text);
 
 // An output (-o) that is the command's input file under any name (a link
 // included) would destroy it: prints so, naming the input as inputKind, and
 // returns true.
-bool OutputIsTheInput(const char* command, const CommandLine& line, const char* inputKind);
+bool OutputIsTheInput(const CommandLine& line, const char* inputKind);
 
 // Loads path into def over its current values; prints why and returns false
 // when the file cannot be read.
-bool LoadDefinition(const char* command, const char* path, FrameDefinition& def);
+bool LoadDefinition(const CommandLine& line, const std::string& path, FrameDefinition& def);
 
 // Loads line.file into def and applies -c and -t over the file's values.
-bool LoadDefinition(const char* command, const CommandLine& line, FrameDefinition& def);
+bool LoadDefinition(const CommandLine& line, FrameDefinition& def);

@@ -1,9 +1,8 @@
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "CliCommands.h"
-#include "DefinitionFile.h"
+#include "CommandLine.h"
 #include "FrameDefinition.h"
 #include "HexDump.h"
 #include "MessageSink.h"
@@ -21,49 +20,16 @@ std::string WithUnixLineEnds(const std::string& text) {
     return out;
 }
 
-bool ParseIndex(const char* text, int& index) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 0x7FFFFFFF)
-        return false;
-    index = static_cast<int>(value);
-    return true;
-}
-
 }  // namespace
 
-int RunDump(int argc, char** argv) {
-    const char* path = nullptr;
-    int index = 0;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--index") {
-            if (i + 1 >= argc || !ParseIndex(argv[i + 1], index)) {
-                std::fputs("quorvelin-cli dump: --index needs a frame index of 0 or more\n",
-                           stderr);
-                return kExitUsage;
-            }
-            ++i;
-        } else if (path == nullptr && arg.rfind('-', 0) != 0) {
-            path = argv[i];
-        } else {
-            std::fprintf(stderr, "quorvelin-cli dump: unexpected argument '%s'\n", arg.c_str());
-            return kExitUsage;
-        }
-    }
-
+int RunDump(const CommandLine& line) {
     FrameDefinition def;
-    if (path != nullptr) {
-        const FileResult loaded = LoadDefinitionFile(path, def);
-        if (!loaded.ok) {
-            std::fprintf(stderr, "quorvelin-cli dump: %s: %s\n", path, loaded.message.c_str());
-            return kExitFailure;
-        }
-    }
+    if (line.file && !LoadDefinition(line, *line.file, def))
+        return kExitFailure;
 
     const int length = def.GetFrameLength();
     std::string text = FrameLengthLine(length) + "\r\n" + kDumpRuler;
-    FormatDump(def.BuildFrame(index, StandardErrorSink()), length, text);
+    FormatDump(def.BuildFrame(line.index, StandardErrorSink()), length, text);
     const std::string output = WithUnixLineEnds(text);
     std::fputs(output.c_str(), stdout);
     if (output.back() != '\n')

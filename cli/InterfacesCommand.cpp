@@ -1,9 +1,10 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "CliCommands.h"
+#include "CommandLine.h"
 #include "DeviceList.h"
+#include "JsonLines.h"
 #include "SendMessages.h"
 
 namespace {
@@ -17,15 +18,8 @@ std::string OneLineDescription(const pcap_if& device) {
 
 // Lists what the window offers (the interfaces that carry Ethernet frames);
 // --all lists every interface libpcap knows, pseudo devices included.
-int RunInterfaces(int argc, char** argv) {
-    DeviceFilter filter = DeviceFilter::Ethernet;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--all") != 0) {
-            std::fprintf(stderr, "quorvelin-cli interfaces: unexpected argument '%s'\n", argv[i]);
-            return kExitUsage;
-        }
-        filter = DeviceFilter::All;
-    }
+int RunInterfaces(const CommandLine& line) {
+    const DeviceFilter filter = line.all ? DeviceFilter::All : DeviceFilter::Ethernet;
     DeviceList devices;
     if (!devices.Load(filter)) {
         std::fprintf(stderr, "quorvelin-cli interfaces: %s\n%s\n", kNoDeviceListMessage,
@@ -34,6 +28,14 @@ int RunInterfaces(int argc, char** argv) {
     }
     for (size_t i = 0; i < devices.GetCount(); ++i) {
         const pcap_if& device = devices.GetAt(i);
+        if (line.json) {
+            PrintJsonLine({{"name", device.name},
+                           {"description", device.description != nullptr
+                                               ? nlohmann::ordered_json(device.description)
+                                               : nlohmann::ordered_json(nullptr)},
+                           {"addresses", DeviceIpv4Addresses(device)}});
+            continue;
+        }
         std::string addresses;
         for (const std::string& address : DeviceIpv4Addresses(device)) {
             addresses += (addresses.empty() ? "" : ",") + address;

@@ -1,9 +1,8 @@
 #include <sys/time.h>
 
 #include <atomic>
-#include <cinttypes>
 #include <csignal>
-#include <cstdio>
+#include <string>
 
 #include "CliCommands.h"
 #include "CommandLine.h"
@@ -29,41 +28,30 @@ void StopOnSignals() {
 
 }  // namespace
 
-int RunPcap(int argc, char** argv) {
-    CommandLine line;
-    if (!ParseCommandLine("pcap", argc, argv, "cto", line, "a frame definition file",
-                          /*minimumCount=*/1)) {
-        return kExitUsage;
-    }
-    if (line.output == nullptr) {
-        std::fputs("quorvelin-cli pcap: name the pcap file to write with -o\n", stderr);
-        return kExitUsage;
-    }
-    if (OutputIsTheInput("pcap", line, "frame definition file"))
+int RunPcap(const CommandLine& line) {
+    if (OutputIsTheInput(line, "frame definition file"))
         return kExitUsage;
 
     FrameDefinition def;
-    if (!LoadDefinition("pcap", line, def))
+    if (!LoadDefinition(line, def))
         return kExitFailure;
     const int64_t count = FramesOfRun(def.m_frameCount);
     if (count == 0) {
-        std::fprintf(stderr,
-                     "quorvelin-cli pcap: %s sends until stopped (frame count 0); "
-                     "give the number of frames with -c\n",
-                     line.file);
+        Say(line, Shown(*line.file) +
+                      " sends until stopped (frame count 0); give the number of frames "
+                      "with -c");
         return kExitUsage;
     }
 
     StopOnSignals();
     timeval now{};
     gettimeofday(&now, nullptr);
-    const PcapWriteResult result = WritePcapFile(line.output, def, count, now, StandardErrorSink(),
+    const PcapWriteResult result = WritePcapFile(*line.output, def, count, now, StandardErrorSink(),
                                                  [](int64_t) { return !g_stopRequested.load(); });
     if (!result.ok) {
-        std::fprintf(stderr, "quorvelin-cli pcap: %s\n", result.message.c_str());
+        Say(line, ShownMessage(result.message, *line.output));
         return kExitFailure;
     }
-    std::fprintf(stderr, "quorvelin-cli pcap: %" PRId64 " frames written to %s\n",
-                 result.framesWritten, line.output);
+    Say(line, std::to_string(result.framesWritten) + " frames written to " + Shown(*line.output));
     return kExitSuccess;
 }

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -17,6 +18,7 @@ namespace {
 // line elsewhere.
 constexpr long kTerminalRefreshMs = 100;
 constexpr long kLogRefreshMs = 1000;
+constexpr std::chrono::seconds kJsonRefresh{1};
 // Tells the waiting main thread that the run has ended.
 constexpr int kFinishedSignal = SIGUSR1;
 constexpr char kClearLine[] = "\r\033[K";
@@ -38,11 +40,16 @@ timespec ToTimespec(std::chrono::nanoseconds time) {
     return {static_cast<time_t>(seconds.count()), static_cast<long>((time - seconds).count())};
 }
 
+double Seconds(SendProgress::Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
 }  // namespace
 
-SendSession::SendSession(const char* command)
+SendSession::SendSession(const char* command, bool json)
     : m_command(command),
-      m_terminal(isatty(STDERR_FILENO) == 1),
+      m_json(json),
+      m_terminal(!json && isatty(STDERR_FILENO) == 1),
       m_sink(std::make_unique<CliMessageSink>(m_terminal)) {
     sigemptyset(&m_waited);
     sigaddset(&m_waited, SIGINT);
@@ -64,15 +71,35 @@ void SendSession::OnInterrupt() {
     pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
 }
 
+void SendSession::ShowJsonProgress(const SendProgress& progress, int runBefore) {
+    const SendProgress::Snapshot run = progress.GetSnapshot();
+    const SendProgress::Clock::time_point now = SendProgress::Clock::now();
+    const SendProgress::Clock::time_point since = std::max(m_jsonTime, run.start);
+    if (run.run <= runBefore || now - since < kJsonRefresh)
+        return;
+    const RateFigures rate = RateOver(run.framesSent - m_jsonFrames, run.frameLength,
+                                      Seconds(now - since), Seconds(now - run.start));
+    PrintJsonLine({{"type", "progress"},
+                   {"framesSent", run.framesSent},
+                   {"elapsedSeconds", rate.elapsedSeconds},
+                   {"framesPerSecond", rate.framesPerSecond},
+                   {"bitsPerSecond", rate.megabitsPerSecond * 1e6}});
+    m_jsonFrames = run.framesSent;
+    m_jsonTime = now;
+}
+
 SendResult SendSession::Send(const FrameDefinition& def, const std::string& device,
                              const SendOptions& options) {
     const pthread_t mainThread = pthread_self();
+    const SendProgress& progress = m_worker.GetProgress();
+    const int runBefore = progress.GetSnapshot().run;
+    m_jsonFrames = 0;
+    m_jsonTime = {};
     m_worker.Start(
         def, device, *m_sink,
         [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); }, options);
 
     m_shownProgress.clear();
-    const SendProgress& progress = m_worker.GetProgress();
     bool noticeShown = false;
     const auto showNotice = [&] {
         const std::string notice = progress.GetNotice();
@@ -81,7 +108,7 @@ SendResult SendSession::Send(const FrameDefinition& def, const std::string& devi
             std::fprintf(stderr, "%s%s\n", m_terminal ? kClearLine : "", notice.c_str());
         }
     };
-    const long refreshMs = m_terminal ? kTerminalRefreshMs : kLogRefreshMs;
+    const long refreshMs = m_terminal ? kTerminalRefreshMs : kLogRefreshMs;  // JSON as a log
     while (m_worker.IsSending()) {
         const timespec timeout = ToTimespec(std::chrono::milliseconds(refreshMs));
         if (sigtimedwait(&m_waited, nullptr, &timeout) == SIGINT)
@@ -89,6 +116,10 @@ SendResult SendSession::Send(const FrameDefinition& def, const std::string& devi
         if (!m_worker.IsSending())
             break;
         showNotice();
+        if (m_json) {
+            ShowJsonProgress(progress, runBefore);
+            continue;
+        }
         const std::optional<std::string> text = progress.GetText();
         const std::optional<std::string> rate = m_rateMeter.Read(progress);
         if (text && rate) {
@@ -102,6 +133,14 @@ SendResult SendSession::Send(const FrameDefinition& def, const std::string& devi
     const std::optional<SendResult> result = m_worker.Wait();
     showNotice();
     m_averageText = result->Failed() ? "" : m_rateMeter.Read(progress).value_or("");
+    const SendProgress::Snapshot run = progress.GetSnapshot();
+    m_lastRun = {};
+    if (run.run > runBefore) {
+        m_lastRun.framesSent = result->framesSent;
+        m_lastRun.framesRefused = result->framesRefused;
+        m_lastRun.elapsedSeconds = Seconds(run.end.value_or(run.start) - run.start);
+        m_lastRun.bits = static_cast<double>(result->framesSent) * run.frameLength * 8;
+    }
     return *result;
 }
 
@@ -148,8 +187,10 @@ int SendSession::Report(const SendResult& result) {
             "quorvelin-cli %s: the interface refused %" PRId64 " of %" PRId64 " frames: %s\n",
             m_command, result.framesRefused, result.framesSent, result.firstRefusal.c_str());
     }
-    if (!m_averageText.empty())
-        std::fprintf(stderr, "%s\n", m_averageText.c_str());
-    std::fprintf(stderr, "%s\n", result.progressText.c_str());
+    if (!m_json) {
+        if (!m_averageText.empty())
+            std::fprintf(stderr, "%s\n", m_averageText.c_str());
+        std::fprintf(stderr, "%s\n", result.progressText.c_str());
+    }
     return result.framesRefused != 0 ? kExitFailure : kExitSuccess;
 }

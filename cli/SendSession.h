@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "JsonLines.h"
 #include "SendRate.h"
 #include "SendResult.h"
 #include "SendWorker.h"
@@ -13,13 +14,13 @@ class FrameDefinition;
 class MessageSink;
 
 // Send runs in the foreground, one after another, with their progress on
-// standard error. Ctrl+C is taken by this thread alone (SIGINT stays blocked
-// from here on; the workers inherit the mask): the first stops the run as 停止
-// does, before the next frame; a second stops it at once; a third ends the
+// standard error, or as JSON lines on standard output (at most one a second). Ctrl+C is taken by
+// this thread alone (SIGINT stays blocked from here on; the workers inherit the mask): the first
+// stops the run as 停止 does, before the next frame; a second stops it at once; a third ends the
 // process the ordinary way.
 class SendSession {
 public:
-    explicit SendSession(const char* command);
+    SendSession(const char* command, bool json);
     ~SendSession();
     SendSession(const SendSession&) = delete;
     SendSession& operator=(const SendSession&) = delete;
@@ -32,14 +33,20 @@ public:
     bool Pause(int ms);
     bool Interrupted() const { return m_interrupts > 0; }
     // Prints a failure or refused frames, the run's average rate, then the
-    // final progress text, as send does; returns the exit status the run
-    // stands for.
+    // final progress text, as send does (as JSON, only the failures, on
+    // standard error); returns the exit status the run stands for.
     int Report(const SendResult& result);
+    // What the last run that began did.
+    const RunTotals& LastRun() const { return m_lastRun; }
 
 private:
     void OnInterrupt();
+    // The JSON progress object of the run that began after run number
+    // runBefore, when a second has passed since the last one.
+    void ShowJsonProgress(const SendProgress& progress, int runBefore);
 
     const char* m_command;
+    const bool m_json;
     const bool m_terminal;
     sigset_t m_waited;
     std::unique_ptr<MessageSink> m_sink;
@@ -48,4 +55,7 @@ private:
     RateMeter m_rateMeter;
     std::string m_averageText;
     int m_interrupts = 0;
+    RunTotals m_lastRun;
+    int64_t m_jsonFrames = 0;
+    SendProgress::Clock::time_point m_jsonTime;
 };

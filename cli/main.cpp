@@ -1,110 +1,131 @@
 // quorvelin-cli: the frame model and the send loop without the window.
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "CliCommands.h"
+#include "CommandParser.h"
 #include "StandardOutput.h"
+#include "Version.h"
 
 namespace {
 
-const char kUsage[] =
-    "Usage: quorvelin-cli COMMAND [OPTIONS]\n"
-    "\n"
-    "Commands:\n"
-    "  interfaces [--all]\n"
-    "      List the interfaces that carry Ethernet frames (--all: every one\n"
-    "      libpcap offers), one a line: system name, description and IPv4\n"
-    "      addresses, separated by tabs.\n"
-    "  dump [FILE.qvf] [--index N]\n"
-    "      Print the length line, the column ruler and the hex dump of frame N\n"
-    "      (default 0) of a frame definition file; without FILE, of the\n"
-    "      default definition.\n"
-    "  pcap FILE.qvf -o OUT.pcap [-c COUNT] [-t INTERVAL_MS]\n"
-    "      Write the frames a send run would send to a pcap file (Ethernet),\n"
-    "      stamped from now on, one interval apart. COUNT (1 or more) defaults\n"
-    "      to the file's frame count; a file whose count is 0 needs -c. OUT is\n"
-    "      replaced only once complete: a write error or Ctrl+C leaves the old\n"
-    "      file as it was. OUT may not be FILE itself; - is standard output.\n"
-    "  send FILE.qvf -i IFACE [-c COUNT] [-t INTERVAL_MS] [--rate PPS]\n"
-    "      Send the frames of a frame definition file on interface IFACE (always\n"
-    "      named: there is no default). COUNT (0: until stopped) and INTERVAL_MS\n"
-    "      (the pause between frames) override the file's values; PPS sends that\n"
-    "      many frames a second instead of pausing. Progress and the rate go to\n"
-    "      standard error, the average rate and the final progress text last.\n"
-    "      Ctrl+C stops before the next frame, after the current pause; a second\n"
-    "      Ctrl+C stops at once. Needs CAP_NET_RAW (root, or setcap; see README).\n"
-    "  import CAPTURE [--frame N] -o OUT.qvf\n"
-    "      Turn frame N (from 1, as capture tools number them; default 1) of an\n"
-    "      Ethernet capture (pcap or pcapng) into a frame definition file whose\n"
-    "      frame is exactly the captured bytes: each layer the records know in\n"
-    "      its record, automatic wherever the captured value is the computed one,\n"
-    "      the rest as payload.\n"
-    "  frames CAPTURE\n"
-    "      List the frames of an Ethernet capture, one a line: number, length and\n"
-    "      a summary (layers, addresses, ports) as import would take them,\n"
-    "      separated by tabs.\n"
-    "  batch LIST.qvl -i IFACE [--repeat]\n"
-    "      Send the frame definition files of a batch list on IFACE one after\n"
-    "      another, each with its own frame count and interval, then wait its\n"
-    "      row's interval before the next row (not after the last row unless\n"
-    "      --repeat, which starts over from the first row until stopped).\n"
-    "      Ctrl+C stops the file being sent as in send, or cuts a wait short,\n"
-    "      and ends the batch. A listed file that cannot be read, or an\n"
-    "      interface that does not open, ends it with status 1.\n"
-    "  convert IN OUT\n"
-    "      Convert a frame definition file between .qvf and its JSON text form:\n"
-    "      an OUT named *.json gets the text form, any other OUT a .qvf. IN may\n"
-    "      be either; its content tells which.\n"
-    "  set FILE KEY=VALUE... [-o OUT]\n"
-    "      Change fields of a frame definition file by their dotted keys\n"
-    "      (ip.srcAddr=198.18.0.1, udp.srcIncrement=1, frameCount=1000,\n"
-    "      network=ipv6; docs/definition-json.md lists them) and write it back,\n"
-    "      replaced only once complete, or to OUT. An unknown key or a value the\n"
-    "      field refuses writes nothing and exits with status 2.\n"
-    "  --help\n"
-    "      Show this text.\n"
-    "\n"
-    "Long forms: --count, --interval, --interface, --output; -r is short for\n"
-    "--repeat, -f for --frame.\n"
-    "Exit status: 0 success; 1 failure (unreadable file, interface not opened,\n"
+constexpr char kExitStatus[] =
+    "Exit status: 0 success (a run stopped with Ctrl+C included); 1 failure\n"
+    "(unreadable file, a directory where a file must be, interface not opened,\n"
     "frames refused by the interface, file not written, standard output not\n"
     "written); 2 usage error.\n";
 
-int RunCommand(const std::string& command, int argc, char** argv) {
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(kUsage, stdout);
-        return kExitSuccess;
-    }
-    if (command == "batch")
-        return RunBatch(argc, argv);
-    if (command == "convert")
-        return RunConvert(argc, argv);
-    if (command == "dump")
-        return RunDump(argc, argv);
-    if (command == "frames")
-        return RunFrames(argc, argv);
-    if (command == "import")
-        return RunImport(argc, argv);
-    if (command == "interfaces")
-        return RunInterfaces(argc, argv);
-    if (command == "pcap")
-        return RunPcap(argc, argv);
-    if (command == "send")
-        return RunSend(argc, argv);
-    if (command == "set")
-        return RunSet(argc, argv);
-    std::fprintf(stderr, "quorvelin-cli: unknown command '%s' (see --help)\n", command.c_str());
-    return kExitUsage;
+constexpr char kJsonHelp[] = "Write JSON lines on standard output instead of text.";
+constexpr char kDefinitionKind[] = "a frame definition file";
+constexpr char kCaptureKind[] = "a capture file (pcap or pcapng)";
+
+void RegisterCommands(CommandParser& parser) {
+    parser
+        .Add("interfaces", "List the interfaces that carry Ethernet frames.",
+             "One line each: system name, description and IPv4 addresses, separated by tabs.\n"
+             "With --json, one object each: name, description (null when there is none)\n"
+             "and addresses.\n",
+             RunInterfaces)
+        .All("List every interface libpcap offers, pseudo devices included.")
+        .Json(kJsonHelp);
+    parser
+        .Add("dump", "Print the hex dump of a frame of a frame definition file.",
+             "Prints the length line, the column ruler and the hex dump of frame N\n"
+             "(default 0), as the frame display shows them; without FILE.qvf, of the\n"
+             "default definition.\n",
+             RunDump)
+        .File("FILE.qvf", kDefinitionKind, "The frame definition file.", /*optional=*/true)
+        .Index("The frame to dump, from 0 (default 0).");
+    parser
+        .Add("pcap", "Write the frames a send run would send to a pcap file.",
+             "The frames (Ethernet) are stamped from now on, one interval apart. OUT is\n"
+             "replaced only once complete: a write error or Ctrl+C leaves the old file\n"
+             "as it was. OUT may not be FILE.qvf itself; -o - writes to standard output.\n",
+             RunPcap)
+        .File("FILE.qvf", kDefinitionKind, "The frame definition file.")
+        .Output("OUT.pcap", "the pcap file to write",
+                "The pcap file to write; - is standard output.", StandardOutput::Written)
+        .Count(1, "Frames to write, 1 or more (default: the file's count; needed when it is 0).")
+        .Interval("Milliseconds between the frames' time stamps (default: the file's interval).");
+    parser
+        .Add("send", "Send the frames of a frame definition file on an interface.",
+             "The interface is always named: there is no default. Progress and the rate go\n"
+             "to standard error, the average rate and the final progress text last.\n"
+             "Ctrl+C stops before the next frame, after the current pause; a second\n"
+             "Ctrl+C stops at once. Needs CAP_NET_RAW (root, or setcap; see README).\n"
+             "With --json, progress objects (type progress: framesSent, elapsedSeconds,\n"
+             "framesPerSecond and bitsPerSecond since the one before) at most once a\n"
+             "second, then a summary (type summary: framesSent, framesRefused,\n"
+             "elapsedSeconds, and the averages framesPerSecond and bitsPerSecond) go to\n"
+             "standard output; errors stay on standard error.\n",
+             RunSend)
+        .File("FILE.qvf", kDefinitionKind, "The frame definition file.")
+        .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
+        .Count(0, "Frames to send, 0 until stopped (default: the file's count).")
+        .Interval("Milliseconds between frames (default: the file's interval).")
+        .Rate("Send PPS frames a second instead of pausing between them.")
+        .Json(kJsonHelp);
+    parser
+        .Add("batch", "Send the frame definition files of a batch list one after another.",
+             "Each file is sent with its own frame count and interval, then the row's\n"
+             "interval passes before the next row (not after the last row unless\n"
+             "--repeat). Ctrl+C stops the file being sent as in send, or cuts a pause\n"
+             "short, and ends the batch. A listed file that cannot be read, or an\n"
+             "interface that does not open, ends it with status 1. With --json, each row\n"
+             "begins with an object of type row (row, rows, file), its run is reported\n"
+             "as send reports one but with type run and its row, and a summary of the\n"
+             "whole batch, pauses included in its time, comes last.\n",
+             RunBatch)
+        .File("LIST.qvl", "a batch list file", "The batch list file.")
+        .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
+        .Repeat("Start over from the first row after the last, until stopped.")
+        .Json(kJsonHelp);
+    parser
+        .Add("import", "Turn a frame of a capture into a frame definition file.",
+             "The frame's bytes become the records they hold: each layer the records know\n"
+             "in its record, automatic wherever the captured value is the computed one,\n"
+             "the rest as payload. OUT.qvf may not be the capture itself, and is saved as\n"
+             "the window saves a file: -o - (standard output) is refused. With --json,\n"
+             "one object on standard output: capture, number, length, summary and output.\n",
+             RunImport)
+        .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).")
+        .Output("OUT.qvf", "the frame definition file to write",
+                "The frame definition file to write.", StandardOutput::Refused)
+        .Frame("The frame to import, from 1 as capture tools number them (default 1).")
+        .Json(kJsonHelp);
+    parser
+        .Add("frames", "List the frames of a capture.",
+             "One line each: number, length and a summary (layers, addresses, ports) as\n"
+             "import would take them, separated by tabs; with --json, one object each:\n"
+             "number, length and summary.\n",
+             RunFrames)
+        .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).")
+        .Json(kJsonHelp);
+    parser
+        .Add("convert", "Convert a frame definition file between .qvf and its JSON text form.",
+             "An OUT named *.json gets the text form, any other OUT a .qvf; IN may be\n"
+             "either, its content tells which. Nothing is written when IN does not load.\n",
+             RunConvert)
+        .File("IN", kDefinitionKind, "The frame definition file to read (.qvf or .json).")
+        .OutputOperand("OUT", "the file to write", "The file to write.", StandardOutput::Refused);
+    parser
+        .Add("set", "Change fields of a frame definition file by their dotted keys.",
+             "Each KEY=VALUE sets one field (ip.srcAddr=198.18.0.1, udp.srcIncrement=1,\n"
+             "frameCount=1000, network=ipv6; docs/definition-json.md lists the keys).\n"
+             "FILE is replaced only once complete, or OUT is written instead. An unknown\n"
+             "key or a value the field refuses writes nothing and exits with status 2.\n",
+             RunSet)
+        .File("FILE", kDefinitionKind, "The frame definition file to change.")
+        .Operands("KEY=VALUE", "a field to change", "A field and its new value.")
+        .Output("OUT", "the file to write", "Write OUT instead of replacing FILE.",
+                StandardOutput::Refused);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs(kUsage, stderr);
-        return kExitUsage;
-    }
-    const std::string command = argv[1];
-    return CloseStandardOutput(command.c_str(), RunCommand(command, argc - 2, argv + 2));
+    CommandParser parser(kQuorvelinVersion, kExitStatus);
+    RegisterCommands(parser);
+    std::string command;
+    const int status = parser.Run(argc, argv, command);
+    return CloseStandardOutput(command.c_str(), status);
 }

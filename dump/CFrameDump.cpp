@@ -10,6 +10,7 @@
 #include "FixedPitchFont.h"
 #include "FrameDefinition.h"
 #include "HexDump.h"
+#include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_FrameDump.h"
 
@@ -36,7 +37,10 @@ CFrameDump::CFrameDump(FrameDefinition& definition, MessageSink& sink, QWidget* 
       m_sink(sink),
       m_ui(std::make_unique<Ui::FrameDump>()) {
     m_ui->setupUi(this);
-    m_ui->buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(IDOK));
+    AddWhatsThisKey(*this);
+    QPushButton* ok = m_ui->buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(ControlName(IDOK));
+    ok->setWhatsThis(QStringLiteral("フレーム表示を閉じます。"));
     OnInitDialog();
 }
 

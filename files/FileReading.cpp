@@ -64,6 +64,13 @@ FileResult Outcome(int error, const std::string& path, const char* failureText) 
                       : FileResult::Failure(FileErrorText(error, path, failureText));
 }
 
+// The start of both readers: bytes emptied, path open as a regular file.
+FileResult OpenToRead(const std::string& path, const char* failureText, std::vector<uint8_t>& bytes,
+                      int& fd, struct stat& info) {
+    bytes.clear();
+    return OpenRegular(path, FileWording::Standard(failureText), fd, info);
+}
+
 }  // namespace
 
 FileResult OpenRegularFile(const std::string& path, const FileWording& wording, int& fd) {
@@ -73,22 +80,18 @@ FileResult OpenRegularFile(const std::string& path, const FileWording& wording, 
 
 FileResult ReadFileStart(const std::string& path, size_t limit, std::vector<uint8_t>& bytes,
                          const char* failureText) {
-    bytes.clear();
     int fd = -1;
     struct stat info {};
-    if (FileResult opened = OpenRegular(path, FileWording::Standard(failureText), fd, info);
-        !opened.ok)
+    if (FileResult opened = OpenToRead(path, failureText, bytes, fd, info); !opened.ok)
         return opened;
     return Outcome(ReadAndClose(fd, info.st_size, limit, bytes), path, failureText);
 }
 
 FileResult ReadWholeFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes,
                          const char* failureText) {
-    bytes.clear();
     int fd = -1;
     struct stat info {};
-    if (FileResult opened = OpenRegular(path, FileWording::Standard(failureText), fd, info);
-        !opened.ok)
+    if (FileResult opened = OpenToRead(path, failureText, bytes, fd, info); !opened.ok)
         return opened;
     if (static_cast<uint64_t>(info.st_size) > limit) {
         close(fd);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "AddressText.h"
 #include "Archive.h"
 #include "Layers.h"
 #include "RecordLayer.h"

@@ -4,7 +4,7 @@
 #include "MessageSink.h"
 #include "NumberText.h"
 
-void FrameContext::ReportInvalidIpv6Addresses() const {
+void FrameContext::ReportEach() const {
     if (!ipv6SourceValid)
         sink.ShowMessage(InvalidIpv6AddressMessage(AddressRole::Source));
     if (!ipv6DestinationValid)

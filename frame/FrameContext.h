@@ -32,8 +32,14 @@ struct FrameContext {
 
     // Tells the sink about each invalid IPv6 address, source first. Every
     // record that uses the addresses reports them, as the user expects.
-    void ReportInvalidIpv6Addresses() const;
+    void ReportInvalidIpv6Addresses() const {
+        if (!ipv6SourceValid || !ipv6DestinationValid)
+            ReportEach();
+    }
     // The number of the layer that follows, or the typed one when that
     // layer has none: what an automatic type or protocol field holds.
     static uint32_t AutomaticNumber(const Layer* next, const std::string& typed);
+
+private:
+    void ReportEach() const;
 };

@@ -14,37 +14,54 @@ constexpr const char* kNetworkWords[] = {"ipv4", "ipv6", "arp", "other"};
 constexpr const char* kTransportWords[] = {"udp", "tcp", "icmp", "igmp", "raw"};
 static_assert(std::size(kNetworkWords) == Other + 1 && std::size(kTransportWords) == Raw + 1);
 
-// Calls visit with each layer the layer choice puts into the frame after the
-// Ethernet header, in wire order, and answers whether the payload follows
-// them. A network choice no layer has leaves the transport layer right after
-// the Ethernet header. Length and assembly both walk the frame through here,
-// so they cannot disagree.
+// The layers a choice puts into the frame after the Ethernet header, found
+// once per frame.
+struct ChosenLayers {
+    const Layer* network;    // nothing for a choice no layer has
+    const Layer* transport;  // likewise
+};
+
+ChosenLayers FindLayers(int networkLayer, int transportLayer) {
+    return {FindNetworkLayer(networkLayer), FindTransportLayer(transportLayer)};
+}
+
+// Calls visit with each chosen layer in the frame, in wire order, and
+// answers whether the payload follows them. A network choice no layer has
+// leaves the transport layer right after the Ethernet header. Length and
+// assembly both walk the frame through here, so they cannot disagree.
 template <class Visit>
-bool VisitLayers(int networkLayer, int transportLayer, Visit&& visit) {
+bool VisitLayers(ChosenLayers chosen, Visit&& visit) {
     NextLayer next = NextLayer::Transport;
-    if (const Layer* network = FindNetworkLayer(networkLayer)) {
-        visit(*network);
-        next = network->GetNext();
+    if (chosen.network != nullptr) {
+        visit(*chosen.network);
+        next = chosen.network->GetNext();
     }
     if (next == NextLayer::Transport) {
         next = NextLayer::Payload;
-        if (const Layer* transport = FindTransportLayer(transportLayer)) {
-            visit(*transport);
-            next = transport->GetNext();
+        if (chosen.transport != nullptr) {
+            visit(*chosen.transport);
+            next = chosen.transport->GetNext();
         }
     }
     return next == NextLayer::Payload;
 }
 
+int LengthOf(const CHeaders& h, ChosenLayers chosen) {
+    int length = h.m_mac.GetHeaderLength();
+    const bool payloadFollows =
+        VisitLayers(chosen, [&](const Layer& layer) { length += layer.GetLength(h); });
+    return payloadFollows ? length + h.m_payload.GetByteCount() : length;
+}
+
 // Hands output the bytes of each part of the frame in wire order.
 template <class Output>
-void Assemble(CHeaders& h, int networkLayer, int transportLayer, const FrameContext& frame,
-              Output&& output) {
+void Assemble(CHeaders& h, const FrameContext& frame, Output&& output) {
     output(h.m_mac.Build(frame));
-    const bool payloadFollows = VisitLayers(networkLayer, transportLayer, [&](const Layer& layer) {
-        if (const ByteArray* bytes = layer.Build(h, frame))
-            output(*bytes);
-    });
+    const bool payloadFollows =
+        VisitLayers({frame.network, frame.transport}, [&](const Layer& layer) {
+            if (const ByteArray* bytes = layer.Build(h, frame))
+                output(*bytes);
+        });
     if (payloadFollows)
         output(h.m_payload.m_bytes);
 }
@@ -52,19 +69,16 @@ void Assemble(CHeaders& h, int networkLayer, int transportLayer, const FrameCont
 }  // namespace
 
 int FrameDefinition::GetFrameLength() const {
-    int length = m_headers.m_mac.GetHeaderLength();
-    const bool payloadFollows =
-        VisitLayers(m_networkLayer, m_transportLayer,
-                    [&](const Layer& layer) { length += layer.GetLength(m_headers); });
-    return payloadFollows ? length + m_headers.m_payload.GetByteCount() : length;
+    return LengthOf(m_headers, FindLayers(m_networkLayer, m_transportLayer));
 }
 
 FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink) const {
     const CHeaders& h = m_headers;
+    const ChosenLayers chosen = FindLayers(m_networkLayer, m_transportLayer);
     FrameContext frame{
-        .network = FindNetworkLayer(m_networkLayer),
-        .transport = FindTransportLayer(m_transportLayer),
-        .frameLength = GetFrameLength(),
+        .network = chosen.network,
+        .transport = chosen.transport,
+        .frameLength = LengthOf(h, chosen),
         .frameIndex = frameIndex,
         .ethernetHeaderLength = h.m_mac.GetHeaderLength(),
         .payload = h.m_payload.m_bytes,
@@ -78,8 +92,7 @@ FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink
 const uint8_t* FrameDefinition::BuildFrame(int frameIndex, MessageSink& sink) {
     const FrameContext frame = MakeFrameContext(frameIndex, sink);
     m_frame.RemoveAll();
-    Assemble(m_headers, m_networkLayer, m_transportLayer, frame,
-             [this](const ByteArray& bytes) { m_frame.Append(bytes); });
+    Assemble(m_headers, frame, [this](const ByteArray& bytes) { m_frame.Append(bytes); });
     return m_frame.GetData();
 }
 
@@ -88,7 +101,7 @@ void FrameDefinition::BuildFrame(int frameIndex, std::span<uint8_t> out, Message
     if (out.size() != static_cast<size_t>(frame.frameLength))
         throw std::invalid_argument("BuildFrame: the buffer does not hold one frame");
     auto next = out.begin();
-    Assemble(m_headers, m_networkLayer, m_transportLayer, frame, [&next](const ByteArray& bytes) {
+    Assemble(m_headers, frame, [&next](const ByteArray& bytes) {
         next = std::copy_n(bytes.GetData(), bytes.GetSize(), next);
     });
 }

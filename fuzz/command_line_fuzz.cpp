@@ -1,41 +1,38 @@
-// Any argument list for pcap, send or batch: a parse that succeeds gives a
-// file that is one of the arguments, options only where the command takes
-// them and numbers in their range.
+// Any argument list for commands declared as pcap, send, batch and import
+// declare theirs, and as a two-file converter and a field setter would: a parse that reaches the
+// command gives it an operand that is one of the arguments and never empty, options only where the
+// command takes them, numbers in their range, and standard output only where it is written. Help
+// texts and refusals go to the terminal, as they would.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "CommandParser.h"
 
 namespace {
 
-struct Command {
-    const char* name;
-    const char* allowed;
-    int minimumCount;
-};
-constexpr Command kCommands[] = {{"pcap", "cto", 1}, {"send", "cti", 0}, {"batch", "ir", 0}};
-
-bool IsOneOf(const char* text, const std::vector<char*>& argv) {
-    for (const char* arg : argv) {
-        if (arg == text)
+bool IsOneOf(const std::string& text, const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg.find(text) != std::string::npos)  // "--output=OUT" names OUT too
             return true;
     }
     return false;
 }
 
+void Check(bool holds) {
+    if (!holds)
+        __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0)
-        return 0;
-    const Command& command = kCommands[data[0] % 3];
-    // The arguments are the NUL-separated texts after the first byte.
-    std::vector<std::string> args;
+    // The arguments are the NUL-separated texts.
+    std::vector<std::string> args = {"quorvelin-cli"};
     std::string current;
-    for (size_t i = 1; i < size; ++i) {
+    for (size_t i = 0; i < size; ++i) {
         if (data[i] == '\0') {
             args.push_back(current);
             current.clear();
@@ -48,19 +45,65 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string& arg : args)
         argv.push_back(arg.data());
 
-    CommandLine line;
-    if (!ParseCommandLine(command.name, static_cast<int>(argv.size()), argv.data(), command.allowed,
-                          line, "a file", command.minimumCount)) {
+    const auto checked = [&](const CommandLine& line) {
+        Check(line.file && !line.file->empty() && IsOneOf(*line.file, args));
+        Check(!line.output || (!line.output->empty() && IsOneOf(*line.output, args)));
+        Check(!line.count || *line.count >= (line.output ? 1 : 0));
+        Check(!line.intervalMs || *line.intervalMs >= 0);
+        Check(!line.rate || *line.rate > 0);
+        Check(!line.frame || *line.frame >= 1);
         return 0;
-    }
-    const auto takes = [&](char letter) { return std::strchr(command.allowed, letter) != nullptr; };
-    if (line.file == nullptr || !IsOneOf(line.file, argv) || line.file[0] == '-' ||
-        (line.count && (!takes('c') || *line.count < command.minimumCount)) ||
-        (line.intervalMs && (!takes('t') || *line.intervalMs < 0)) ||
-        (line.device != nullptr && (!takes('i') || !IsOneOf(line.device, argv))) ||
-        (line.output != nullptr && (!takes('o') || !IsOneOf(line.output, argv))) ||
-        (line.repeat && !takes('r'))) {
-        __builtin_trap();
-    }
+    };
+    CommandParser parser("0", "");
+    parser.Add("pcap", "", "", checked)
+        .File("FILE", "a file", "")
+        .Output("OUT", "the output", "", StandardOutput::Written)
+        .Count(1, "")
+        .Interval("");
+    parser
+        .Add("send", "", "",
+             [&](const CommandLine& line) {
+                 Check(!line.device.empty() && IsOneOf(line.device, args) && !line.output);
+                 return checked(line);
+             })
+        .File("FILE", "a file", "")
+        .Interface("")
+        .Count(0, "")
+        .Interval("")
+        .Rate("");
+    parser
+        .Add("batch", "", "",
+             [&](const CommandLine& line) {
+                 Check(!line.count && !line.intervalMs && !line.rate);
+                 return checked(line);
+             })
+        .File("LIST", "a list", "")
+        .Interface("")
+        .Repeat("");
+    parser
+        .Add("import", "", "",
+             [&](const CommandLine& line) {
+                 Check(line.output && *line.output != "-" && !line.repeat);
+                 return checked(line);
+             })
+        .File("CAPTURE", "a capture", "")
+        .Output("OUT", "the output", "", StandardOutput::Refused)
+        .Frame("");
+    parser.Add("convert", "", "", checked)
+        .File("IN", "a file", "")
+        .OutputOperand("OUT", "the output", "", StandardOutput::Written);
+    parser
+        .Add("set", "", "",
+             [&](const CommandLine& line) {
+                 Check(!line.operands.empty());
+                 for (const std::string& operand : line.operands)
+                     Check(!operand.empty() && IsOneOf(operand, args));
+                 return checked(line);
+             })
+        .File("FILE", "a file", "")
+        .Operands("KEY=VALUE", "a field to change", "")
+        .Output("OUT", "the output", "", StandardOutput::Refused);
+    std::string command;
+    parser.Run(static_cast<int>(argv.size()), argv.data(), command);
     return 0;
 }

@@ -96,7 +96,7 @@ Control& DataExchange::Find(int id) const {
 
 void DataExchange::Refuse(QWidget& control, const QString& message) {
     m_failed = true;
-    MessageBox::Show(message);
+    MessageBox::Show(&m_form, message);
     control.setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(&control))
         edit->selectAll();

@@ -7,13 +7,19 @@
 
 namespace {
 
-QMessageBox::StandardButton Run(QMessageBox::Icon icon, const QString& text,
+// A modal dialog owns the box even before the window system has activated it.
+QWidget* BoxOwner(QWidget* owner) {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (owner != nullptr)
+        return owner->window();
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButton Run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton escapeButton) {
-    // A modal dialog owns the box even before the window system has activated it.
-    QWidget* owner = QApplication::activeModalWidget();
-    QMessageBox box(icon, kApplicationName, text, buttons,
-                    owner ? owner : QApplication::activeWindow());
+    QMessageBox box(icon, kApplicationName, text, buttons, BoxOwner(owner));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(escapeButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -21,12 +27,12 @@ QMessageBox::StandardButton Run(QMessageBox::Icon icon, const QString& text,
 
 }  // namespace
 
-void MessageBox::Show(const QString& text, Icon icon) {
-    Run(icon == Information ? QMessageBox::Information : QMessageBox::Warning, text,
+void MessageBox::Show(QWidget* owner, const QString& text, Icon icon) {
+    Run(owner, icon == Information ? QMessageBox::Information : QMessageBox::Warning, text,
         QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool MessageBox::AskOkCancel(const QString& text) {
-    return Run(QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel,
+bool MessageBox::AskOkCancel(QWidget* owner, const QString& text) {
+    return Run(owner, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel,
                QMessageBox::Cancel) == QMessageBox::Ok;
 }

@@ -10,6 +10,6 @@ void MessageBoxSink::ShowMessage(const std::string& text) {
         return;
     RunOnUiThread([this, &text] {
         if (!m_silenced.load())
-            MessageBox::Show(QString::fromStdString(text));
+            MessageBox::Show(m_owner, QString::fromStdString(text));
     });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include <atomic>
 #include <string>
 
@@ -12,10 +15,15 @@
 // going away.
 class MessageBoxSink final : public MessageSink {
 public:
+    // The boxes belong to owner's window (MessageBox::Show), or without one
+    // to the active window.
+    explicit MessageBoxSink(QWidget* owner = nullptr) : m_owner(owner) {}
+
     void ShowMessage(const std::string& text) override;
     void Silence() { m_silenced.store(true); }
     void Unsilence() { m_silenced.store(false); }
 
 private:
+    QPointer<QWidget> m_owner;  // read on the UI thread only
     std::atomic<bool> m_silenced{false};
 };

@@ -10,13 +10,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 #include <algorithm>
 
 #include "Controls.h"
 #include "HelpWindow.h"
 #include "PropertyPage.h"
+#include "WhatsThisKey.h"
 #include "resource.h"
 
 // The sheet's window for one showing. The tab bar never changes tabs by
@@ -28,17 +28,26 @@ public:
         : QDialog(parent), m_sheet(sheet), m_tabs(new QTabWidget(this)) {
         auto* buttons = new QDialogButtonBox(
             QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-        buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(IDOK));
-        buttons->button(QDialogButtonBox::Cancel)->setObjectName(ControlName(IDCANCEL));
-        buttons->button(QDialogButtonBox::Help)->setObjectName(ControlName(IDHELP));
+        const struct {
+            QDialogButtonBox::StandardButton button;
+            int id;
+            const char* whatsThis;
+        } named[] = {
+            {QDialogButtonBox::Ok, IDOK,
+             "今のタブの値を取り込み、全タブの値を確かめてから閉じます。"},
+            {QDialogButtonBox::Cancel, IDCANCEL, "今のタブで変えた値を捨てて閉じます。"},
+            {QDialogButtonBox::Help, IDHELP, "今のタブのヘルプを開きます。"},
+        };
+        for (const auto& [button, id, whatsThis] : named) {
+            buttons->button(button)->setObjectName(ControlName(id));
+            buttons->button(button)->setWhatsThis(QString::fromUtf8(whatsThis));
+        }
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { m_sheet.Help(); });
         connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
                 [this] { m_sheet.Help(); });
-        // The main window's Shift+F1 does not reach a modal sheet.
-        connect(new QShortcut(QKeySequence::WhatsThis, this), &QShortcut::activated, this,
-                [] { QWhatsThis::enterWhatsThisMode(); });
+        AddWhatsThisKey(*this);
 
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(m_tabs);

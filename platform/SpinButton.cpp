@@ -39,8 +39,10 @@ void SpinButton::SetBuddy(QLineEdit* buddy) {
     if (m_buddy)
         m_buddy->removeEventFilter(this);
     m_buddy = buddy;
-    if (m_buddy)
+    if (m_buddy) {
         m_buddy->installEventFilter(this);
+        setEnabled(m_buddy->isEnabled());
+    }
 }
 
 QLineEdit* SpinButton::GetBuddy() {
@@ -86,6 +88,8 @@ void SpinButton::showEvent(QShowEvent* event) {
 
 bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
     // The type first: a buddy being destroyed is no QLineEdit any more.
+    if (event->type() == QEvent::EnabledChange && watched == m_buddy)
+        setEnabled(m_buddy->isEnabled());
     if (event->type() == QEvent::KeyPress && watched == m_buddy) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {

@@ -9,7 +9,8 @@ class QToolButton;
 // Up and down arrows attached to a buddy edit: each step reads the buddy's
 // number, moves it by one within the range and writes it back in decimal
 // without separators. The Up and Down keys in the buddy step too, also when
-// the buddy is read-only. In a .ui file the buddy is named by the dynamic
+// the buddy is read-only. The arrows are greyed out and do nothing while the
+// buddy is disabled, whoever disables it. In a .ui file the buddy is named by the dynamic
 // property "buddy" (a string holding the buddy's object name, stdset="0").
 class SpinButton : public QWidget {
     Q_OBJECT

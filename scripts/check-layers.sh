@@ -7,9 +7,10 @@ set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
 
-# The dialogs of dump/ and batch/ may use Qt; every other file there is core.
+# The dialogs of dump/ and batch/ (and the batch list's table model) may use
+# Qt; every other file there is core.
 # A new dialog is added here, so that a new core file is checked by default.
-dialogs='^(dump/CFrameDump|batch/CMpacket|batch/CMpline)\.(h|cpp)$'
+dialogs='^(dump/CFrameDump|batch/CMpacket|batch/CMpline|batch/BatchListModel)\.(h|cpp)$'
 
 qt_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Z][A-Za-z0-9]*|Qt[A-Za-z0-9]*/[^>"]*|Qt[A-Za-z0-9]*|ui_[^>"]*)[>"]'
 pcap_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]pcap([/.-][^>"]*)?[>"]'

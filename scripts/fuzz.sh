@@ -11,7 +11,7 @@ cmake --build "$dir" -j "$(nproc)"
 
 # Each target with its own options: the ones that build frames may not
 # allocate more than a frame could ever need, and the command-line parser's
-# complaints on standard error are dropped (crash reports still show).
+# complaints and help texts are dropped (crash reports still show).
 targets=(
   "definition_loader_fuzz -malloc_limit_mb=16"
   "definition_json_fuzz -malloc_limit_mb=64"
@@ -20,7 +20,7 @@ targets=(
   "payload_text_fuzz -malloc_limit_mb=16"
   "batch_list_fuzz"
   "hex_dump_fuzz"
-  "command_line_fuzz -close_fd_mask=2"
+  "command_line_fuzz -close_fd_mask=3"
   "frame_import_fuzz"
 )
 for entry in "${targets[@]}"; do

@@ -7,11 +7,15 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config
   # frame model and sending
-  libpcap-dev nlohmann-json3-dev
+  libpcap-dev
+  # the command-line tool's parser and JSON lines (header-only)
+  libcli11-dev nlohmann-json3-dev
   # the application
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   # screenshots and UI tests under a virtual display, with a Japanese font
   xvfb xauth fonts-noto-cjk
+  # manual pages: built from scdoc, checked with groff, read with man
+  scdoc groff-base man-db
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # network namespaces for the transmitting tests

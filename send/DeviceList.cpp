@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "MessageSink.h"
@@ -134,14 +135,22 @@ std::vector<std::string> DeviceIpv4Addresses(const pcap_if& device) {
     return addresses;
 }
 
-std::string ChooseDefaultDevice(const pcap_if* first) {
-    if (first == nullptr)
-        return {};
-    for (const pcap_addr* entry = first->addresses; entry != nullptr; entry = entry->next) {
+namespace {
+bool HasIpv4Address(const pcap_if* device) {
+    for (const pcap_addr* entry = device->addresses; entry != nullptr; entry = entry->next) {
         if (entry->addr != nullptr && entry->addr->sa_family == AF_INET)
-            return first->name;
+            return true;
     }
-    return {};
+    return false;
+}
+}  // namespace
+
+std::string ChooseDefaultDevice(const pcap_if* first) {
+    return first != nullptr && HasIpv4Address(first) ? first->name : std::string();
+}
+
+bool OffersUsableDevice(std::span<const pcap_if* const> devices) {
+    return std::any_of(devices.begin(), devices.end(), HasIpv4Address);
 }
 
 InterfaceDiscovery DiscoverInterfaces(MessageSink& sink) {
@@ -149,7 +158,7 @@ InterfaceDiscovery DiscoverInterfaces(MessageSink& sink) {
     if (!discovery.m_deviceList.Load())
         sink.ShowMessage(kNoDeviceListMessage);
     discovery.m_deviceName = ChooseDefaultDevice(discovery.m_deviceList.GetFirst());
-    if (discovery.m_deviceName.empty())
+    if (!OffersUsableDevice(discovery.m_deviceList.GetAll()))
         sink.ShowMessage(kNoUsableDeviceMessage);
     return discovery;
 }

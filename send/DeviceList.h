@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     // The first entry offered, or null for an empty list.
     const pcap_if* GetFirst() const { return m_entries.empty() ? nullptr : m_entries.front(); }
     size_t GetCount() const { return m_entries.size(); }
+    std::span<const pcap_if* const> GetAll() const { return m_entries; }
     const pcap_if& GetAt(size_t position) const { return *m_entries[position]; }
 
 private:
@@ -63,6 +65,9 @@ std::vector<std::string> DeviceIpv4Addresses(const pcap_if& device);
 // The default choice: the first interface's name when that one has an IPv4
 // address; otherwise empty. Later interfaces are not considered.
 std::string ChooseDefaultDevice(const pcap_if* first);
+// Whether any of devices has an IPv4 address: without one nothing can be
+// sent, whichever interface is chosen.
+bool OffersUsableDevice(std::span<const pcap_if* const> devices);
 
 // The list the window offers (the interfaces that carry Ethernet frames) and
 // the interface chosen at start.
@@ -71,5 +76,5 @@ struct InterfaceDiscovery {
     std::string m_deviceName;
 };
 // Lists the interfaces and chooses the default, telling sink when the list
-// cannot be had and when no interface can be chosen.
+// cannot be had and when no interface offered has an IPv4 address.
 InterfaceDiscovery DiscoverInterfaces(MessageSink& sink);

@@ -152,15 +152,22 @@ TEST_F(CaptureFromWindowTest, AnImportThatIsRefusedOrCancelledChangesNothing) {
     m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
     m_answers = {};  // the file dialog cancelled
     m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    m_answers = {PathOf("gone.pcap")};
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
 
-    ASSERT_EQ(boxes.Texts().size(), 2);
+    // Each names its file beneath, as the other file messages do, and only
+    // once when the reason names it already.
+    ASSERT_EQ(boxes.Texts().size(), 3);
+    EXPECT_EQ(boxes.Texts()[2].count(PathOf("gone.pcap")), 1) << boxes.Texts()[2].toStdString();
     EXPECT_TRUE(
         boxes.Texts()[0].startsWith("キャプチャファイル(pcap/pcapng)として読み込めません。"));
+    EXPECT_TRUE(boxes.Texts()[0].endsWith("\n\n" + text.fileName()));
     EXPECT_EQ(
         boxes.Texts()[1],
         QStringLiteral(
             "フレーム %1 は 10 バイトで、イーサネットヘッダ(14 バイト)より短いため読み込めません。")
-            .arg(m_frames.size()));
+                .arg(m_frames.size()) +
+            "\n\n" + m_capture);
     EXPECT_EQ(FormFrame(), before);
 }
 

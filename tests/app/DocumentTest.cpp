@@ -12,6 +12,7 @@
 #include "DefinitionFile.h"
 #include "FileDialog.h"
 #include "MessageBoxAnswerer.h"
+#include "UserSettings.h"
 #include "resource.h"
 
 namespace {
@@ -217,12 +218,43 @@ TEST_F(DocumentTest, RecentFilesKeepTheLastFourInTheSettings) {
     EXPECT_EQ(window.RecentFiles().GetFiles(),
               (QStringList{PathOf("3.qvf"), PathOf("5.qvf"), PathOf("4.qvf"), PathOf("2.qvf")}));
     window.RecentFiles().Save();
-    QSettings settings;
+    UserSettings settings;
     EXPECT_EQ(settings.value("Recent File List/File1").toString(), PathOf("3.qvf"));
     EXPECT_EQ(settings.value("Recent File List/File4").toString(), PathOf("2.qvf"));
     RecentFileList reloaded;
     reloaded.Load();
     EXPECT_EQ(reloaded.GetFiles(), window.RecentFiles().GetFiles());
+}
+
+// Settings an earlier version kept under the Windows original's company name
+// move to ~/.config/Quorvelin once; the old file stays as it was.
+TEST_F(DocumentTest, OldSettingsMoveWhereALinuxUserLooks) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString oldFile = config.filePath(
+        "アプリケーション ウィザードで生成されたローカル アプリケーション/Quorvelin.conf");
+    {
+        QSettings old(oldFile, QSettings::IniFormat);
+        old.setValue("Recent File List/File1", PathOf("日本語.qvf"));
+        old.setValue("Recent File List/File2", PathOf("2.qvf"));
+    }
+    ASSERT_TRUE(QFile::exists(oldFile));
+    EXPECT_EQ(UserSettingsFile(), config.filePath("Quorvelin/Quorvelin.conf"));
+
+    MoveOldUserSettings();
+    RecentFileList moved;
+    moved.Load();
+    EXPECT_EQ(moved.GetFiles(), (QStringList{PathOf("日本語.qvf"), PathOf("2.qvf")}));
+    EXPECT_TRUE(QFile::exists(UserSettingsFile()));
+    EXPECT_TRUE(QFile::exists(oldFile));
+
+    // Once the new file exists, the old one is not read again.
+    moved.Remove(PathOf("2.qvf"));
+    moved.Save();
+    MoveOldUserSettings();
+    RecentFileList reloaded;
+    reloaded.Load();
+    EXPECT_EQ(reloaded.GetFiles(), QStringList{PathOf("日本語.qvf")});
 }
 
 // The ファイル menu lists the recent files, numbered, newest first; choosing
@@ -264,6 +296,27 @@ TEST_F(DocumentTest, RecentFilesAreOfferedInTheFileMenu) {
     EXPECT_EQ(window.RecentFiles().GetFiles(),
               (QStringList{PathOf("2.qvf"), PathOf("5.qvf"), PathOf("3.qvf")}));
     EXPECT_EQ(shownEntries().size(), 3);
+}
+
+// The file dialog has gone, but the main window is not active again yet: the
+// file's message still shows over the main window, not in the screen's middle.
+TEST_F(DocumentTest, AFilesMessageAfterTheFileDialogSitsOverTheMainWindow) {
+    MainWindowFixture window;
+    QWidget stillActive;
+    stillActive.setGeometry(700, 500, 80, 80);
+    SetFileDialogAnswerForTesting([&](const FileDialogRequest&) {
+        stillActive.show();
+        stillActive.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&stillActive));
+        return PathOf("missing.qvf");
+    });
+    MessageBoxAnswerer boxes;
+    window.Trigger(ID_FILE_OPEN);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].owner, &window.Frame());
+    const QPoint offset =
+        boxes.Boxes()[0].geometry.center() - window.Frame().frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
 }
 
 TEST_F(DocumentTest, CommandLineFileThatCannotBeLoadedEndsTheStart) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
+#include <QWhatsThis>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,30 @@ void DoubleClick(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// A click meant to ask what 実行 is shows its text and starts no batch.
+TEST_F(BatchDialog, ShiftF1ThenAClickOnRunExplainsItAndSendsNothing) {
+    CMpacket& dialog = Open();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+
+    Click(dialog, IDC_BATCH_RUN);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    QWhatsThis::hideText();
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_FALSE(dialog.IsRunning());
+    EXPECT_TRUE(m_host.m_loaded.empty());
+    EXPECT_EQ(m_host.m_sends, 0);
+
+    // Out of the mode, the same click runs.
+    Click(dialog, IDC_BATCH_RUN);
+    EXPECT_TRUE(dialog.IsRunning());
+    EXPECT_EQ(m_host.m_loaded, std::vector<std::string>{"/data/a.qvf"});
 }
 
 TEST_F(BatchDialog, ARunReadsEachRowIntoTheWindowAndSendsIt) {

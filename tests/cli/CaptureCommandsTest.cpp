@@ -8,6 +8,7 @@
 #include "CapturedFrames.h"
 #include "ChildProcess.h"
 #include "DefinitionFile.h"
+#include "JsonLines.h"
 #include "SendTestSupport.h"
 
 namespace {
@@ -64,6 +65,36 @@ TEST_F(CaptureCommandsTest, FramesListsNumberLengthAndSummaryOneALine) {
     ASSERT_EQ(lines.size(), m_frames.size());
     EXPECT_EQ(lines[0], "1\t47\tEthernet IPv4 UDP 192.0.2.1:1024 > 198.51.100.2:1024");
     EXPECT_EQ(lines[7], "8\t42\tEthernet ARP 192.0.2.1 > 192.0.2.2 operation 2");
+}
+
+TEST_F(CaptureCommandsTest, JsonListsAndImportsTheSameFrames) {
+    const ChildOutcome listed = RunChild(Cli({"frames", m_capture, "--json"}));
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const std::vector<nlohmann::json> frames = ParseJsonLines(listed.out);
+    ASSERT_EQ(frames.size(), m_frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        ExpectKeys(frames[i], {"number", "length"}, {"summary"});
+        EXPECT_EQ(frames[i]["number"], i + 1);
+        EXPECT_EQ(frames[i]["length"], m_frames[i].size());
+    }
+    EXPECT_EQ(frames[0]["summary"], "Ethernet IPv4 UDP 192.0.2.1:1024 > 198.51.100.2:1024");
+
+    const std::string out = TempPath("json.qvf");
+    const ChildOutcome imported =
+        RunChild(Cli({"import", m_capture, "-f", "4", "-o", out, "--json"}));
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const std::vector<nlohmann::json> objects = ParseJsonLines(imported.out);
+    ASSERT_EQ(objects.size(), 1u);
+    ExpectKeys(objects[0], {"number", "length"}, {"capture", "summary", "output"});
+    EXPECT_EQ(objects[0]["number"], 4);
+    EXPECT_EQ(objects[0]["length"], m_frames[3].size());
+    EXPECT_EQ(objects[0]["output"], out);
+
+    // Errors stay on standard error, with their exit status.
+    const ChildOutcome missing = RunChild(Cli({"frames", TempPath("none.pcap"), "--json"}));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
 }
 
 TEST_F(CaptureCommandsTest, RefusalsAndUsageErrorsSayWhy) {

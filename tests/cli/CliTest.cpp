@@ -18,6 +18,7 @@
 #include "ChildProcess.h"
 #include "DefinitionFile.h"
 #include "HexDump.h"
+#include "JsonLines.h"
 #include "NetworkNamespace.h"
 #include "SendTestSupport.h"
 
@@ -206,6 +207,88 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
     }
 }
 
+// One parser for every command: the same argument is refused the same way
+// whichever command it is given to.
+TEST_F(CliTest, EveryCommandTakesItsArgumentsByTheSameRules) {
+    std::string why;
+    EnterPrivateNetwork(why);
+    const std::string file = Save("rules.qvf", MakeTestDefinition(1, 0));
+    const std::string dir = TempDirectory();
+    const std::string list = SaveList("rules.qvl", {{dir, "0"}});
+    const std::string out = TempPath("rules.out");
+    const std::string escape = "a\x1b[31mb\tc";
+    const std::string escaped = "a\\x1b[31mb\\tc";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string says;
+    };
+    const Case cases[] = {
+        // An option given twice is refused, whichever of its names is used.
+        {{"send", file, "-i", "qv0", "-c", "1", "--count", "2"},
+         2,
+         "-c/--count is given more than once"},
+        {{"send", file, "-i", "qv0", "-i", "qv1"}, 2, "-i/--interface is given more than once"},
+        {{"send", file, "-i", "qv0", "--rate", "5", "--rate=6"},
+         2,
+         "--rate is given more than once"},
+        {{"pcap", file, "-o", out, "-o", out}, 2, "-o/--output is given more than once"},
+        {{"import", file, "-f", "1", "--frame", "2", "-o", out},
+         2,
+         "-f/--frame is given more than once"},
+        {{"batch", list, "-i", "qv0", "-r", "--repeat"}, 2, "-r/--repeat is given more than once"},
+        {{"interfaces", "--all", "--all"}, 2, "--all is given more than once"},
+        {{"dump", file, file}, 2, "unexpected argument"},
+        // An empty name is no file and no interface.
+        {{"dump", ""}, 2, "FILE.qvf may not be an empty name"},
+        {{"send", "", "-i", "qv0"}, 2, "FILE.qvf may not be an empty name"},
+        {{"send", file, "-i", ""}, 2, "-i may not be an empty name"},
+        {{"pcap", file, "-o", ""}, 2, "-o may not be an empty name"},
+        {{"frames", ""}, 2, "CAPTURE may not be an empty name"},
+        // Standard output only where the command writes there.
+        {{"import", file, "-o", "-"}, 2, "- (standard output) is not taken for -o"},
+        // A directory is called one, as input, as output and as a listed file.
+        {{"dump", dir}, 1, dir + " is a directory."},
+        {{"send", dir, "-i", "qv0"}, 1, dir + " is a directory."},
+        {{"frames", dir}, 1, dir + " is a directory."},
+        {{"pcap", file, "-o", dir}, 1, dir + " is a directory."},
+        {{"import", dir, "-o", out}, 1, dir + " is a directory."},
+        {{"batch", list, "-i", "qv0"}, 1, dir + " is a directory."},
+        // Control characters of an argument reach the terminal escaped.
+        {{"dump", escape}, 1, escaped + " was not found."},
+        {{"send", file, "-i", "qv0", "-c", escape}, 2, "not '" + escaped + "'"},
+        {{"frames", file, escape}, 2, "unexpected argument '" + escaped + "'"},
+        {{escape}, 2, "unknown command '" + escaped + "'"},
+    };
+    for (const Case& c : cases) {
+        const ChildOutcome outcome = RunChild(Cli(c.args));
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.says << "\n" << outcome.err;
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << c.says << "\n" << outcome.err;
+        EXPECT_EQ(outcome.err.find_first_of("\x1b\t"), std::string::npos) << outcome.err;
+    }
+    EXPECT_NE(access(out.c_str(), F_OK), 0) << "nothing written";
+    EXPECT_NE(access("-", F_OK), 0) << "no file named -";
+}
+
+TEST_F(CliTest, VersionAndEachCommandsHelpExitWithZero) {
+    const ChildOutcome version = RunChild(Cli({"--version"}));
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(
+        std::regex_match(version.out, std::regex("quorvelin-cli \\d+\\.\\d+\\.\\d+ \\(.+\\)\n")))
+        << version.out;
+    for (const char* command :
+         {"interfaces", "dump", "pcap", "send", "batch", "import", "frames"}) {
+        const ChildOutcome help = RunChild(Cli({command, "--help"}));
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_EQ(help.out.rfind(std::string("Usage: quorvelin-cli ") + command, 0),
+                  std::string::npos)
+            << "the summary comes first";
+        EXPECT_NE(help.out.find(std::string("\nUsage: quorvelin-cli ") + command),
+                  std::string::npos)
+            << help.out;
+    }
+}
+
 TEST_F(CliTest, DumpPrintsTheFrameDisplayTextWithLineFeeds) {
     FrameDefinition def = MakeTestDefinition(5, 0);
     def.m_headers.m_ip.m_srcIncrement = 1;
@@ -371,6 +454,92 @@ TEST_F(CliTest, SendSendsTheRunOfTheFile) {
     ASSERT_EQ(frames.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i))) << i;
+}
+
+TEST_F(CliTest, InterfacesJsonIsOneObjectAnInterface) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const ChildOutcome outcome = RunChild(Cli({"interfaces", "--json"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::vector<nlohmann::json> objects = ParseJsonLines(outcome.out);
+    nlohmann::json receiver;
+    for (const nlohmann::json& object : objects) {
+        ExpectKeys(object, {}, {"name", "description", "addresses"});
+        if (object["name"] == "qv1")
+            receiver = object;
+    }
+    EXPECT_EQ(receiver["name"], "qv1");
+    EXPECT_TRUE(receiver["description"].is_null());
+    EXPECT_EQ(receiver["addresses"], nlohmann::json::array({kCaptureAddress}));
+}
+
+// Progress at most once a second, then the run's summary.
+TEST_F(CliTest, SendJsonReportsProgressThenTheSummary) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string file = Save("json.qvf", MakeTestDefinition(25, 0));
+    FrameCapture& capture = Capture();
+    const ChildOutcome outcome =
+        RunChild(Cli({"send", file, "-i", "qv0", "--rate", "10", "--json"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "") << "no text progress beside the JSON";
+    const std::vector<nlohmann::json> objects = ParseJsonLines(outcome.out);
+    ASSERT_GE(objects.size(), 2u) << outcome.out;
+    EXPECT_LE(objects.size(), 4u) << "2.4 s of progress, at most one a second";
+    for (size_t i = 0; i + 1 < objects.size(); ++i) {
+        EXPECT_EQ(objects[i]["type"], "progress");
+        ExpectKeys(objects[i],
+                   {"framesSent", "elapsedSeconds", "framesPerSecond", "bitsPerSecond"});
+    }
+    const nlohmann::json& summary = objects.back();
+    EXPECT_EQ(summary["type"], "summary");
+    ExpectKeys(summary, {"framesSent", "framesRefused", "elapsedSeconds", "framesPerSecond",
+                         "bitsPerSecond"});
+    EXPECT_EQ(summary["framesSent"], 25);
+    EXPECT_EQ(summary["framesRefused"], 0);
+    EXPECT_NEAR(summary["elapsedSeconds"].get<double>(), 2.4, 0.5);
+    EXPECT_NEAR(summary["framesPerSecond"].get<double>(), 10, 1.5);
+    EXPECT_NEAR(summary["bitsPerSecond"].get<double>(),
+                summary["framesPerSecond"].get<double>() * 60 * 8, 1);
+    EXPECT_EQ(capture.Collect(25).size(), 25u);
+
+    const std::string large = Save("refused.qvf", MakeTestDefinition(2, 0, 1600));
+    const ChildOutcome refused = RunChild(Cli({"send", large, "-i", "qv0", "--json"}));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("refused 2 of 2 frames"), std::string::npos) << refused.err;
+    const std::vector<nlohmann::json> refusedObjects = ParseJsonLines(refused.out);
+    ASSERT_EQ(refusedObjects.size(), 1u);
+    EXPECT_EQ(refusedObjects[0]["framesRefused"], 2);
+
+    const ChildOutcome notOpened = RunChild(Cli({"send", file, "-i", "qv9", "--json"}));
+    EXPECT_EQ(notOpened.exitCode, 1);
+    EXPECT_EQ(notOpened.out, "");
+    EXPECT_NE(notOpened.err.find("Winpcapのオープンに失敗しました。"), std::string::npos);
+}
+
+TEST_F(CliTest, BatchJsonReportsEachRowAndTheWholeBatch) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string first = Save("first.qvf", MakeTestDefinition(2, 0));
+    const std::string last = Save("last.qvf", MakeTestDefinition(3, 0, 30));
+    const std::string list = SaveList("json.qvl", {{first, "200"}, {last, "0"}});
+    FrameCapture& capture = Capture();
+    const ChildOutcome outcome = RunChild(Cli({"batch", list, "-i", "qv0", "--json"}));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::vector<nlohmann::json> objects = ParseJsonLines(outcome.out);
+    ASSERT_EQ(objects.size(), 5u) << outcome.out;
+    EXPECT_EQ(objects[0]["type"], "row");
+    ExpectKeys(objects[0], {"row", "rows"}, {"file"});
+    EXPECT_EQ(objects[0]["file"], first);
+    EXPECT_EQ(objects[1]["type"], "run");
+    EXPECT_EQ(objects[1]["row"], 1);
+    EXPECT_EQ(objects[1]["framesSent"], 2);
+    EXPECT_EQ(objects[2]["row"], 2);
+    EXPECT_EQ(objects[3]["framesSent"], 3);
+    const nlohmann::json& summary = objects[4];
+    EXPECT_EQ(summary["type"], "summary");
+    ExpectKeys(summary, {"framesSent", "framesRefused", "elapsedSeconds", "framesPerSecond",
+                         "bitsPerSecond"});
+    EXPECT_EQ(summary["framesSent"], 5);
+    EXPECT_GE(summary["elapsedSeconds"].get<double>(), 0.2) << "the pause counts";
+    EXPECT_EQ(capture.Collect(5).size(), 5u);
 }
 
 TEST_F(CliTest, SendByRateSendsTheCountAndPrintsTheAverage) {

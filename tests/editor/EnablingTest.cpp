@@ -157,12 +157,19 @@ TEST_F(EnablingTest, TheTagCheckBoxUnlocksPriorityCfiAndVlanId) {
     Show([&] {
         EXPECT_EQ(Enabled({IDC_MAC_PRIORITY, IDC_MAC_CFI, IDC_MAC_VLAN_ID}),
                   std::vector<bool>(3, false));
-        // The arrows are never disabled.
-        EXPECT_EQ(Enabled({IDC_MAC_PRIORITY_SPIN, IDC_MAC_CFI_SPIN}), std::vector<bool>(2, true));
+        // Their arrows are greyed out with them and change nothing.
+        EXPECT_EQ(Enabled({IDC_MAC_PRIORITY_SPIN, IDC_MAC_CFI_SPIN}), std::vector<bool>(2, false));
+        ClickArrow(IDC_MAC_PRIORITY_SPIN, 1);
+        ClickArrow(IDC_MAC_CFI_SPIN, 1);
+        EXPECT_EQ(Text(IDC_MAC_PRIORITY), "0");
+        EXPECT_EQ(Text(IDC_MAC_CFI), "0");
         Click(IDC_MAC_TAG);
         EXPECT_EQ(headers.m_mac.m_tagged, 1);
         EXPECT_EQ(Enabled({IDC_MAC_PRIORITY, IDC_MAC_CFI, IDC_MAC_VLAN_ID}),
                   std::vector<bool>(3, true));
+        EXPECT_EQ(Enabled({IDC_MAC_PRIORITY_SPIN, IDC_MAC_CFI_SPIN}), std::vector<bool>(2, true));
+        ClickArrow(IDC_MAC_PRIORITY_SPIN, 1);
+        EXPECT_EQ(Text(IDC_MAC_PRIORITY), "1");
         Press(IDCANCEL);
     });
     EXPECT_EQ(headers.m_mac.m_tagged, 1);

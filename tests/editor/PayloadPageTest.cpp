@@ -37,6 +37,10 @@ TEST_F(PayloadPageTest, DataEntrySwapsTheEnabledFieldsAndStaysSetOnCancel) {
         Click(IDC_PAYLOAD_DATA_ENTRY);
         EXPECT_EQ(headers.m_payload.m_dataEntry, 1);
         EXPECT_FALSE(Get(IDC_PAYLOAD_LENGTH).isEnabled());
+        // The length's arrows go grey with it: a click changes nothing.
+        EXPECT_FALSE(Get<QWidget>(IDC_PAYLOAD_LENGTH_SPIN).isEnabled());
+        ClickArrow(IDC_PAYLOAD_LENGTH_SPIN, 1);
+        EXPECT_EQ(Text(IDC_PAYLOAD_LENGTH), "64");
         EXPECT_TRUE(Get<QPlainTextEdit>(IDC_PAYLOAD_DATA).isEnabled());
         Type(IDC_PAYLOAD_DATA, "0102");
         Press(IDCANCEL);

@@ -162,6 +162,36 @@ TEST(SpinButton, ArrowKeysInAReadOnlyBuddyNamedBeforeItExists) {
     EXPECT_EQ(buddy->text(), "0");
 }
 
+// The arrows follow their buddy's enabling, also when the buddy is named in a
+// .ui file and disabled before the arrows have found it.
+TEST(SpinButton, ADisabledBuddysArrowsAreDisabledAndChangeNothing) {
+    constexpr int kBuddy = 1123;
+    Window window;
+    auto* buddy = window.Add<QLineEdit>();
+    buddy->setObjectName(ControlName(kBuddy));
+    buddy->setText("3");
+    buddy->setEnabled(false);
+    auto* spin = window.Add<SpinButton>();
+    spin->setProperty("buddy", ControlName(kBuddy));
+    spin->SetRange(0, 7);
+    ASSERT_TRUE(window.Show());
+    auto* up = spin->findChild<QToolButton*>("up");
+
+    EXPECT_FALSE(spin->isEnabled());
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(buddy->text(), "3");
+
+    buddy->setEnabled(true);
+    EXPECT_TRUE(spin->isEnabled());
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(buddy->text(), "4");
+
+    buddy->setEnabled(false);
+    EXPECT_FALSE(spin->isEnabled());
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(buddy->text(), "4");
+}
+
 QStringList Fields(const IpAddressEdit& control) {
     QStringList texts;
     for (const QLineEdit* field : control.findChildren<QLineEdit*>())

@@ -33,7 +33,7 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
         return false;
     box->setProperty(kAnswered, true);
     m_boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                       box->parentWidget()});
+                       box->parentWidget(), QRect()});
     if (m_policy == Unexpected)
         ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
     if (m_whileShowing)
@@ -44,7 +44,9 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
         m_answers.pop_front();
     }
     // Answered from the box's own event loop: exec() has not started it yet.
-    QTimer::singleShot(0, box, [box, answer] {
+    // It takes its place once shown: the filter sees the event before the box does.
+    QTimer::singleShot(0, box, [this, index = m_boxes.size() - 1, box, answer] {
+        m_boxes[index].geometry = box->geometry();
         if (QAbstractButton* button = box->button(answer)) {
             button->click();
         } else {

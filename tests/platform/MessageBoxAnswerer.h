@@ -20,6 +20,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QWidget* owner;
+        QRect geometry;  // where it showed, once answered
     };
     enum Policy { Expected, Unexpected };
 

@@ -1,4 +1,6 @@
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,46 @@ TEST(MessageBox, BelongsToTheActiveWindow) {
     MessageBox::Show("text");
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].owner, &window);
+}
+
+// Right after a file dialog has closed, the window system has not yet made the
+// window that opened it active again: the box still belongs to the window its
+// caller names, and is centred on it.
+TEST(MessageBox, SitsOverItsOwnersWindowWhateverIsActive) {
+    QWidget window;
+    auto* form = new QWidget(&window);
+    window.setGeometry(40, 60, 500, 400);
+    window.show();
+    QWidget elsewhere;
+    elsewhere.setGeometry(600, 400, 100, 100);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+    MessageBoxAnswerer boxes;
+    MessageBox::Show(form, "text");
+    EXPECT_TRUE(MessageBox::AskOkCancel(form, "text"));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    for (const MessageBoxAnswerer::Box& box : boxes.Boxes()) {
+        EXPECT_EQ(box.owner, &window);
+        const QPoint offset = box.geometry.center() - window.geometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+    }
+}
+
+// A modal dialog in front owns the box, whichever window its caller names.
+TEST(MessageBox, TheModalDialogInFrontOwnsTheBox) {
+    QWidget window;
+    window.show();
+    QDialog dialog(&window);
+    MessageBoxAnswerer boxes;
+    QTimer::singleShot(0, &dialog, [&] {
+        MessageBox::Show(&window, "text");
+        dialog.accept();
+    });
+    dialog.exec();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].owner, &dialog);
 }
 
 }  // namespace

@@ -88,6 +88,23 @@ TEST(MessageBoxSink, ShowsAtOnceOnTheUiThread) {
     EXPECT_EQ(boxes.Texts(), QStringList{"text"});
 }
 
+// A worker's message shows over the window the sink belongs to, whichever
+// window is active (right after a file dialog, none may be).
+TEST(MessageBoxSink, BoxesBelongToItsOwnersWindow) {
+    QWidget window;
+    auto* form = new QWidget(&window);
+    window.show();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    MessageBoxSink sink(form);
+    MessageBoxAnswerer boxes;
+    OnWorker([&] { sink.ShowMessage("text"); });
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].owner, &window);
+}
+
 // While its window closes the sink shows nothing, from any thread, so no
 // worker waits on a box; afterwards it shows again.
 TEST(MessageBoxSink, SilencedShowsNothing) {

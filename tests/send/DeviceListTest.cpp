@@ -42,6 +42,11 @@ public:
             m_devices[m_devices.size() - 2].next = &device;
         return &m_devices.front();
     }
+    // The interface added, rather than the list's head.
+    const pcap_if& AddOne(const char* name, std::vector<int> families) {
+        Add(name, nullptr, std::move(families));
+        return m_devices.back();
+    }
 
 private:
     std::deque<pcap_if> m_devices;
@@ -69,6 +74,31 @@ TEST(DeviceListTest, OnlyTheFirstInterfaceDecidesTheDefault) {
         EXPECT_EQ(ChooseDefaultDevice(list), c.expected) << c.what;
     }
     EXPECT_EQ(ChooseDefaultDevice(nullptr), "");
+}
+
+// The start warns only when no interface offered can send: a first one without
+// IPv4 before others with it chooses nothing, but is no reason to warn.
+TEST(DeviceListTest, ANoUsableInterfaceWarningNeedsAllWithoutIpv4) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> families;  // per interface
+        bool usable;
+    };
+    const Case cases[] = {
+        {"only the second has IPv4", {{AF_INET6}, {AF_INET}, {}}, true},
+        {"only the last has IPv4", {{}, {AF_INET6}, {0, AF_INET}}, true},
+        {"the first has IPv4", {{AF_INET}, {}}, true},
+        {"IPv6 and entries without address only", {{AF_INET6}, {0}, {}}, false},
+        {"no interface", {}, false},
+    };
+    const char* names[] = {"eth0", "eth1", "eth2"};
+    for (const Case& c : cases) {
+        FakeDevices devices;
+        std::vector<const pcap_if*> offered;
+        for (size_t i = 0; i < c.families.size(); ++i)
+            offered.push_back(&devices.AddOne(names[i], c.families[i]));
+        EXPECT_EQ(OffersUsableDevice(offered), c.usable) << c.what;
+    }
 }
 
 // One line each, the system name first: Linux interfaces rarely have a
@@ -123,7 +153,7 @@ TEST(DeviceListTest, Ipv4AddressesInListOrder) {
 }
 
 // The namespace holds lo, qv0 and qv1; only qv1 has an IPv4 address.
-TEST(DeviceListTest, DiscoveryListsTheSystemInterfacesAndTellsWhenNoneIsChosen) {
+TEST(DeviceListTest, DiscoveryListsTheSystemInterfacesAndWarnsOnlyWhenNoneHasIpv4) {
     QV_REQUIRE_PRIVATE_NETWORK();
     RecordingSink sink;
     const InterfaceDiscovery discovery = DiscoverInterfaces(sink);
@@ -139,9 +169,8 @@ TEST(DeviceListTest, DiscoveryListsTheSystemInterfacesAndTellsWhenNoneIsChosen) 
 
     const bool firstHasIpv4 = !DeviceIpv4Addresses(list.GetAt(0)).empty();
     EXPECT_EQ(discovery.m_deviceName, firstHasIpv4 ? list.GetAt(0).name : "");
-    EXPECT_EQ(sink.messages,
-              firstHasIpv4 ? std::vector<std::string>{}
-                           : std::vector<std::string>{"送信可能なインタフェースがありません。"});
+    // qv1 has an address, so there is no warning even when nothing is chosen.
+    EXPECT_EQ(sink.messages, std::vector<std::string>{});
     for (size_t i = 0; i < list.GetCount(); ++i) {
         if (names[i] == kCaptureDevice) {
             EXPECT_EQ(DeviceIpv4Addresses(list.GetAt(i)),

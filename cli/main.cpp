@@ -100,24 +100,6 @@ void RegisterCommands(CommandParser& parser) {
              RunFrames)
         .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).")
         .Json(kJsonHelp);
-    parser
-        .Add("convert", "Convert a frame definition file between .qvf and its JSON text form.",
-             "An OUT named *.json gets the text form, any other OUT a .qvf; IN may be\n"
-             "either, its content tells which. Nothing is written when IN does not load.\n",
-             RunConvert)
-        .File("IN", kDefinitionKind, "The frame definition file to read (.qvf or .json).")
-        .OutputOperand("OUT", "the file to write", "The file to write.", StandardOutput::Refused);
-    parser
-        .Add("set", "Change fields of a frame definition file by their dotted keys.",
-             "Each KEY=VALUE sets one field (ip.srcAddr=198.18.0.1, udp.srcIncrement=1,\n"
-             "frameCount=1000, network=ipv6; docs/definition-json.md lists the keys).\n"
-             "FILE is replaced only once complete, or OUT is written instead. An unknown\n"
-             "key or a value the field refuses writes nothing and exits with status 2.\n",
-             RunSet)
-        .File("FILE", kDefinitionKind, "The frame definition file to change.")
-        .Operands("KEY=VALUE", "a field to change", "A field and its new value.")
-        .Output("OUT", "the file to write", "Write OUT instead of replacing FILE.",
-                StandardOutput::Refused);
 }
 
 }  // namespace

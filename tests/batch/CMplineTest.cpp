@@ -85,7 +85,7 @@ TEST(CMpline, BrowseReplacesTheTypedNameAndCancelLeavesIt) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].mode, FileDialogRequest::Open);
     EXPECT_EQ(requests[0].title, "Open");
-    EXPECT_EQ(requests[0].filter, "qvfファイル(*.qvf);;All Files (*.*)");
+    EXPECT_EQ(requests[0].filter, "qvfファイル(*.qvf);;JSON (*.json);;All Files (*.*)");
     EXPECT_EQ(requests[0].defaultSuffix, "qvf");
 }
 

@@ -275,10 +275,12 @@ private:
 Json ParseDocument(std::span<const uint8_t> text) {
     try {
         return Json::parse(text.begin(), text.end(), ParseChecks());
-    } catch (const Json::parse_error& e) {
-        // Without the library's "[json.exception.parse_error.101] " before it.
+    } catch (const Json::exception& e) {
+        // A syntax error, or a number or depth the library cannot hold;
+        // without the library's "[json.exception.parse_error.101] " before it.
         const std::string what = e.what();
-        throw TextFormError(what.substr(what.find("] ") + 2));
+        const size_t prefixEnd = what.find("] ");
+        throw TextFormError(prefixEnd == std::string::npos ? what : what.substr(prefixEnd + 2));
     }
 }
 

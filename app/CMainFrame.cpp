@@ -19,6 +19,7 @@
 #include "FileDialog.h"
 #include "FileDrop.h"
 #include "HelpWindow.h"
+#include "LanguageChoice.h"
 #include "RecentFileList.h"
 #include "resource.h"
 
@@ -154,6 +155,7 @@ void CMainFrame::BuildMenuAndToolBar() {
     file->addActions({importCapture, exportCapture});
     file->addSeparator();
     file->addAction(exit);
+    new LanguageMenu(menuBar()->addMenu(tr("表示(&V)")), this);
     menuBar()->addMenu(QStringLiteral("設定(&C)"))->addActions({definition, display});
     menuBar()->addMenu(QStringLiteral("ツール(&T)"))->addAction(batch);
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));

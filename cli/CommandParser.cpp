@@ -294,6 +294,11 @@ CommandParser::CommandParser(const char* version, const char* footer)
     m_app->formatter(std::make_shared<Formatter>(*this));
     m_app->set_help_flag("-h,--help", "Show this help and exit.");
     m_app->add_flag("--version")->description("Print the version and exit.");
+    m_app
+        ->add_option("--lang", m_language,
+                     "Language of the messages: ja or en (default: the locale's).")
+        ->type_name("LANG")
+        ->check(CLI::IsMember({"ja", "en"}));
     m_app->allow_extras();
     m_app->require_subcommand(0, 1);
 }
@@ -305,6 +310,7 @@ CommandSyntax& CommandParser::Add(const char* name, const char* summary, const c
     CLI::App* app = m_app->add_subcommand(name, summary);
     app->footer(description);
     app->allow_extras();
+    app->fallthrough();  // --lang may come after the command too
     app->set_help_flag("-h,--help", "Show this help and exit.");
     m_commands.push_back(
         std::unique_ptr<CommandSyntax>(new CommandSyntax(*app, summary, std::move(run))));
@@ -316,6 +322,7 @@ std::string CommandParser::Overview() const {
         "Usage: quorvelin-cli COMMAND [OPTIONS]\n"
         "       quorvelin-cli COMMAND --help\n"
         "       quorvelin-cli --version\n"
+        "--lang ja|en before or after COMMAND sets the language of the messages.\n"
         "\n"
         "Commands:\n";
     for (const auto& command : m_commands)
@@ -374,6 +381,8 @@ int CommandParser::Run(int argc, char** argv, std::string& command) {
         return kExitUsage;
     }
     command = chosen->m_app.get_name();
+    if (m_chooseLanguage)
+        m_chooseLanguage(m_language);
     CommandLine line;
     line.command = chosen->m_app.get_name().c_str();
     if (const std::optional<std::string> refused = chosen->Check(line)) {

@@ -112,6 +112,11 @@ public:
     // The overview --help prints: every command's synopsis and summary.
     std::string Overview() const;
 
+    // Called once a line parsed, before its command runs, with the --lang
+    // code ("ja" or "en") or nothing when none was given.
+    using LanguageChoice = std::function<void(const std::optional<std::string>& code)>;
+    void OnLanguage(LanguageChoice choose) { m_chooseLanguage = std::move(choose); }
+
 private:
     class Formatter;
 
@@ -119,4 +124,6 @@ private:
     std::vector<std::unique_ptr<CommandSyntax>> m_commands;
     std::string m_version;
     std::string m_footer;
+    std::optional<std::string> m_language;
+    LanguageChoice m_chooseLanguage;
 };

@@ -1,9 +1,12 @@
 // quorvelin-cli: the frame model and the send loop without the window.
+#include <memory>
 #include <string>
 
 #include "CliCommands.h"
 #include "CommandParser.h"
+#include "Language.h"
 #include "StandardOutput.h"
+#include "Translation.h"
 #include "Version.h"
 
 namespace {
@@ -107,6 +110,12 @@ void RegisterCommands(CommandParser& parser) {
 int main(int argc, char** argv) {
     CommandParser parser(kQuorvelinVersion, kExitStatus);
     RegisterCommands(parser);
+    std::unique_ptr<Translation> translation;
+    parser.OnLanguage([&translation](const std::optional<std::string>& code) {
+        const Language language = code ? *LanguageFromCode(*code) : SystemLanguage();
+        translation = std::make_unique<Translation>(language);
+        translation->UseForCore();
+    });
     std::string command;
     const int status = parser.Run(argc, argv, command);
     return CloseStandardOutput(command.c_str(), status);

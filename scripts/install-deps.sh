@@ -12,6 +12,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   # the application
   qt6-base-dev qt6-base-dev-tools libqt6svg6
+  # the Qt Linguist catalogue (lupdate, lrelease and their CMake functions) and
+  # the translations of Qt's own dialogs
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # screenshots and UI tests under a virtual display, with a Japanese font
   xvfb xauth fonts-noto-cjk
   # manual pages: built from scdoc, checked with groff, read with man

@@ -16,3 +16,9 @@ const char* LanguageCode(Language language);
 // LANG, through Qt's ui languages): Japanese when the first is Japanese,
 // English otherwise, the C and POSIX locales included.
 Language SystemLanguage();
+
+// Takes --lang CODE or --lang=CODE out of argv (a program with windows, whose
+// other arguments are Qt's and its own). False, with a usage message naming
+// program printed, for a code that is not ja or en.
+bool TakeLanguageOption(int& argc, char** argv, std::optional<Language>& language,
+                        const char* program);

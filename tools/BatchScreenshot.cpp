@@ -7,20 +7,19 @@
 
 #include <cstdio>
 
-#include "Application.h"
 #include "CMainFrame.h"
 #include "CMpacket.h"
 #include "CQuorvelinView.h"
 #include "Controls.h"
 #include "RecentFileList.h"
 #include "SaveWhenShown.h"
+#include "ToolApplication.h"
 #include "resource.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    SetUpApplication(application);
+    ToolApplication application(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--lang ja|en] FILE.png\n", argv[0]);
         return 2;
     }
     RecentFileList recentFiles;

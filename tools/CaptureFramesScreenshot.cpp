@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
 #include "CCaptureFrames.h"
 #include "Controls.h"
 #include "FrameImport.h"
 #include "FrameSummary.h"
 #include "SaveWhenShown.h"
+#include "ToolApplication.h"
 #include "resource.h"
 
 namespace {
@@ -52,10 +52,9 @@ const char* const kFrames[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    SetUpApplication(application);
+    ToolApplication application(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--lang ja|en] FILE.png\n", argv[0]);
         return 2;
     }
     std::vector<CaptureFrameEntry> entries;

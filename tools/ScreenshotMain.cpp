@@ -1,19 +1,18 @@
 // Renders the main window to a PNG, for the README: run under xvfb-run so
-// the real fonts are used. Usage: quorvelin-screenshot OUT.png
+// the real fonts are used. Usage: quorvelin-screenshot [--lang ja|en] OUT.png
 #include <QApplication>
 #include <cstdio>
 
-#include "Application.h"
 #include "CMainFrame.h"
 #include "CQuorvelinView.h"
 #include "RecentFileList.h"
 #include "SaveWhenShown.h"
+#include "ToolApplication.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    SetUpApplication(application);
+    ToolApplication application(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: quorvelin-screenshot OUT.png\n", stderr);
+        std::fputs("usage: quorvelin-screenshot [--lang ja|en] OUT.png\n", stderr);
         return 2;
     }
     RecentFileList recentFiles;

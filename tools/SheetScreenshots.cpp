@@ -10,15 +10,14 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Application.h"
 #include "CHeaderSheet.h"
 #include "CHeaders.h"
+#include "ToolApplication.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    SetUpApplication(application);
+    ToolApplication application(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--lang ja|en] DIR\n", argv[0]);
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));

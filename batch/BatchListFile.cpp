@@ -5,10 +5,10 @@
 #include "FileReading.h"
 #include "ReplacementFile.h"
 #include "TextEncoding.h"
+#include "Wording.h"
 
 namespace {
 
-constexpr const char* kCannotOpen = "ファイルをオープンできません。";
 constexpr const char* kReadFailure = "An unexpected error occurred while reading %1.";
 constexpr const char* kWriteFailure = "An unexpected error occurred while writing %1.";
 
@@ -19,7 +19,7 @@ constexpr size_t kLargestBatchList = 1 << 20;
 
 // The system's message, with the file and the reason beneath.
 std::string CannotOpenText(const std::string& reason) {
-    return std::string(kCannotOpen) + "\n\n" + reason;
+    return Wording(QV_TEXT("BatchList", "ファイルをオープンできません。\n\n%1"), {reason});
 }
 
 // One row per line of bytes; a last line without its end counts only when

@@ -8,14 +8,13 @@
 #include <memory>
 
 #include "FileReading.h"
+#include "Wording.h"
 
 namespace {
 
 struct PcapCloser {
     void operator()(pcap_t* handle) const { pcap_close(handle); }
 };
-
-constexpr char kNoCapture[] = "キャプチャファイル(pcap/pcapng)として読み込めません。\n";
 
 // libpcap reads the capture, from a file opened as every file is read: what
 // is no regular file is refused before libpcap could wait on it for ever.
@@ -53,11 +52,15 @@ CaptureReadResult ReadCaptureFrames(const std::string& path,
     std::string reason;
     const std::unique_ptr<pcap_t, PcapCloser> capture(OpenCapture(path, reason));
     if (!capture)
-        return {false, kNoCapture + reason};
+        return {false, Wording(QV_TEXT("Capture",
+                                       "キャプチャファイル(pcap/pcapng)として読み込めません。\n%1"),
+                               {reason})};
     const int linkType = pcap_datalink(capture.get());
     if (linkType != DLT_EN10MB)
-        return {false, "イーサネット以外のキャプチャ(リンク種別 " + LinkTypeName(linkType) +
-                           ")は読み込めません。"};
+        return {false,
+                Wording(QV_TEXT("Capture",
+                                "イーサネット以外のキャプチャ(リンク種別 %1)は読み込めません。"),
+                        {LinkTypeName(linkType)})};
 
     pcap_pkthdr* header = nullptr;
     const u_char* bytes = nullptr;
@@ -66,8 +69,9 @@ CaptureReadResult ReadCaptureFrames(const std::string& path,
         if (read == PCAP_ERROR_BREAK)  // the end of the file
             return {};
         if (read != 1)
-            return {false, "キャプチャファイルを最後まで読めません。\n" +
-                               std::string(pcap_geterr(capture.get()))};
+            return {false,
+                    Wording(QV_TEXT("Capture", "キャプチャファイルを最後まで読めません。\n%1"),
+                            {pcap_geterr(capture.get())})};
         if (!each({number, bytes, header->caplen, header->len}))
             return {};
     }

@@ -6,6 +6,7 @@
 #include "FrameImport.h"
 #include "FrameSummary.h"
 #include "WireFormat.h"
+#include "Wording.h"
 
 CaptureListing ListCaptureFrames(const std::string& path) {
     CaptureListing listing;
@@ -22,7 +23,9 @@ CaptureListing ListCaptureFrames(const std::string& path) {
 CaptureImport ImportCaptureFrame(const std::string& path, int frameNumber) {
     CaptureImport result;
     if (frameNumber < 1)
-        return {false, "フレーム番号には1以上の値を指定してください。", {}};
+        return {false,
+                Wording(QV_TEXT("Capture", "フレーム番号には1以上の値を指定してください。")),
+                {}};
     std::optional<FrameDefinition> def;
     int framesRead = 0;
     size_t length = 0;
@@ -34,17 +37,24 @@ CaptureImport ImportCaptureFrame(const std::string& path, int frameNumber) {
         def = ImportFrame({frame.bytes, frame.length});
         return false;
     });
-    const std::string frameName = "フレーム " + std::to_string(frameNumber);
+    const std::string number = std::to_string(frameNumber);
     if (!read.ok)
         result.message = read.message;
     else if (framesRead < frameNumber)
-        result.message = frameName + " はありません。このキャプチャのフレームは " +
-                         std::to_string(framesRead) + " 個です。";
+        result.message = Wording(QV_TEXT("Capture",
+                                         "フレーム %1 はありません。"
+                                         "このキャプチャのフレームは %2 個です。"),
+                                 {number, std::to_string(framesRead)});
     else if (length < wire::kEthernetHeaderLength)
-        result.message = frameName + " は " + std::to_string(length) +
-                         " バイトで、イーサネットヘッダ(14 バイト)より短いため読み込めません。";
+        result.message = Wording(QV_TEXT("Capture",
+                                         "フレーム %1 は %2 バイトで、"
+                                         "イーサネットヘッダ(14 バイト)より短いため"
+                                         "読み込めません。"),
+                                 {number, std::to_string(length)});
     else if (!def)
-        result.message = frameName + " はフレーム定義で同じバイト列に組み立てられません。";
+        result.message = Wording(
+            QV_TEXT("Capture", "フレーム %1 はフレーム定義で同じバイト列に組み立てられません。"),
+            {number});
     result.ok = result.message.empty();
     if (result.ok)
         result.definition = std::move(*def);

@@ -51,7 +51,7 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
     PcapWriteResult result;
     const int intervalMs = definition.m_intervalMs;
     if (intervalMs < 0)
-        return {false, kNegativeIntervalMessage};
+        return {false, NegativeIntervalMessage()};
 
     const int length = definition.GetFrameLength();
     pcap_t* dead = pcap_open_dead(DLT_EN10MB, std::max(length, kSnapshotLength));

@@ -1,5 +1,7 @@
 #include "HexDump.h"
 
+#include "Wording.h"
+
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
@@ -68,5 +70,5 @@ void FormatDump(const uint8_t* bytes, int n, std::string& text) {
 }
 
 std::string FrameLengthLine(int n) {
-    return "フレーム長 = " + std::to_string(n) + " オクテット";
+    return Wording(QV_TEXT("HexDump", "フレーム長 = %1 オクテット"), {std::to_string(n)});
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "MessageSink.h"
+#include "Wording.h"
 
 namespace {
 
@@ -175,9 +176,10 @@ bool TryParseIpv6Address(const std::string& text, Ipv6Address& address) {
     return TextToAddress(kAddressFamilyIpv6, text.c_str(), address.data()) == 1;
 }
 
-const char* InvalidIpv6AddressMessage(AddressRole role) {
-    return role == AddressRole::Source ? "IPv6 ソースアドレス形式が不正です。"
-                                       : "IPv6 宛先アドレス形式が不正です。";
+std::string InvalidIpv6AddressMessage(AddressRole role) {
+    return role == AddressRole::Source
+               ? Wording(QV_TEXT("Address", "IPv6 ソースアドレス形式が不正です。"))
+               : Wording(QV_TEXT("Address", "IPv6 宛先アドレス形式が不正です。"));
 }
 
 Ipv6Address ParseIpv6Address(const std::string& text, AddressRole role, MessageSink& sink) {

@@ -24,7 +24,7 @@ using Ipv6Address = std::array<uint8_t, 16>;
 bool TryParseIpv6Address(const std::string& text, Ipv6Address& address);
 
 // What the user is told about an invalid IPv6 address text in its role.
-const char* InvalidIpv6AddressMessage(AddressRole role);
+std::string InvalidIpv6AddressMessage(AddressRole role);
 
 // TryParseIpv6Address that reports an invalid text through the sink with the
 // message of its role, and returns the bytes parsed so far all the same.

@@ -8,6 +8,7 @@
 #include "FieldVisitor.h"
 #include "Layers.h"
 #include "MessageSink.h"
+#include "Wording.h"
 
 namespace {
 
@@ -75,21 +76,27 @@ bool CPayload::OnApply(MessageSink& sink) {
     return false;
 }
 
-const char* CPayload::GetConvertMessage(int result) {
+std::string CPayload::GetConvertMessage(int result) {
     switch (result) {
         case BadLength:
-            return "数値を指定してください。";
+            return Wording(QV_TEXT("Payload", "数値を指定してください。"));
         case BadCharacter:
-            return "16進数文字(0-9,a-f)以外の文字が指定されています。";
+            return Wording(QV_TEXT("Payload", "16進数文字(0-9,a-f)以外の文字が指定されています。"));
         case OddDigitCount:
-            return "バイトを構成する文字数が足りません。1バイト2文字で指定してください。";
+            return Wording(QV_TEXT("Payload",
+                                   "バイトを構成する文字数が足りません。"
+                                   "1バイト2文字で指定してください。"));
         case LengthTooLarge:
             static_assert(kLargestFrameLength == 262144 && kLargestPayloadLength == 262058);
-            return "ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、"
-                   "0から262058の範囲で指定してください。";
+            return Wording(QV_TEXT("Payload",
+                                   "ペイロード長が大きすぎます。"
+                                   "フレームが262144オクテットを超えないよう、"
+                                   "0から262058の範囲で指定してください。"));
         case DataTooLong:
-            return "ペイロードが大きすぎます。フレームが262144オクテットを超えないよう、"
-                   "262058バイト以下で指定してください。";
+            return Wording(QV_TEXT("Payload",
+                                   "ペイロードが大きすぎます。"
+                                   "フレームが262144オクテットを超えないよう、"
+                                   "262058バイト以下で指定してください。"));
         default:
             return "";
     }

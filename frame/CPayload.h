@@ -40,7 +40,7 @@ public:
     void DescribeFields(FieldVisitor& fields);
 
     // The message for a failed ConvertToBytes.
-    static const char* GetConvertMessage(int result);
+    static std::string GetConvertMessage(int result);
     // A payload no frame can carry: a loaded file that holds one is refused.
     static bool ExceedsLargestFrame(int result) {
         return result == LengthTooLarge || result == DataTooLong;

@@ -156,9 +156,9 @@ bool OffersUsableDevice(std::span<const pcap_if* const> devices) {
 InterfaceDiscovery DiscoverInterfaces(MessageSink& sink) {
     InterfaceDiscovery discovery;
     if (!discovery.m_deviceList.Load())
-        sink.ShowMessage(kNoDeviceListMessage);
+        sink.ShowMessage(NoDeviceListMessage());
     discovery.m_deviceName = ChooseDefaultDevice(discovery.m_deviceList.GetFirst());
     if (!OffersUsableDevice(discovery.m_deviceList.GetAll()))
-        sink.ShowMessage(kNoUsableDeviceMessage);
+        sink.ShowMessage(NoUsableDeviceMessage());
     return discovery;
 }

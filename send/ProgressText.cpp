@@ -3,24 +3,27 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "Wording.h"
+
 namespace {
 
-std::string TimeText(const char* format, std::time_t t) {
+std::string ClockText(std::time_t t) {
     std::tm local{};
     localtime_r(&t, &local);
     char text[64];
-    std::snprintf(text, sizeof text, format, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
     return text;
 }
 
 }  // namespace
 
 std::string StartText(std::time_t t) {
-    return TimeText("開始 %02d:%02d:%02d", t);
+    return Wording(QV_TEXT("Send", "開始 %1"), {ClockText(t)});
 }
 
 std::string EndText(std::time_t t) {
-    return TimeText(" 完了 %02d:%02d:%02d ", t);
+    // The spaces part it from the counters and the refusals around it.
+    return " " + Wording(QV_TEXT("Send", "完了 %1"), {ClockText(t)}) + " ";
 }
 
 std::string RunningText(int64_t framesSent, int frameCount, const std::string& startText) {
@@ -36,7 +39,5 @@ std::string RunningText(int64_t framesSent, int frameCount, const std::string& s
 }
 
 std::string RefusedText(int64_t framesRefused) {
-    char text[64];
-    std::snprintf(text, sizeof text, "送信失敗 %" PRId64, framesRefused);
-    return text;
+    return Wording(QV_TEXT("Send", "送信失敗 %1"), {std::to_string(framesRefused)});
 }

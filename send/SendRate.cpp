@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Wording.h"
+
 namespace {
 
 // Readings closer together than this keep the text of the one before: a rate
@@ -39,7 +41,7 @@ std::string RateText(const RateFigures& figures) {
 }
 
 std::string AverageText(const RateFigures& figures) {
-    return "平均 " + RateText(figures);
+    return Wording(QV_TEXT("Send", "平均 %1"), {RateText(figures)});
 }
 
 std::optional<std::string> RateMeter::Read(const SendProgress& progress,

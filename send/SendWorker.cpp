@@ -65,7 +65,7 @@ struct RunState {
     // Every frame after this one would be refused: the run ends here.
     void Lost(int error) {
         result.outcome = SendOutcome::InterfaceLost;
-        result.message = kInterfaceLostMessage;
+        result.message = InterfaceLostMessage();
         result.detail = std::strerror(error);
     }
 };
@@ -140,7 +140,7 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     const int intervalMs = definition.m_intervalMs;
     if (intervalMs < 0) {
         result.outcome = SendOutcome::IntervalRefused;
-        result.message = kNegativeIntervalMessage;
+        result.message = NegativeIntervalMessage();
         return result;
     }
 
@@ -150,7 +150,7 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
         pcap_open_live(deviceName.c_str(), length, kPromiscuous, kReadTimeoutMs, error);
     if (handle == nullptr) {
         result.outcome = SendOutcome::OpenFailed;
-        result.message = kOpenFailureMessage;
+        result.message = OpenFailureMessage();
         result.detail = error;
         return result;
     }
@@ -167,7 +167,7 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     const std::string startText = StartText(std::time(nullptr));
     progress.Begin(frameCount, startText, length);
     if (inBatches && !batched)
-        progress.SetNotice(kFrameByFrameNotice + why);
+        progress.SetNotice(FrameByFrameNotice(why));
     const RatePacer pacer(options.framesPerSecond);
     RunState run{FramesOfRun(frameCount), result};
     result.outcome = SendOutcome::Completed;

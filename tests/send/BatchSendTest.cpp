@@ -177,7 +177,7 @@ TEST_F(BatchSendTest, TheRingTakesTheFramesTheInterfaceTakes) {
 TEST_F(BatchSendTest, WithoutABatchingSocketTheRunGoesFrameByFrameAndSaysSoOnce) {
     const SendResult result = Run(MakeTestDefinition(3, 0), "any");
     const std::string notice = m_worker.GetProgress().GetNotice();
-    EXPECT_EQ(notice.rfind(kFrameByFrameNotice, 0), 0u) << notice;
+    EXPECT_EQ(notice.rfind(FrameByFrameNotice(""), 0), 0u) << notice;
     EXPECT_EQ(result.outcome, SendOutcome::Completed);
     EXPECT_EQ(result.framesSent, 3);
     EXPECT_EQ(result.framesRefused, 3);  // libpcap cannot send on it either
@@ -241,7 +241,7 @@ TEST_F(BatchSendTest, ARunWhoseInterfaceGoesAwayEndsByItself) {
         worker.StopNow();
         const SendResult result = worker.Wait().value();
         EXPECT_EQ(result.outcome, SendOutcome::InterfaceLost) << c.what;
-        EXPECT_EQ(result.message, kInterfaceLostMessage) << c.what;
+        EXPECT_EQ(result.message, InterfaceLostMessage()) << c.what;
         EXPECT_TRUE(result.detail == "No such device or address" ||
                     result.detail == "No such device" || result.detail == "Network is down")
             << c.what << ": " << result.detail;

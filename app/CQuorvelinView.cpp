@@ -179,7 +179,7 @@ void CQuorvelinView::OnSend() {
     // Nothing to open: the open failure says why, and no run starts (a batch
     // sees that no run is going and ends).
     if (m_deviceName.empty()) {
-        MessageBox::Show(this, MessageWithReason(kOpenFailureMessage, kNoInterfaceChosen));
+        MessageBox::Show(this, MessageWithReason(OpenFailureMessage(), kNoInterfaceChosen));
         return;
     }
     MakeDefaultButton(StopButton());

@@ -22,7 +22,7 @@ int RunInterfaces(const CommandLine& line) {
     const DeviceFilter filter = line.all ? DeviceFilter::All : DeviceFilter::Ethernet;
     DeviceList devices;
     if (!devices.Load(filter)) {
-        std::fprintf(stderr, "quorvelin-cli interfaces: %s\n%s\n", kNoDeviceListMessage,
+        std::fprintf(stderr, "quorvelin-cli interfaces: %s\n%s\n", NoDeviceListMessage().c_str(),
                      devices.GetError().c_str());
         return kExitFailure;
     }

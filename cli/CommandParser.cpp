@@ -294,23 +294,26 @@ CommandParser::CommandParser(const char* version, const char* footer)
     m_app->formatter(std::make_shared<Formatter>(*this));
     m_app->set_help_flag("-h,--help", "Show this help and exit.");
     m_app->add_flag("--version")->description("Print the version and exit.");
-    m_app
-        ->add_option("--lang", m_language,
-                     "Language of the messages: ja or en (default: the locale's).")
-        ->type_name("LANG")
-        ->check(CLI::IsMember({"ja", "en"}));
+    AddLanguageOption(*m_app);
     m_app->allow_extras();
     m_app->require_subcommand(0, 1);
 }
 
 CommandParser::~CommandParser() = default;
 
+void CommandParser::AddLanguageOption(CLI::App& app) {
+    app.add_option("--lang", m_language,
+                   "Language of the messages: ja or en (default: the locale's).")
+        ->type_name("LANG")
+        ->check(CLI::IsMember({"ja", "en"}));
+}
+
 CommandSyntax& CommandParser::Add(const char* name, const char* summary, const char* description,
                                   CommandRunner run) {
     CLI::App* app = m_app->add_subcommand(name, summary);
     app->footer(description);
     app->allow_extras();
-    app->fallthrough();  // --lang may come after the command too
+    AddLanguageOption(*app);  // before or after the command
     app->set_help_flag("-h,--help", "Show this help and exit.");
     m_commands.push_back(
         std::unique_ptr<CommandSyntax>(new CommandSyntax(*app, summary, std::move(run))));

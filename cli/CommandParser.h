@@ -120,6 +120,8 @@ public:
 private:
     class Formatter;
 
+    void AddLanguageOption(CLI::App& app);
+
     std::unique_ptr<CLI::App> m_app;
     std::vector<std::unique_ptr<CommandSyntax>> m_commands;
     std::string m_version;

@@ -67,8 +67,10 @@ TEST(HelpManualTest, HelpAndManualNameTheSameCommandsAndOptions) {
         const ChildOutcome help = RunChild({QV_CLI_PATH, command, "--help"});
         ASSERT_EQ(help.exitCode, 0) << command;
         Names inHelp = OptionsIn(help.out);
-        inHelp.erase("-h");  // every command's, described once for all
+        // Every command's, described once for all.
+        inHelp.erase("-h");
         inHelp.erase("--help");
+        inHelp.erase("--lang");
         const auto section = manual.find(command);
         const Names inManual = section == manual.end() ? Names{} : OptionsIn(section->second);
         EXPECT_EQ(inHelp, inManual) << command;

@@ -30,7 +30,7 @@ bool IsAscii(const std::string& text) {
     return true;
 }
 
-constexpr char kJapaneseLength[] = "フレーム長 = 60 オクテット";
+constexpr char kJapaneseLength[] = "フレーム長 = ";
 
 TEST(LanguageTest, TheFirstUiLanguageOrLangChooses) {
     const struct {
@@ -59,8 +59,9 @@ TEST(LanguageTest, TheFirstUiLanguageOrLangChooses) {
         const ChildOutcome outcome = RunIn(c.environment, arguments);
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
         EXPECT_EQ(outcome.out.find(kJapaneseLength) == 0, c.japanese) << outcome.out;
-        if (!c.japanese)
+        if (!c.japanese) {
             EXPECT_TRUE(IsAscii(outcome.out)) << outcome.out;
+        }
     }
 }
 

@@ -105,7 +105,8 @@ void RegisterCommands(CommandParser& parser) {
              "OUT is written as JSON when its name ends in .json and as a .qvf when it\n"
              "ends in .qvf; any other name is refused. IN may be either form (its\n"
              "content tells which) but not OUT itself. Nothing is written when IN does\n"
-             "not load. A .qvf converted to JSON and back gives the same bytes.\n",
+             "not load. A .qvf converted to JSON and back gives the same bytes (but\n"
+             "for Shift-JIS text, which is kept as UTF-8).\n",
              RunConvert)
         .File("IN", kDefinitionKind, "The frame definition file to read (.qvf or .json).")
         .OutputOperand("OUT", "the file to write", "The file to write (.qvf or .json).",

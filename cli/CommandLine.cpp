@@ -29,7 +29,7 @@ void Say(const CommandLine& line, const std::string& text) {
 bool OutputIsTheInput(const CommandLine& line, const char* inputKind) {
     if (!IsSameFile(*line.file, *line.output))
         return false;
-    Say(line, Shown(*line.output) + " is the " + inputKind + " itself; name another file with -o");
+    Say(line, Shown(*line.output) + " is the " + inputKind + " itself; name another file to write");
     return true;
 }
 

@@ -36,7 +36,7 @@ std::string ShownMessage(const std::string& message, const std::string& path);
 // message and note of a command goes.
 void Say(const CommandLine& line, const std::string& text);
 
-// An output (-o) that is the command's input file under any name (a link
+// An output (-o or OUT) that is the command's input file under any name (a link
 // included) would destroy it: prints so, naming the input as inputKind, and
 // returns true.
 bool OutputIsTheInput(const CommandLine& line, const char* inputKind);

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr char kOutputNames[] = "-o,--output";
+
 // Far beyond any interface; keeps the send loop's deadlines well inside range.
 constexpr double kHighestRate = 1e9;
 
@@ -152,7 +154,12 @@ CommandSyntax& CommandSyntax::AddOutput(const char* names, const char* typeName,
 
 CommandSyntax& CommandSyntax::Output(const char* name, const char* purpose, const char* help,
                                      StandardOutput use) {
-    return AddOutput("-o,--output", name, help, std::string(purpose) + " with -o", use);
+    return AddOutput(kOutputNames, name, help, std::string(purpose) + " with -o", use);
+}
+
+CommandSyntax& CommandSyntax::OptionalOutput(const char* name, const char* help,
+                                             StandardOutput use) {
+    return AddOutput(kOutputNames, name, help, {}, use);
 }
 
 CommandSyntax& CommandSyntax::OutputOperand(const char* name, const char* purpose, const char* help,
@@ -168,7 +175,7 @@ CommandSyntax& CommandSyntax::Operands(const char* name, const char* purpose, co
             return std::nullopt;
         },
         purpose);
-    m_arguments.back().option->expected(1, INT_MAX);
+    m_arguments.back().option->expected(1, INT_MAX)->allow_extra_args(true);
     m_arguments.back().variadic = true;
     m_synopsis += "...";
     return *this;

@@ -30,6 +30,8 @@ public:
     // -o OUT, required; purpose is what is missing without it ("the pcap file to write").
     CommandSyntax& Output(const char* name, const char* purpose, const char* help,
                           StandardOutput use);
+    // [-o OUT], for a command that writes somewhere of its own without it.
+    CommandSyntax& OptionalOutput(const char* name, const char* help, StandardOutput use);
     // OUT as an operand after FILE, required, with -o's rules.
     CommandSyntax& OutputOperand(const char* name, const char* purpose, const char* help,
                                  StandardOutput use);
@@ -61,8 +63,8 @@ private:
         Apply apply;
         std::string missing;  // what to name when it is required and absent
         bool output = false;
-        bool variadic = false;  // an operand given any number of times  // -o: "-" is standard
-                                // output where the command writes there
+        bool variadic = false;  // an operand given any number of times
+        // -o: "-" is standard output where the command writes there
         StandardOutput standardOutput = StandardOutput::Refused;
     };
 

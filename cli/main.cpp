@@ -103,6 +103,30 @@ void RegisterCommands(CommandParser& parser) {
              RunFrames)
         .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).")
         .Json(kJsonHelp);
+    parser
+        .Add("convert", "Convert a frame definition file between .qvf and its JSON text form.",
+             "OUT is written as JSON when its name ends in .json and as a .qvf when it\n"
+             "ends in .qvf; any other name is refused. IN may be either form (its\n"
+             "content tells which) but not OUT itself. Nothing is written when IN does\n"
+             "not load. A .qvf converted to JSON and back gives the same bytes (but\n"
+             "for Shift-JIS text, which is kept as UTF-8).\n",
+             RunConvert)
+        .File("IN", kDefinitionKind, "The frame definition file to read (.qvf or .json).")
+        .OutputOperand("OUT", "the file to write", "The file to write (.qvf or .json).",
+                       StandardOutput::Refused);
+    parser
+        .Add("set", "Change fields of a frame definition file by their dotted keys.",
+             "Each KEY=VALUE sets one field: ip.srcAddr=198.18.0.1, udp.srcIncrement=1,\n"
+             "frameCount=1000, network=ipv6 (docs/definition-json.md lists the keys).\n"
+             "FILE is replaced only once the new one is complete, in the form its name\n"
+             "asks for (.qvf or .json), or OUT is written instead. An unknown key (the\n"
+             "closest keys are named) or a value the field refuses writes nothing and\n"
+             "exits with status 2.\n",
+             RunSet)
+        .File("FILE", kDefinitionKind, "The frame definition file to change (.qvf or .json).")
+        .Operands("KEY=VALUE", "at least one KEY=VALUE", "A field by its dotted key and its value.")
+        .OptionalOutput("OUT", "Write OUT (.qvf or .json) instead of replacing FILE.",
+                        StandardOutput::Refused);
 }
 
 }  // namespace

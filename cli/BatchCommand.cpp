@@ -14,7 +14,7 @@ int RunBatch(const CommandLine& line) {
     std::vector<BatchLine> rows;
     const FileResult listed = LoadBatchList(*line.file, rows);
     if (!listed.ok) {
-        Say(line, Shown(*line.file) + ": " + ShownMessage(listed.message, *line.file));
+        Say(line, FileMessage(*line.file, listed.message));
         return kExitFailure;
     }
     std::vector<int> pausesMs;

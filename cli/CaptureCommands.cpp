@@ -15,7 +15,7 @@ int RunImport(const CommandLine& line) {
     const int frameNumber = line.frame.value_or(1);
     CaptureImport imported = ImportCaptureFrame(capture, frameNumber);
     if (!imported.ok) {
-        Say(line, Shown(capture) + ": " + ShownMessage(imported.message, capture));
+        Say(line, FileMessage(capture, imported.message));
         return kExitFailure;
     }
     const FileResult saved = SaveDefinitionFile(*line.output, imported.definition);
@@ -47,7 +47,7 @@ int RunFrames(const CommandLine& line) {
         }
     }
     if (!listing.ok) {
-        Say(line, Shown(*line.file) + ": " + ShownMessage(listing.message, *line.file));
+        Say(line, FileMessage(*line.file, listing.message));
         return kExitFailure;
     }
     return kExitSuccess;

@@ -22,6 +22,12 @@ std::string ShownMessage(const std::string& message, const std::string& path) {
     return text;
 }
 
+std::string FileMessage(const std::string& path, const std::string& message) {
+    if (!path.empty() && message.find(path) != std::string::npos)
+        return ShownMessage(message, path);
+    return Shown(path) + ": " + ShownMessage(message, path);
+}
+
 void Say(const CommandLine& line, const std::string& text) {
     std::fprintf(stderr, "quorvelin-cli %s: %s\n", line.command, text.c_str());
 }
@@ -40,7 +46,7 @@ bool LoadDefinition(const CommandLine& line, const std::string& path, FrameDefin
     }
     const FileResult loaded = LoadDefinitionFile(path, def);
     if (!loaded.ok) {
-        Say(line, Shown(path) + ": " + ShownMessage(loaded.message, path));
+        Say(line, FileMessage(path, loaded.message));
         return false;
     }
     return true;

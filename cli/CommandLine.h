@@ -32,6 +32,10 @@ std::string Shown(const std::string& text);
 // shown escaped and the message's own line breaks kept.
 std::string ShownMessage(const std::string& message, const std::string& path);
 
+// "PATH: message" for a message about path that does not name it already,
+// else the message alone: the path is said once.
+std::string FileMessage(const std::string& path, const std::string& message);
+
 // Prints "quorvelin-cli COMMAND: text" on standard error, where every
 // message and note of a command goes.
 void Say(const CommandLine& line, const std::string& text);

@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>ヘッダ長</source>
-        <translation>Header length</translation>
+        <translation>IHL</translation>
     </message>
     <message>
         <source>ヘッダ長 (4 バイト単位、0 ～ 15、通常 5 = 20 バイト)。右の矢印で変えます。</source>
@@ -1230,7 +1230,7 @@
     </message>
     <message>
         <source>優先度</source>
-        <translation>Priority</translation>
+        <translation>PCP</translation>
     </message>
     <message>
         <source>802.1Q タグの優先度 (0 ～ 7)。右の矢印で変えます。</source>
@@ -1357,7 +1357,7 @@
     </message>
     <message>
         <source>生成するペイロードのバイト数 (値 0 のバイトを並べます)。「データ入力」がオフのときに使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation>Number of payload bytes to generate (all zero). Used when Enter data is off. A leading 0x means hex, a leading 0 octal.</translation>
+        <translation>Number of payload bytes to generate (all zero). Used when Hex data is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>ペイロード長を変えます。</source>
@@ -1369,7 +1369,7 @@
     </message>
     <message>
         <source>データ入力</source>
-        <translation>Enter data</translation>
+        <translation>Hex data</translation>
     </message>
     <message>
         <source>ペイロードを 16 進で入力します (1 バイト 2 文字、空白と改行は無視します)。OK を押したときに確かめます。</source>

@@ -14,7 +14,7 @@ CCaptureFrames::CCaptureFrames(const QString& fileName,
     m_ui->setupUi(this);
     AddWhatsThisKey(*this);
     m_ui->fileLine->setText(
-        QStringLiteral("%1: %2 フレーム").arg(fileName).arg(static_cast<qsizetype>(frames.size())));
+        tr("%1: %n フレーム", nullptr, static_cast<int>(frames.size())).arg(fileName));
 
     QTreeWidget& list = FrameList();
     QList<QTreeWidgetItem*> rows;

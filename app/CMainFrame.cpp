@@ -56,8 +56,8 @@ CMainFrame::CMainFrame(InterfaceDiscovery interfaces, RecentFileList& recentFile
     m_rateText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_rateText, 1);
     m_rateText->setWhatsThis(
-        QStringLiteral("送信中は 1 秒あたりのフレーム数 (frames/s)、ビットレート (Mbit/s)、"
-                       "経過時間を、送信が終わるとその平均を表示します。"));
+        tr("送信中は 1 秒あたりのフレーム数 (frames/s)、ビットレート (Mbit/s)、"
+           "経過時間を、送信が終わるとその平均を表示します。"));
     m_rateTimer.setInterval(kRateRefreshMs);
     connect(&m_rateTimer, &QTimer::timeout, this, &CMainFrame::ShowSendRate);
     m_rateTimer.start();
@@ -89,38 +89,34 @@ QAction* CMainFrame::GetCommand(int id) const {
 }
 
 void CMainFrame::BuildMenuAndToolBar() {
-    QAction* open = AddCommand(ID_FILE_OPEN, QStringLiteral("開く...(&O)"), "open");
-    QAction* save = AddCommand(ID_FILE_SAVE, QStringLiteral("上書き保存(&S)"), "save");
-    QAction* saveAs = AddCommand(ID_FILE_SAVE_AS, QStringLiteral("名前を付けて保存(&A)..."));
-    QAction* importCapture =
-        AddCommand(ID_FILE_IMPORT_CAPTURE, QStringLiteral("キャプチャから読み込み..."));
-    QAction* exportCapture =
-        AddCommand(ID_FILE_EXPORT_CAPTURE, QStringLiteral("キャプチャに書き出し..."));
-    QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("アプリケーションの終了(&X)"));
+    QAction* open = AddCommand(ID_FILE_OPEN, tr("開く...(&O)"), "open");
+    QAction* save = AddCommand(ID_FILE_SAVE, tr("上書き保存(&S)"), "save");
+    QAction* saveAs = AddCommand(ID_FILE_SAVE_AS, tr("名前を付けて保存(&A)..."));
+    QAction* importCapture = AddCommand(ID_FILE_IMPORT_CAPTURE, tr("キャプチャから読み込み..."));
+    QAction* exportCapture = AddCommand(ID_FILE_EXPORT_CAPTURE, tr("キャプチャに書き出し..."));
+    QAction* exit = AddCommand(ID_APP_EXIT, tr("アプリケーションの終了(&X)"));
     QAction* definition =
-        AddCommand(ID_FRAME_DEFINITION, QStringLiteral("フレーム定義(&F)"), "frame-definition");
-    QAction* display =
-        AddCommand(ID_FRAME_DISPLAY, QStringLiteral("フレーム表示(&G)"), "frame-display");
-    QAction* batch = AddCommand(ID_BATCH_SEND, QStringLiteral("バッチ送信(&B)"), "batch-send");
-    QAction* helpIndex = AddCommand(ID_HELP_INDEX, QStringLiteral("Quorvelinのヘルプ(&H)"));
-    QAction* about =
-        AddCommand(ID_APP_ABOUT, QStringLiteral("バージョン情報 Quorvelin(&A)..."), "about");
-    QAction* fileNew = AddCommand(ID_FILE_NEW, QStringLiteral("新規"));
-    QAction* help = AddCommand(ID_HELP, QStringLiteral("ヘルプ"));
-    QAction* contextHelp = AddCommand(ID_CONTEXT_HELP, QStringLiteral("ヘルプ モード"));
+        AddCommand(ID_FRAME_DEFINITION, tr("フレーム定義(&F)"), "frame-definition");
+    QAction* display = AddCommand(ID_FRAME_DISPLAY, tr("フレーム表示(&G)"), "frame-display");
+    QAction* batch = AddCommand(ID_BATCH_SEND, tr("バッチ送信(&B)"), "batch-send");
+    QAction* helpIndex = AddCommand(ID_HELP_INDEX, tr("Quorvelinのヘルプ(&H)"));
+    QAction* about = AddCommand(ID_APP_ABOUT, tr("バージョン情報 Quorvelin(&A)..."), "about");
+    QAction* fileNew = AddCommand(ID_FILE_NEW, tr("新規"));
+    QAction* help = AddCommand(ID_HELP, tr("ヘルプ"));
+    QAction* contextHelp = AddCommand(ID_CONTEXT_HELP, tr("ヘルプ モード"));
 
-    open->setToolTip(QStringLiteral("開く"));
-    save->setToolTip(QStringLiteral("保存"));
-    definition->setToolTip(QStringLiteral("フレーム定義"));
-    display->setToolTip(QStringLiteral("フレーム表示"));
-    batch->setToolTip(QStringLiteral("バッチ送信"));
-    about->setToolTip(QStringLiteral("バージョン情報"));
-    open->setWhatsThis(QStringLiteral("フレーム定義ファイル (.qvf) を開きます。"));
-    save->setWhatsThis(QStringLiteral("フレーム定義を今のファイルに上書き保存します。"));
-    definition->setWhatsThis(QStringLiteral("9 つのヘッダとペイロードを編集します。"));
-    display->setWhatsThis(QStringLiteral("最初のフレームを 16 進ダンプで表示します。"));
-    batch->setWhatsThis(QStringLiteral("フレーム定義ファイルのリストを順に送信します。"));
-    about->setWhatsThis(QStringLiteral("バージョン情報を表示します。"));
+    open->setToolTip(tr("開く"));
+    save->setToolTip(tr("保存"));
+    definition->setToolTip(tr("フレーム定義"));
+    display->setToolTip(tr("フレーム表示"));
+    batch->setToolTip(tr("バッチ送信"));
+    about->setToolTip(tr("バージョン情報"));
+    open->setWhatsThis(tr("フレーム定義ファイル (.qvf) を開きます。"));
+    save->setWhatsThis(tr("フレーム定義を今のファイルに上書き保存します。"));
+    definition->setWhatsThis(tr("9 つのヘッダとペイロードを編集します。"));
+    display->setWhatsThis(tr("最初のフレームを 16 進ダンプで表示します。"));
+    batch->setWhatsThis(tr("フレーム定義ファイルのリストを順に送信します。"));
+    about->setWhatsThis(tr("バージョン情報を表示します。"));
 
     connect(fileNew, &QAction::triggered, this, &CMainFrame::OnFileNew);
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
@@ -142,7 +138,7 @@ void CMainFrame::BuildMenuAndToolBar() {
     connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->addActions({open, save, saveAs});
     m_recentFileSeparator = file->addSeparator();
     for (int i = 0; i < RecentFileList::kSize; ++i) {
@@ -156,14 +152,14 @@ void CMainFrame::BuildMenuAndToolBar() {
     file->addSeparator();
     file->addAction(exit);
     new LanguageMenu(menuBar()->addMenu(tr("表示(&V)")), this);
-    menuBar()->addMenu(QStringLiteral("設定(&C)"))->addActions({definition, display});
-    menuBar()->addMenu(QStringLiteral("ツール(&T)"))->addAction(batch);
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    menuBar()->addMenu(tr("設定(&C)"))->addActions({definition, display});
+    menuBar()->addMenu(tr("ツール(&T)"))->addAction(batch);
+    QMenu* helpMenu = menuBar()->addMenu(tr("ヘルプ(&H)"));
     helpMenu->addAction(helpIndex);
     helpMenu->addSeparator();
     helpMenu->addAction(about);
 
-    QToolBar* toolBar = addToolBar(QStringLiteral("ツールバー"));
+    QToolBar* toolBar = addToolBar(tr("ツールバー"));
     toolBar->setObjectName(QStringLiteral("toolbar%1").arg(IDR_MAINFRAME));
     toolBar->setMovable(false);
     toolBar->setFloatable(false);

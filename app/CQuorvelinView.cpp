@@ -29,9 +29,10 @@
 namespace {
 
 constexpr int kProgressRepaintMs = 50;  // a human rate: at most 20 repaints a second
-constexpr char kIdleText[] = "送信停止中";
-constexpr char kStopQuestion[] = "送信中です。停止しますか？";
-constexpr char kChooseInterface[] = "送信するインタフェースを選択してください";
+constexpr char kIdleText[] = QT_TRANSLATE_NOOP("CQuorvelinView", "送信停止中");
+constexpr char kStopQuestion[] = QT_TRANSLATE_NOOP("CQuorvelinView", "送信中です。停止しますか？");
+constexpr char kChooseInterface[] =
+    QT_TRANSLATE_NOOP("CQuorvelinView", "送信するインタフェースを選択してください");
 constexpr char kNoInterfaceChosen[] = "no interface chosen";
 
 }  // namespace
@@ -47,7 +48,7 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
     connect(&SendButton(), &QPushButton::clicked, this, &CQuorvelinView::OnSend);
     connect(&StopButton(), &QPushButton::clicked, this, &CQuorvelinView::OnStop);
     QComboBox& interfaceList = *FindControl<QComboBox>(*this, IDC_INTERFACE);
-    interfaceList.setPlaceholderText(kChooseInterface);
+    interfaceList.setPlaceholderText(tr(kChooseInterface));
     connect(&interfaceList, &QComboBox::activated, this, &CQuorvelinView::OnSelchangeInterface);
     for (const Layer* layer : NetworkLayers()) {
         const int choice = layer->GetChoice();
@@ -93,7 +94,7 @@ void CQuorvelinView::OnInitialUpdate() {
     list.setCurrentIndex(chosen);
 
     ApplyNetworkEnabling(m_definition.m_networkLayer);
-    SetProgressText(kIdleText);
+    SetProgressText(tr(kIdleText));
 }
 
 void CQuorvelinView::ShowLoadedSettings() {
@@ -224,11 +225,11 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
 
 void CQuorvelinView::OnStop() {
     if (!m_sending) {
-        SetProgressText(kIdleText);
+        SetProgressText(tr(kIdleText));
         return;
     }
     // No frame is due before the pause ends: the run ends at once.
-    if (m_batchObserver != nullptr || MessageBox::AskOkCancel(this, kStopQuestion))
+    if (m_batchObserver != nullptr || MessageBox::AskOkCancel(this, tr(kStopQuestion)))
         m_worker.StopNow();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QProgressDialog>
@@ -18,10 +19,15 @@
 
 namespace {
 
-constexpr char kImportTitle[] = "キャプチャから読み込み";
-constexpr char kExportTitle[] = "キャプチャに書き出し";
+constexpr char kImportTitle[] = QT_TRANSLATE_NOOP("CaptureCommands", "キャプチャから読み込み");
+constexpr char kExportTitle[] = QT_TRANSLATE_NOOP("CaptureCommands", "キャプチャに書き出し");
 // From this many frames on, the export shows its progress and can be cancelled.
 constexpr int64_t kFramesWithProgress = 100000;
+
+// A text marked above with QT_TRANSLATE_NOOP, in the user's language.
+QString Translated(const char* marked) {
+    return QCoreApplication::translate("CaptureCommands", marked);
+}
 
 void ShowMessage(QWidget* parent, const std::string& text) {
     MessageBox::Show(parent, QString::fromStdString(text));
@@ -40,8 +46,9 @@ int64_t FramesToExport(QWidget* parent, const FrameDefinition& definition) {
         return count;
     bool ok = false;
     const int asked = QInputDialog::getInt(
-        parent, QString::fromUtf8(kExportTitle),
-        QStringLiteral(
+        parent, Translated(kExportTitle),
+        QCoreApplication::translate(
+            "CaptureCommands",
             "送信フレーム数が0(停止まで送信)です。書き出すフレーム数を指定してください。"),
         1000, 1, INT_MAX, 1, &ok);
     return ok ? asked : 0;
@@ -51,9 +58,10 @@ int64_t FramesToExport(QWidget* parent, const FrameDefinition& definition) {
 
 QString AskForCaptureFile(QWidget* parent) {
     return AskForFileName(
-        parent, {FileDialogRequest::Open, QString::fromUtf8(kImportTitle),
-                 QStringLiteral("キャプチャファイル(*.pcap *.pcapng);;All Files (*.*)"), QString(),
-                 QString()});
+        parent, {FileDialogRequest::Open, Translated(kImportTitle),
+                 QCoreApplication::translate(
+                     "CaptureCommands", "キャプチャファイル(*.pcap *.pcapng);;All Files (*.*)"),
+                 QString(), QString()});
 }
 
 std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& path) {
@@ -63,7 +71,11 @@ std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& pat
     if (!listing.ok)
         ShowFileMessage(parent, listing.message, file);
     if (listing.ok && listing.frames.empty())
-        ShowFileMessage(parent, "このキャプチャにはフレームがありません。", file);
+        ShowFileMessage(parent,
+                        QCoreApplication::translate("CaptureCommands",
+                                                    "このキャプチャにはフレームがありません。")
+                            .toStdString(),
+                        file);
     if (listing.frames.empty())
         return std::nullopt;
 
@@ -84,9 +96,11 @@ void ExportCapture(QWidget* parent, const FrameDefinition& definition,
     if (count == 0)
         return;
     const QString path = AskForFileName(
-        parent, {FileDialogRequest::Save, QString::fromUtf8(kExportTitle),
-                 QStringLiteral("pcapファイル(*.pcap);;All Files (*.*)"), QStringLiteral("pcap"),
-                 QFileInfo(documentTitle).completeBaseName() + QStringLiteral(".pcap")});
+        parent,
+        {FileDialogRequest::Save, Translated(kExportTitle),
+         QCoreApplication::translate("CaptureCommands", "pcapファイル(*.pcap);;All Files (*.*)"),
+         QStringLiteral("pcap"),
+         QFileInfo(documentTitle).completeBaseName() + QStringLiteral(".pcap")});
     if (path.isEmpty())
         return;
 
@@ -94,9 +108,10 @@ void ExportCapture(QWidget* parent, const FrameDefinition& definition,
     PcapWriteProgress onProgress;
     if (count >= kFramesWithProgress) {
         progress = std::make_unique<QProgressDialog>(
-            QStringLiteral("キャプチャに書き出しています..."), QStringLiteral("キャンセル"), 0,
+            QCoreApplication::translate("CaptureCommands", "キャプチャに書き出しています..."),
+            QCoreApplication::translate("CaptureCommands", "キャンセル"), 0,
             static_cast<int>(count), parent);
-        progress->setWindowTitle(QString::fromUtf8(kExportTitle));
+        progress->setWindowTitle(Translated(kExportTitle));
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
         progress->setValue(0);

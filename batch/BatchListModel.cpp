@@ -80,9 +80,8 @@ QVariant BatchListModel::headerData(int section, Qt::Orientation orientation, in
         return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const std::array<QString, kColumnCount> headings = {QStringLiteral("ファイル名"),
-                                                        QStringLiteral("フルパス名"),
-                                                        QStringLiteral("インターバル(ミリ秒)")};
+    const std::array<QString, kColumnCount> headings = {tr("ファイル名"), tr("フルパス名"),
+                                                        tr("インターバル(ミリ秒)")};
     return headings[static_cast<size_t>(section)];
 }
 

@@ -21,14 +21,15 @@
 
 namespace {
 
-constexpr char kListFilter[] = "qvlファイル(*.qvl);;All Files (*.*)";
+constexpr char kListFilter[] = QT_TRANSLATE_NOOP("CMpacket", "qvlファイル(*.qvl);;All Files (*.*)");
 constexpr char kDefaultInterval[] = "1000";
-constexpr char kAddFirst[] = "ファイルを追加してください。";
-constexpr char kOpenFailed[] = "ファイルのオープンに失敗しました。";
-constexpr char kOneRowOnly[] = "一行のみ選択してください。";
-constexpr char kSelectRow[] = "行を選択してください。";
-constexpr char kRunning[] = "処理中です。先に停止してください。";
-constexpr char kMainWindowSending[] = "送信中です。送信が終わってから実行してください。";
+constexpr char kAddFirst[] = QT_TRANSLATE_NOOP("CMpacket", "ファイルを追加してください。");
+constexpr char kOpenFailed[] = QT_TRANSLATE_NOOP("CMpacket", "ファイルのオープンに失敗しました。");
+constexpr char kOneRowOnly[] = QT_TRANSLATE_NOOP("CMpacket", "一行のみ選択してください。");
+constexpr char kSelectRow[] = QT_TRANSLATE_NOOP("CMpacket", "行を選択してください。");
+constexpr char kRunning[] = QT_TRANSLATE_NOOP("CMpacket", "処理中です。先に停止してください。");
+constexpr char kMainWindowSending[] =
+    QT_TRANSLATE_NOOP("CMpacket", "送信中です。送信が終わってから実行してください。");
 
 constexpr int kStatusRefreshMs = 200;  // the time left in a pause, a few times a second
 
@@ -39,7 +40,7 @@ QColor HotRowTint(const QPalette& palette) {
 }
 
 FileDialogRequest ListFileRequest(FileDialogRequest::Mode mode, const char* title) {
-    return {mode, title, kListFilter, QStringLiteral("qvl"), {}};
+    return {mode, title, CMpacket::tr(kListFilter), QStringLiteral("qvl"), {}};
 }
 
 // A file that did not open gets the headline with the reason (which names
@@ -48,7 +49,7 @@ FileDialogRequest ListFileRequest(FileDialogRequest::Mode mode, const char* titl
 QString RowFailureText(const std::string& path, const FileResult& loaded) {
     const QString reason = QString::fromStdString(loaded.message);
     if (!loaded.partial && loaded.message.find(path) != std::string::npos)
-        return QStringLiteral("%1\n\n%2").arg(kOpenFailed, reason);
+        return QStringLiteral("%1\n\n%2").arg(CMpacket::tr(kOpenFailed), reason);
     return QString::fromStdString(path) + "\n" + reason;
 }
 
@@ -145,11 +146,11 @@ void CMpacket::OnAdd() {
 void CMpacket::OnEdit() {
     const QModelIndexList selected = m_fileList->selectionModel()->selectedRows();
     if (selected.size() > 1) {
-        MessageBox::Show(this, kOneRowOnly);
+        MessageBox::Show(this, tr(kOneRowOnly));
         return;
     }
     if (selected.isEmpty()) {
-        MessageBox::Show(this, kSelectRow);
+        MessageBox::Show(this, tr(kSelectRow));
         return;
     }
     const int mark = selected.first().row();
@@ -219,7 +220,7 @@ void CMpacket::OnRun() {
         pausesMs.push_back(BatchPauseMs(row.interval));
     // The host has one send at a time: a run from the main window is not interrupted.
     if (!pausesMs.empty() && m_host.IsSending()) {
-        MessageBox::Show(this, kMainWindowSending);
+        MessageBox::Show(this, tr(kMainWindowSending));
         return;
     }
     m_sequencer.SetRepeat(m_repeat == 1);
@@ -287,7 +288,7 @@ void CMpacket::EndBatch(BatchEnd reason) {
     EnableListChanges(true);
     m_host.SetRunObserver(nullptr);
     if (reason == BatchEnd::NoRows)
-        MessageBox::Show(this, kAddFirst);
+        MessageBox::Show(this, tr(kAddFirst));
 }
 
 // The row under way and, in a pause, the row next and the time left.
@@ -297,18 +298,18 @@ void CMpacket::ShowRunStatus() {
     QString text;
     switch (m_sequencer.GetState()) {
         case BatchSequencer::State::Sending:
-            text = QStringLiteral("送信中: %1/%2 行目").arg(row).arg(rows);
+            text = tr("送信中: %1/%2 行目").arg(row).arg(rows);
             break;
         case BatchSequencer::State::Pausing: {
             const int leftMs = std::max(0, m_pendingTimer.remainingTime());
-            text = QStringLiteral("待機中: 次は %1/%2 行目 (あと %3 秒)")
+            text = tr("待機中: 次は %1/%2 行目 (あと %3 秒)")
                        .arg(row)
                        .arg(rows)
                        .arg(leftMs / 1000.0, 0, 'f', 1);
             break;
         }
         case BatchSequencer::State::Stopping:
-            text = QStringLiteral("停止中");
+            text = tr("停止中");
             break;
         case BatchSequencer::State::Idle:
             break;
@@ -320,7 +321,7 @@ void CMpacket::ShowRunStatus() {
 
 void CMpacket::accept() {
     if (IsRunning()) {
-        MessageBox::Show(this, kRunning);
+        MessageBox::Show(this, tr(kRunning));
         return;
     }
     UpdateData(true);
@@ -329,7 +330,7 @@ void CMpacket::accept() {
 
 void CMpacket::reject() {
     if (IsRunning()) {
-        MessageBox::Show(this, kRunning);
+        MessageBox::Show(this, tr(kRunning));
         return;
     }
     QDialog::reject();

@@ -46,19 +46,18 @@ void CMpline::OnBrowse() {
 void CMpline::OnOkClicked() {
     UpdateData(true);
     if (m_fileName.empty()) {
-        MessageBox::Show(this, QStringLiteral("ファイル名を入力してください。"));
+        MessageBox::Show(this, tr("ファイル名を入力してください。"));
         return;
     }
     if (m_interval.empty()) {
-        MessageBox::Show(this, QStringLiteral("インターバルを入力してください。"));
+        MessageBox::Show(this, tr("インターバルを入力してください。"));
         return;
     }
     // Refused here, with the entry still there to correct.
     const std::optional<BatchLine> line = MakeBatchLine(m_fileName, m_interval);
     if (line && !FitsBatchLine(*line)) {
-        MessageBox::Show(
-            this,
-            QStringLiteral("カンマ、改行、前後の空白を含むファイル名はリストに入れられません。"));
+        MessageBox::Show(this,
+                         tr("カンマ、改行、前後の空白を含むファイル名はリストに入れられません。"));
         return;
     }
     accept();

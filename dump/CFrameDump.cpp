@@ -40,7 +40,7 @@ CFrameDump::CFrameDump(FrameDefinition& definition, MessageSink& sink, QWidget* 
     AddWhatsThisKey(*this);
     QPushButton* ok = m_ui->buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(ControlName(IDOK));
-    ok->setWhatsThis(QStringLiteral("フレーム表示を閉じます。"));
+    ok->setWhatsThis(tr("フレーム表示を閉じます。"));
     OnInitDialog();
 }
 

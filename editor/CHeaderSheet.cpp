@@ -1,10 +1,12 @@
 #include "CHeaderSheet.h"
 
+#include <QCoreApplication>
+
 #include "LayerPages.h"
 
 CHeaderSheet::CHeaderSheet(CHeaders& headers, QWidget* parent)
     : PropertySheet(parent), m_pages(MakeRecordPages(headers)) {
-    SetTitle("フレーム定義");
+    SetTitle(QCoreApplication::translate("CHeaderSheet", "フレーム定義"));
     for (const std::unique_ptr<PropertyPage>& page : m_pages)
         AddPage(*page);
 }

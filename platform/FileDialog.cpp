@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -13,7 +14,8 @@ std::function<QString(const FileDialogRequest&)>& TestAnswer() {
 FileDialogRequest DefinitionFileRequest(FileDialogRequest::Mode mode, const QString& title) {
     return {mode,
             title,
-            QStringLiteral("qvfファイル(*.qvf);;JSON (*.json);;All Files (*.*)"),
+            QCoreApplication::translate("FileDialog",
+                                        "qvfファイル(*.qvf);;JSON (*.json);;All Files (*.*)"),
             QStringLiteral("qvf"),
             {}};
 }

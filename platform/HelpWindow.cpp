@@ -52,9 +52,9 @@ HelpWindow* HelpWindow::GetCurrent() {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
     m_browser->setOpenExternalLinks(true);
-    QToolButton* back = MakeButton(QStyle::SP_ArrowBack, "戻る", this);
-    QToolButton* forward = MakeButton(QStyle::SP_ArrowForward, "進む", this);
-    QToolButton* contents = MakeButton(QStyle::SP_DirHomeIcon, "目次", this);
+    QToolButton* back = MakeButton(QStyle::SP_ArrowBack, tr("戻る"), this);
+    QToolButton* forward = MakeButton(QStyle::SP_ArrowForward, tr("進む"), this);
+    QToolButton* contents = MakeButton(QStyle::SP_DirHomeIcon, tr("目次"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);

@@ -34,13 +34,17 @@ public:
             const char* whatsThis;
         } named[] = {
             {QDialogButtonBox::Ok, IDOK,
-             "今のタブの値を取り込み、全タブの値を確かめてから閉じます。"},
-            {QDialogButtonBox::Cancel, IDCANCEL, "今のタブで変えた値を捨てて閉じます。"},
-            {QDialogButtonBox::Help, IDHELP, "今のタブのヘルプを開きます。"},
+             QT_TRANSLATE_NOOP("PropertySheet",
+                               "今のタブの値を取り込み、全タブの値を確かめてから閉じます。")},
+            {QDialogButtonBox::Cancel, IDCANCEL,
+             QT_TRANSLATE_NOOP("PropertySheet", "今のタブで変えた値を捨てて閉じます。")},
+            {QDialogButtonBox::Help, IDHELP,
+             QT_TRANSLATE_NOOP("PropertySheet", "今のタブのヘルプを開きます。")},
         };
         for (const auto& [button, id, whatsThis] : named) {
             buttons->button(button)->setObjectName(ControlName(id));
-            buttons->button(button)->setWhatsThis(QString::fromUtf8(whatsThis));
+            buttons->button(button)->setWhatsThis(
+                QCoreApplication::translate("PropertySheet", whatsThis));
         }
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

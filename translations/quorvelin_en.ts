@@ -16,51 +16,51 @@
     <name>BatchLineDialog</name>
     <message>
         <source>リスト操作</source>
-        <translation type="unfinished"></translation>
+        <translation>List Entry</translation>
     </message>
     <message>
         <source>ファイル名</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>送信するフレーム定義ファイル (.qvf) のパスです。相対パスは現在のディレクトリから探します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Path of the frame definition file (.qvf) to send. A relative path is looked up from the current directory.</translation>
     </message>
     <message>
         <source>フレーム定義ファイルをファイルダイアログで選びます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Picks the frame definition file in a file dialog.</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>インターバル</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>このファイルを送信した後の待ち時間です。単位はミリ秒。</source>
-        <translation type="unfinished"></translation>
+        <translation>Time to wait after sending this file, in milliseconds.</translation>
     </message>
     <message>
         <source>ミリ秒</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>入力した行をリストに入れて閉じます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Puts the row into the list and closes.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>何も変えずに閉じます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes without changing anything.</translation>
     </message>
     <message>
         <source>キャンセル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -75,109 +75,364 @@
     </message>
 </context>
 <context>
+    <name>BatchListModel</name>
+    <message>
+        <source>ファイル名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>フルパス名</source>
+        <translation>Full Path</translation>
+    </message>
+    <message>
+        <source>インターバル(ミリ秒)</source>
+        <translation>Interval (ms)</translation>
+    </message>
+</context>
+<context>
     <name>BatchSendDialog</name>
     <message>
         <source>バッチ送信</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch Send</translation>
     </message>
     <message>
         <source>バッチ送信するフレーム定義ファイルと、送信後の待ち時間 (ミリ秒) の一覧です。行はドラッグで並べ替えられます。ダブルクリックで行を編集します。</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame definition files to send in the batch, each with the wait after it (ms). Drag rows to reorder them; double-click a row to edit it.</translation>
     </message>
     <message>
         <source>送信中の行と、待機中は次に送る行と残り時間を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the row being sent, or while waiting, the next row and the time left.</translation>
     </message>
     <message>
         <source>リスト</source>
-        <translation type="unfinished"></translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>リストの最後に行を追加します (「リスト操作」でファイルと待ち時間を指定)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a row at the end of the list (give the file and wait in List Entry).</translation>
     </message>
     <message>
         <source>追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>選んだ 1 行のファイルと待ち時間を変えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the file and wait of the one selected row.</translation>
     </message>
     <message>
         <source>編集</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>選んだ行をリストから削除します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the selected rows from the list.</translation>
     </message>
     <message>
         <source>削除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>ファイル</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>リストを .qvl ファイルから読み込みます。今のリストは置き換わります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Loads the list from a .qvl file, replacing the current list.</translation>
     </message>
     <message>
         <source>読込</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>リストを .qvl ファイルに保存します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the list to a .qvl file.</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>バッチ</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch</translation>
     </message>
     <message>
         <source>リストの先頭の行から順に、各ファイルのフレームをメインウィンドウで選んだインタフェースから送信します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends the frames of each file in turn, from the first row, on the interface chosen in the main window.</translation>
     </message>
     <message>
         <source>実行</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>チェックすると、最後の行の後に先頭の行からまた送信します。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, sending starts again from the first row after the last.</translation>
     </message>
     <message>
         <source>繰り返し</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat</translation>
     </message>
     <message>
         <source>実行中のバッチ送信を止めます。待機中ならすぐに、送信中ならそのファイルの送信が止まってから終わります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops the running batch: at once while waiting, or once the current file stops sending.</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>ダイアログを閉じます。リストは次に開いたときも残っています。</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the dialog. The list is kept for the next time it opens.</translation>
     </message>
     <message>
         <source>閉じる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>バージョン情報 Quorvelin</source>
+        <translation>About Quorvelin</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quorvelin&lt;/b&gt; バージョン %1&lt;br&gt;イーサネットフレームの作成・送信ツール&lt;br&gt;&lt;br&gt;Copyright (C) 2026 The Quorvelin developers</source>
+        <translation>&lt;b&gt;Quorvelin&lt;/b&gt; version %1&lt;br&gt;Ethernet frame crafting and sending tool&lt;br&gt;&lt;br&gt;Copyright (C) 2026 The Quorvelin developers</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じます。</source>
+        <translation>Closes this window.</translation>
+    </message>
+</context>
+<context>
+    <name>CCaptureFrames</name>
+    <message numerus="yes">
+        <source>%1: %n フレーム</source>
+        <translation>
+            <numerusform>%1: %n frame</numerusform>
+            <numerusform>%1: %n frames</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CFrameDump</name>
+    <message>
+        <source>フレーム表示を閉じます。</source>
+        <translation>Closes the frame display.</translation>
+    </message>
+</context>
+<context>
+    <name>CHeaderSheet</name>
+    <message>
+        <source>フレーム定義</source>
+        <translation>Frame Definition</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>表示(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>送信中は 1 秒あたりのフレーム数 (frames/s)、ビットレート (Mbit/s)、経過時間を、送信が終わるとその平均を表示します。</source>
+        <translation>While sending, shows frames per second (frames/s), bit rate (Mbit/s) and elapsed time; when the run ends, their averages.</translation>
+    </message>
+    <message>
+        <source>開く...(&amp;O)</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>キャプチャから読み込み...</source>
+        <translation>Import from Capture...</translation>
+    </message>
+    <message>
+        <source>キャプチャに書き出し...</source>
+        <translation>Export to Capture...</translation>
+    </message>
+    <message>
+        <source>アプリケーションの終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>フレーム定義(&amp;F)</source>
+        <translation>&amp;Frame Definition</translation>
+    </message>
+    <message>
+        <source>フレーム表示(&amp;G)</source>
+        <translation>Frame &amp;Display</translation>
+    </message>
+    <message>
+        <source>バッチ送信(&amp;B)</source>
+        <translation>&amp;Batch Send</translation>
+    </message>
+    <message>
+        <source>Quorvelinのヘルプ(&amp;H)</source>
+        <translation>Quorvelin &amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報 Quorvelin(&amp;A)...</source>
+        <translation>&amp;About Quorvelin...</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ヘルプ モード</source>
+        <translation>Help Mode</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>フレーム定義</source>
+        <translation>Frame Definition</translation>
+    </message>
+    <message>
+        <source>フレーム表示</source>
+        <translation>Frame Display</translation>
+    </message>
+    <message>
+        <source>バッチ送信</source>
+        <translation>Batch Send</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>フレーム定義ファイル (.qvf) を開きます。</source>
+        <translation>Opens a frame definition file (.qvf).</translation>
+    </message>
+    <message>
+        <source>フレーム定義を今のファイルに上書き保存します。</source>
+        <translation>Saves the frame definition over the current file.</translation>
+    </message>
+    <message>
+        <source>9 つのヘッダとペイロードを編集します。</source>
+        <translation>Edits the nine headers and the payload.</translation>
+    </message>
+    <message>
+        <source>最初のフレームを 16 進ダンプで表示します。</source>
+        <translation>Shows the first frame as a hex dump.</translation>
+    </message>
+    <message>
+        <source>フレーム定義ファイルのリストを順に送信します。</source>
+        <translation>Sends a list of frame definition files in order.</translation>
+    </message>
+    <message>
+        <source>バージョン情報を表示します。</source>
+        <translation>Shows the version information.</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>設定(&amp;C)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>ツール(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ツールバー</source>
+        <translation>Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>CMpacket</name>
+    <message>
+        <source>qvlファイル(*.qvl);;All Files (*.*)</source>
+        <translation>QVL Files (*.qvl);;All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>ファイルを追加してください。</source>
+        <translation>Add a file first.</translation>
+    </message>
+    <message>
+        <source>ファイルのオープンに失敗しました。</source>
+        <translation>Failed to open the file.</translation>
+    </message>
+    <message>
+        <source>一行のみ選択してください。</source>
+        <translation>Select only one row.</translation>
+    </message>
+    <message>
+        <source>行を選択してください。</source>
+        <translation>Select a row.</translation>
+    </message>
+    <message>
+        <source>処理中です。先に停止してください。</source>
+        <translation>A batch is running. Stop it first.</translation>
+    </message>
+    <message>
+        <source>送信中です。送信が終わってから実行してください。</source>
+        <translation>Sending is in progress. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>送信中: %1/%2 行目</source>
+        <translation>Sending: row %1/%2</translation>
+    </message>
+    <message>
+        <source>待機中: 次は %1/%2 行目 (あと %3 秒)</source>
+        <translation>Waiting: row %1/%2 next (%3 s left)</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Stopping</translation>
+    </message>
+</context>
+<context>
+    <name>CMpline</name>
+    <message>
+        <source>ファイル名を入力してください。</source>
+        <translation>Enter a file name.</translation>
+    </message>
+    <message>
+        <source>インターバルを入力してください。</source>
+        <translation>Enter an interval.</translation>
+    </message>
+    <message>
+        <source>カンマ、改行、前後の空白を含むファイル名はリストに入れられません。</source>
+        <translation>A file name with a comma, a line break, or leading or trailing spaces cannot go in the list.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvelinView</name>
+    <message>
+        <source>送信停止中</source>
+        <translation>Not sending</translation>
+    </message>
+    <message>
+        <source>送信中です。停止しますか？</source>
+        <translation>Sending is in progress. Stop it?</translation>
+    </message>
+    <message>
+        <source>送信するインタフェースを選択してください</source>
+        <translation>Select the interface to send on</translation>
     </message>
 </context>
 <context>
@@ -216,65 +471,122 @@
     </message>
 </context>
 <context>
-    <name>CaptureFrames</name>
+    <name>CaptureCommands</name>
     <message>
         <source>キャプチャから読み込み</source>
-        <translation type="unfinished"></translation>
+        <translation>Import from Capture</translation>
     </message>
     <message>
-        <source>スタティック</source>
-        <translation type="unfinished"></translation>
+        <source>キャプチャに書き出し</source>
+        <translation>Export to Capture</translation>
     </message>
     <message>
-        <source>キャプチャファイルのフレームの一覧です (番号、長さ、読み込まれる層とアドレス、ポート)。ダブルクリックでそのフレームを読み込みます。</source>
-        <translation type="unfinished"></translation>
+        <source>送信フレーム数が0(停止まで送信)です。書き出すフレーム数を指定してください。</source>
+        <translation>The frame count is 0 (send until stopped). Enter the number of frames to export.</translation>
     </message>
     <message>
-        <source>番号</source>
-        <translation type="unfinished"></translation>
+        <source>キャプチャファイル(*.pcap *.pcapng);;All Files (*.*)</source>
+        <translation>Capture Files (*.pcap *.pcapng);;All Files (*.*)</translation>
     </message>
     <message>
-        <source>長さ</source>
-        <translation type="unfinished"></translation>
+        <source>このキャプチャにはフレームがありません。</source>
+        <translation>This capture contains no frames.</translation>
     </message>
     <message>
-        <source>内容</source>
-        <translation type="unfinished"></translation>
+        <source>pcapファイル(*.pcap);;All Files (*.*)</source>
+        <translation>pcap Files (*.pcap);;All Files (*.*)</translation>
     </message>
     <message>
-        <source>選んだフレームをフレーム定義に読み込みます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>何も読み込まずに閉じます。</source>
-        <translation type="unfinished"></translation>
+        <source>キャプチャに書き出しています...</source>
+        <translation>Exporting to capture...</translation>
     </message>
     <message>
         <source>キャンセル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureFrames</name>
+    <message>
+        <source>キャプチャから読み込み</source>
+        <translation>Import from Capture</translation>
+    </message>
+    <message>
+        <source>スタティック</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>キャプチャファイルのフレームの一覧です (番号、長さ、読み込まれる層とアドレス、ポート)。ダブルクリックでそのフレームを読み込みます。</source>
+        <translation>The frames of the capture file (number, length, the layers that will be imported, addresses and ports). Double-click a frame to import it.</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>選んだフレームをフレーム定義に読み込みます。</source>
+        <translation>Imports the selected frame into the frame definition.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>何も読み込まずに閉じます。</source>
+        <translation>Closes without importing anything.</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>qvfファイル(*.qvf);;JSON (*.json);;All Files (*.*)</source>
+        <translation>QVF Files (*.qvf);;JSON (*.json);;All Files (*.*)</translation>
     </message>
 </context>
 <context>
     <name>FrameDump</name>
     <message>
         <source>フレーム表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame Display</translation>
     </message>
     <message>
         <source>スタティック</source>
-        <translation type="unfinished"></translation>
+        <translation>Static</translation>
     </message>
     <message>
         <source>ダンプの目盛りです。各行の先頭からのオクテットの位置を示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>The dump ruler: the octet offset within each row.</translation>
     </message>
     <message>
         <source>「フレーム定義」の内容で組み立てた最初のフレームの 16 進ダンプです。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex dump of the first frame built from the frame definition.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>
@@ -288,1081 +600,1081 @@
     <name>LanguageMenu</name>
     <message>
         <source>言語(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>表示言語は次回の起動から切り替わります。</source>
-        <translation type="unfinished"></translation>
+        <translation>The new language applies from the next start.</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Quorvelin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvelin</translation>
     </message>
     <message>
         <source>■インタフェース</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>フレームを送信するネットワークインタフェースを選びます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Selects the network interface the frames are sent on.</translation>
     </message>
     <message>
         <source>■送信フレーム数</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame count</translation>
     </message>
     <message>
         <source>1 回の送信で送るフレームの数です (0 ～ 2147483647)。0 にすると「停止」を押すまで送り続けます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of frames one run sends (0 to 2147483647). With 0, sending goes on until you press Stop.</translation>
     </message>
     <message>
         <source>送信フレーム数を 1 ずつ増減します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps the frame count up or down by 1.</translation>
     </message>
     <message>
         <source>■送信間隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>フレームとフレームの間の待ち時間です。単位はミリ秒 (0 ～ 2147483647)。0 は待たずに送ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait between frames, in milliseconds (0 to 2147483647). 0 sends without waiting.</translation>
     </message>
     <message>
         <source>送信間隔を 1 ずつ増減します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps the interval up or down by 1.</translation>
     </message>
     <message>
         <source>(ミリ秒)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ms)</translation>
     </message>
     <message>
         <source>■フレーム構成</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame layout</translation>
     </message>
     <message>
         <source>Ethernet ヘッダ (「MAC」タブ) です。どのフレームにも必ず付きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The Ethernet header (MAC tab). Every frame has one.</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>ネットワーク層を IPv4 にします (「IP」タブのヘッダ)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Uses IPv4 as the network layer (header on the IP tab).</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>ネットワーク層を IPv6 にします (「IPv6」タブのヘッダ)。IGMP は選べません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Uses IPv6 as the network layer (header on the IPv6 tab). IGMP is not available.</translation>
     </message>
     <message>
         <source>IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6</translation>
     </message>
     <message>
         <source>ARP パケットを送ります (「ARP」タブ)。トランスポート層とペイロードは付きません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends an ARP packet (ARP tab), with no transport layer or payload.</translation>
     </message>
     <message>
         <source>ARP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARP</translation>
     </message>
     <message>
         <source>ネットワーク層を付けず、Ethernet ヘッダのすぐ後にペイロードを続けます。</source>
-        <translation type="unfinished"></translation>
+        <translation>No network layer: the payload follows the Ethernet header directly.</translation>
     </message>
     <message>
         <source>その他</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>トランスポート層を UDP にします (「UDP」タブのヘッダ)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Uses UDP as the transport layer (header on the UDP tab).</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>トランスポート層を TCP にします (「TCP」タブのヘッダ)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Uses TCP as the transport layer (header on the TCP tab).</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>トランスポート層を ICMP にします (「ICMP」タブのヘッダ)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Uses ICMP as the transport layer (header on the ICMP tab).</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>トランスポート層を IGMP にします (「IGMP」タブ、IPv4 のみ)。ペイロードは付きません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Uses IGMP as the transport layer (IGMP tab, IPv4 only), with no payload.</translation>
     </message>
     <message>
         <source>IGMP</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMP</translation>
     </message>
     <message>
         <source>トランスポート層を付けず、IP ヘッダのすぐ後にペイロードを続けます。プロトコル番号は「IP」「IPv6」タブの値を使います。</source>
-        <translation type="unfinished"></translation>
+        <translation>No transport layer: the payload follows the IP header directly. The protocol number comes from the IP or IPv6 tab.</translation>
     </message>
     <message>
         <source>RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>ペイロード (「PAYLOAD」タブ) がフレームに含まれるとき有効になります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit when the frame carries a payload (PAYLOAD tab).</translation>
     </message>
     <message>
         <source>PAYLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>PAYLOAD</translation>
     </message>
     <message>
         <source>■処理経過</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>送信の経過 (送ったフレーム数、開始と終了の時刻) を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the progress of the run (frames sent, start and end time).</translation>
     </message>
     <message>
         <source>「フレーム定義」の内容でフレームを作り、選んだインタフェースから送信します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds frames from the frame definition and sends them on the selected interface.</translation>
     </message>
     <message>
         <source>送信</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>実行中の送信を止めます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops the running send.</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>PageARP</name>
     <message>
         <source>ARP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARP</translation>
     </message>
     <message>
         <source>ハードタイプ</source>
-        <translation type="unfinished"></translation>
+        <translation>HW type</translation>
     </message>
     <message>
         <source>ハードウェアタイプ (16 ビット。1 は Ethernet)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware type (16 bits; 1 is Ethernet). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>プロトコル</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <source>プロトコルタイプ (16 ビット。0x800 は IPv4)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol type (16 bits; 0x800 is IPv4). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>ハードウェアアドレス長</source>
-        <translation type="unfinished"></translation>
+        <translation>HW addr length</translation>
     </message>
     <message>
         <source>ハードウェアアドレス長 (8 ビット。Ethernet では 6)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware address length (8 bits; 6 for Ethernet). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>論理アドレス長</source>
-        <translation type="unfinished"></translation>
+        <translation>Proto addr length</translation>
     </message>
     <message>
         <source>論理 (プロトコル) アドレス長 (8 ビット。IPv4 では 4)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol address length (8 bits; 4 for IPv4). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>オペレーション</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>オペレーション (16 ビット。1 は要求、2 は応答)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation (16 bits; 1 is request, 2 is reply). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>発信元MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender MAC</translation>
     </message>
     <message>
         <source>発信元 (送信者) MAC アドレスの 1 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender MAC address, first octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>発信元 (送信者) MAC アドレスの 2 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender MAC address, second octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>発信元 (送信者) MAC アドレスの 3 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender MAC address, third octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>発信元 (送信者) MAC アドレスの 4 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender MAC address, fourth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>発信元 (送信者) MAC アドレスの 5 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender MAC address, fifth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>発信元 (送信者) MAC アドレスの 6 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender MAC address, sixth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>発信元IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender IP</translation>
     </message>
     <message>
         <source>発信元 (送信者) IPv4 アドレス。192.0.2.1 の形で貼り付けるとアドレス全体に入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender IPv4 address. Pasting 192.0.2.1 fills the whole address.</translation>
     </message>
     <message>
         <source>送信先MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Target MAC</translation>
     </message>
     <message>
         <source>送信先 (ターゲット) MAC アドレスの 1 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Target MAC address, first octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信先 (ターゲット) MAC アドレスの 2 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Target MAC address, second octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信先 (ターゲット) MAC アドレスの 3 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Target MAC address, third octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信先 (ターゲット) MAC アドレスの 4 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Target MAC address, fourth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信先 (ターゲット) MAC アドレスの 5 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Target MAC address, fifth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信先 (ターゲット) MAC アドレスの 6 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Target MAC address, sixth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信先IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Target IP</translation>
     </message>
     <message>
         <source>送信先 (ターゲット) IPv4 アドレス。192.0.2.1 の形で貼り付けるとアドレス全体に入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Target IPv4 address. Pasting 192.0.2.1 fills the whole address.</translation>
     </message>
 </context>
 <context>
     <name>PageICMP</name>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>ICMP タイプ (8 ビット。8 はエコー要求、0 はエコー応答)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP type (8 bits; 8 is echo request, 0 echo reply). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>コード</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>ICMP コード (8 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP code (8 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックサム</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum</translation>
     </message>
     <message>
         <source>ICMP チェックサム (16 ビット)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP checksum (16 bits). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックすると ICMP ヘッダとペイロードからチェックサムを自動で計算します。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the checksum is computed over the ICMP header and payload.</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
     <name>PageIGMP</name>
     <message>
         <source>IGMP</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMP</translation>
     </message>
     <message>
         <source>IGMPv1 の形 (バージョン、タイプ、未使用) でメッセージを作ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds an IGMPv1 message (version, type, unused).</translation>
     </message>
     <message>
         <source>IGMPv1</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMPv1</translation>
     </message>
     <message>
         <source>バージョン</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>IGMPv1 のバージョン (4 ビット、通常 1)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMPv1 version (4 bits, usually 1). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>IGMPv1 のタイプ (4 ビット。1 はクエリ、2 はレポート)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMPv1 type (4 bits; 1 is query, 2 is report). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>未使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Unused</translation>
     </message>
     <message>
         <source>IGMPv1 の未使用オクテット (8 ビット、通常 0)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMPv1 unused octet (8 bits, usually 0). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>IGMPv2 の形 (タイプ、最大応答時間) でメッセージを作ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds an IGMPv2 message (type, max response time).</translation>
     </message>
     <message>
         <source>IGMPv2</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMPv2</translation>
     </message>
     <message>
         <source>IGMPv2 のタイプ (8 ビット。0x11 はメンバーシップクエリ)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMPv2 type (8 bits; 0x11 is membership query). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>Max Response Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Max Response Time</translation>
     </message>
     <message>
         <source>IGMPv2 の最大応答時間 (8 ビット、0.1 秒単位)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMPv2 max response time (8 bits, in 0.1 s). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>バージョン共通</source>
-        <translation type="unfinished"></translation>
+        <translation>All versions</translation>
     </message>
     <message>
         <source>チェックサム</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum</translation>
     </message>
     <message>
         <source>IGMP チェックサム (16 ビット)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMP checksum (16 bits). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックすると IGMP メッセージのチェックサムを自動で計算します。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the IGMP message checksum is computed.</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>グループアドレス</source>
-        <translation type="unfinished"></translation>
+        <translation>Group address</translation>
     </message>
     <message>
         <source>グループアドレス (IPv4)。192.0.2.1 の形で貼り付けるとアドレス全体に入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Group address (IPv4). Pasting 192.0.2.1 fills the whole address.</translation>
     </message>
 </context>
 <context>
     <name>PageIP</name>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>バージョン</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>IP のバージョン (0 ～ 15、通常 4)。右の矢印で変えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IP version (0 to 15, usually 4). Change it with the arrows on the right.</translation>
     </message>
     <message>
         <source>バージョンを変えます (0 ～ 15)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the version (0 to 15).</translation>
     </message>
     <message>
         <source>ヘッダ長</source>
-        <translation type="unfinished"></translation>
+        <translation>IHL</translation>
     </message>
     <message>
         <source>ヘッダ長 (4 バイト単位、0 ～ 15、通常 5 = 20 バイト)。右の矢印で変えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Header length (in 4-byte units, 0 to 15, usually 5 = 20 bytes). Change it with the arrows on the right.</translation>
     </message>
     <message>
         <source>ヘッダ長を変えます (0 ～ 15)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the header length (0 to 15).</translation>
     </message>
     <message>
         <source>x4バイト</source>
-        <translation type="unfinished"></translation>
+        <translation>x4 bytes</translation>
     </message>
     <message>
         <source>TOS</source>
-        <translation type="unfinished"></translation>
+        <translation>TOS</translation>
     </message>
     <message>
         <source>サービスタイプ (TOS、8 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Type of service (TOS, 8 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>識別子</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>識別子 (16 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification (16 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>フラグメントオフセット</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragment offset</translation>
     </message>
     <message>
         <source>フラグ (上位 3 ビット) とフラグメントオフセットを合わせた 16 ビット。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Flags (top 3 bits) and fragment offset together, 16 bits. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>生存時間</source>
-        <translation type="unfinished"></translation>
+        <translation>TTL</translation>
     </message>
     <message>
         <source>生存時間 (TTL、8 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Time to live (TTL, 8 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックサム</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum</translation>
     </message>
     <message>
         <source>ヘッダチェックサム (16 ビット)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Header checksum (16 bits). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックするとヘッダチェックサムを自動で計算します。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the header checksum is computed.</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>ペイロード長</source>
-        <translation type="unfinished"></translation>
+        <translation>Payload length</translation>
     </message>
     <message>
         <source>IP の全長 (16 ビット、IP ヘッダを含むバイト数)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IP total length (16 bits, bytes including the IP header). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックすると全長をフレームから自動で計算します (Ethernet ヘッダより後のバイト数)。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the total length is computed from the frame (the bytes after the Ethernet header).</translation>
     </message>
     <message>
         <source>プロトコル</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <source>プロトコル番号 (8 ビット)。「自動」がオフのとき、またはトランスポート層が RAW のときに使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol number (8 bits). Used when Auto is off or the transport layer is RAW. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックするとプロトコル番号をトランスポート層から決めます (UDP は 17、TCP は 6、ICMP は 1、IGMP は 2、RAW は左の値)。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the protocol number follows the transport layer (UDP 17, TCP 6, ICMP 1, IGMP 2, RAW the value on the left).</translation>
     </message>
     <message>
         <source>Src IPaddr</source>
-        <translation type="unfinished"></translation>
+        <translation>Src IPaddr</translation>
     </message>
     <message>
         <source>送信元 IPv4 アドレス。192.0.2.1 の形で貼り付けるとアドレス全体に入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source IPv4 address. Pasting 192.0.2.1 fills the whole address.</translation>
     </message>
     <message>
         <source>1 フレームごとに送信元アドレスに加える値 (負の値も可)。0 なら変わりません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to the source address for each frame (may be negative). 0 keeps it fixed.</translation>
     </message>
     <message>
         <source>送信元アドレスの増分を変えます (矢印では 0 ～ 2147483647)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the source address step (0 to 2147483647 with the arrows).</translation>
     </message>
     <message>
         <source>Dst IPaddr</source>
-        <translation type="unfinished"></translation>
+        <translation>Dst IPaddr</translation>
     </message>
     <message>
         <source>宛先 IPv4 アドレス。192.0.2.1 の形で貼り付けるとアドレス全体に入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination IPv4 address. Pasting 192.0.2.1 fills the whole address.</translation>
     </message>
     <message>
         <source>1 フレームごとに宛先アドレスに加える値 (負の値も可)。0 なら変わりません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to the destination address for each frame (may be negative). 0 keeps it fixed.</translation>
     </message>
     <message>
         <source>宛先アドレスの増分を変えます (矢印では 0 ～ 2147483647)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the destination address step (0 to 2147483647 with the arrows).</translation>
     </message>
 </context>
 <context>
     <name>PageIP6</name>
     <message>
         <source>IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6</translation>
     </message>
     <message>
         <source>バージョン</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>IPv6 のバージョン (4 ビット、通常 6)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 version (4 bits, usually 6). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>クラス</source>
-        <translation type="unfinished"></translation>
+        <translation>Class</translation>
     </message>
     <message>
         <source>トラフィッククラス (8 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Traffic class (8 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>フローラベル</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow label</translation>
     </message>
     <message>
         <source>フローラベル (20 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow label (20 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>ペイロード長</source>
-        <translation type="unfinished"></translation>
+        <translation>Payload length</translation>
     </message>
     <message>
         <source>ペイロード長 (16 ビット、IPv6 ヘッダより後のバイト数)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Payload length (16 bits, bytes after the IPv6 header). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックするとペイロード長をフレームから自動で計算します。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the payload length is computed from the frame.</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>次ヘッダ</source>
-        <translation type="unfinished"></translation>
+        <translation>Next header</translation>
     </message>
     <message>
         <source>次ヘッダ (8 ビット)。「自動」がオフのとき、またはトランスポート層が RAW のときに使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Next header (8 bits). Used when Auto is off or the transport layer is RAW. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックすると次ヘッダをトランスポート層から決めます (UDP は 17、TCP は 6、ICMP は 1、IGMP は 2、RAW は左の値)。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the next header follows the transport layer (UDP 17, TCP 6, ICMP 1, IGMP 2, RAW the value on the left).</translation>
     </message>
     <message>
         <source>ホップリミット</source>
-        <translation type="unfinished"></translation>
+        <translation>Hop limit</translation>
     </message>
     <message>
         <source>ホップリミット (8 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hop limit (8 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>Source Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Address</translation>
     </message>
     <message>
         <source>送信元 IPv6 アドレス (2001:db8::1 の形)。誤りはフレームを作るときに知らせます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source IPv6 address (as in 2001:db8::1). Errors are reported when the frame is built.</translation>
     </message>
     <message>
         <source>Destination Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination Address</translation>
     </message>
     <message>
         <source>宛先 IPv6 アドレス (2001:db8::2 の形)。誤りはフレームを作るときに知らせます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination IPv6 address (as in 2001:db8::2). Errors are reported when the frame is built.</translation>
     </message>
 </context>
 <context>
     <name>PageMac</name>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Src Addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Src Addr</translation>
     </message>
     <message>
         <source>送信元 MAC アドレスの 1 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source MAC address, first octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信元 MAC アドレスの 2 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source MAC address, second octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信元 MAC アドレスの 3 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source MAC address, third octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信元 MAC アドレスの 4 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source MAC address, fourth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信元 MAC アドレスの 5 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source MAC address, fifth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>送信元 MAC アドレスの 6 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source MAC address, sixth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>Dst Addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Dst Addr</translation>
     </message>
     <message>
         <source>宛先 MAC アドレスの 1 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination MAC address, first octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>宛先 MAC アドレスの 2 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination MAC address, second octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>宛先 MAC アドレスの 3 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination MAC address, third octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>宛先 MAC アドレスの 4 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination MAC address, fourth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>宛先 MAC アドレスの 5 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination MAC address, fifth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>宛先 MAC アドレスの 6 オクテット目 (16 進 2 桁)。00:11:22:33:44:55 の形をどの欄に貼り付けても 6 つの欄すべてに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination MAC address, sixth octet (2 hex digits). Pasting 00:11:22:33:44:55 into any field fills all six.</translation>
     </message>
     <message>
         <source>チェックすると送信元アドレスの後に IEEE 802.1Q タグ (4 バイト) を入れます。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, an IEEE 802.1Q tag (4 bytes) follows the source address.</translation>
     </message>
     <message>
         <source>タグ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>優先度</source>
-        <translation type="unfinished"></translation>
+        <translation>PCP</translation>
     </message>
     <message>
         <source>802.1Q タグの優先度 (0 ～ 7)。右の矢印で変えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>802.1Q tag priority (0 to 7). Change it with the arrows on the right.</translation>
     </message>
     <message>
         <source>優先度を変えます (0 ～ 7)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the priority (0 to 7).</translation>
     </message>
     <message>
         <source>CFI</source>
-        <translation type="unfinished"></translation>
+        <translation>CFI</translation>
     </message>
     <message>
         <source>802.1Q タグの CFI ビット (0 または 1)。右の矢印で変えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>802.1Q tag CFI bit (0 or 1). Change it with the arrows on the right.</translation>
     </message>
     <message>
         <source>CFI を変えます (0 または 1)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the CFI (0 or 1).</translation>
     </message>
     <message>
         <source>VLAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAN ID</translation>
     </message>
     <message>
         <source>802.1Q タグの VLAN ID (0 ～ 4095)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>802.1Q tag VLAN ID (0 to 4095). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>Ethernet II (DIX) 形式: アドレスの後にタイプ (EtherType) が続きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet II (DIX): the type (EtherType) follows the addresses.</translation>
     </message>
     <message>
         <source>Ethernet(DIX)形式</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet (DIX)</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>タイプ (EtherType、16 ビット)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Type (EtherType, 16 bits). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックするとタイプをネットワーク層から決めます (IP は 0x0800、IPv6 は 0x86DD、ARP は 0x0806、その他は左の値)。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the type follows the network layer (IP 0x0800, IPv6 0x86DD, ARP 0x0806, Other the value on the left).</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>IEEE 802.3 形式: アドレスの後にフレーム長と LLC/SNAP の 8 オクテットが続きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE 802.3: the length and 8 octets of LLC/SNAP follow the addresses.</translation>
     </message>
     <message>
         <source>IEEE802.3形式</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE 802.3</translation>
     </message>
     <message>
         <source>フレーム長</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>IEEE 802.3 のフレーム長 (16 ビット)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE 802.3 length (16 bits). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックするとフレーム長を自動で計算します (長さフィールドより後のバイト数、LLC/SNAP を含む)。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the length is computed (bytes after the length field, LLC/SNAP included).</translation>
     </message>
     <message>
         <source>LLC/SNAP</source>
-        <translation type="unfinished"></translation>
+        <translation>LLC/SNAP</translation>
     </message>
     <message>
         <source>LLC の DSAP (16 進 2 桁)。8 オクテットをまとめて貼り付けると全欄に入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>LLC DSAP (2 hex digits). Pasting all 8 octets fills every field.</translation>
     </message>
     <message>
         <source>LLC の SSAP (16 進 2 桁)。</source>
-        <translation type="unfinished"></translation>
+        <translation>LLC SSAP (2 hex digits).</translation>
     </message>
     <message>
         <source>LLC の制御フィールド (16 進 2 桁)。</source>
-        <translation type="unfinished"></translation>
+        <translation>LLC control field (2 hex digits).</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>SNAP の OUI (組織コード) の 1 オクテット目 (16 進 2 桁)。</source>
-        <translation type="unfinished"></translation>
+        <translation>SNAP OUI (organization code), first octet (2 hex digits).</translation>
     </message>
     <message>
         <source>SNAP の OUI (組織コード) の 2 オクテット目 (16 進 2 桁)。</source>
-        <translation type="unfinished"></translation>
+        <translation>SNAP OUI (organization code), second octet (2 hex digits).</translation>
     </message>
     <message>
         <source>SNAP の OUI (組織コード) の 3 オクテット目 (16 進 2 桁)。</source>
-        <translation type="unfinished"></translation>
+        <translation>SNAP OUI (organization code), third octet (2 hex digits).</translation>
     </message>
     <message>
         <source>SNAP のプロトコル ID の上位オクテット (16 進 2 桁)。</source>
-        <translation type="unfinished"></translation>
+        <translation>SNAP protocol ID, high octet (2 hex digits).</translation>
     </message>
     <message>
         <source>SNAP のプロトコル ID の下位オクテット (16 進 2 桁)。</source>
-        <translation type="unfinished"></translation>
+        <translation>SNAP protocol ID, low octet (2 hex digits).</translation>
     </message>
 </context>
 <context>
     <name>PagePayload</name>
     <message>
         <source>PAYLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>PAYLOAD</translation>
     </message>
     <message>
         <source>ペイロード長</source>
-        <translation type="unfinished"></translation>
+        <translation>Payload length</translation>
     </message>
     <message>
         <source>生成するペイロードのバイト数 (値 0 のバイトを並べます)。「データ入力」がオフのときに使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of payload bytes to generate (all zero). Used when Hex data is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>ペイロード長を変えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the payload length.</translation>
     </message>
     <message>
         <source>チェックすると下の欄に入力した 16 進データをペイロードにします。オフのときは指定した長さだけ 0 を送ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the hex data entered below is the payload. When off, the given number of zero bytes is sent.</translation>
     </message>
     <message>
         <source>データ入力</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex data</translation>
     </message>
     <message>
         <source>ペイロードを 16 進で入力します (1 バイト 2 文字、空白と改行は無視します)。OK を押したときに確かめます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The payload in hex (2 digits a byte; spaces and line breaks are ignored). Checked when you press OK.</translation>
     </message>
 </context>
 <context>
     <name>PageTCP</name>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>Source Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Port</translation>
     </message>
     <message>
         <source>送信元ポート番号 (0 ～ 65535)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source port (0 to 65535). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>1 フレームごとに送信元ポートに加える値 (負の値も可)。0 なら変わりません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to the source port for each frame (may be negative). 0 keeps it fixed.</translation>
     </message>
     <message>
         <source>送信元ポートの増分を変えます (矢印では 0 ～ 65535)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the source port step (0 to 65535 with the arrows).</translation>
     </message>
     <message>
         <source>Destination Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination Port</translation>
     </message>
     <message>
         <source>宛先ポート番号 (0 ～ 65535)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination port (0 to 65535). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>1 フレームごとに宛先ポートに加える値 (負の値も可)。0 なら変わりません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to the destination port for each frame (may be negative). 0 keeps it fixed.</translation>
     </message>
     <message>
         <source>宛先ポートの増分を変えます (矢印では 0 ～ 65535)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the destination port step (0 to 65535 with the arrows).</translation>
     </message>
     <message>
         <source>Seq番号</source>
-        <translation type="unfinished"></translation>
+        <translation>Seq number</translation>
     </message>
     <message>
         <source>シーケンス番号 (32 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequence number (32 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>Ack番号</source>
-        <translation type="unfinished"></translation>
+        <translation>Ack number</translation>
     </message>
     <message>
         <source>確認応答番号 (32 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Acknowledgment number (32 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>ヘッダ長</source>
-        <translation type="unfinished"></translation>
+        <translation>Header length</translation>
     </message>
     <message>
         <source>ヘッダ長 (データオフセット、4 バイト単位、0 ～ 15、通常 5)。右の矢印で変えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Header length (data offset, in 4-byte units, 0 to 15, usually 5). Change it with the arrows on the right.</translation>
     </message>
     <message>
         <source>ヘッダ長を変えます (0 ～ 15)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the header length (0 to 15).</translation>
     </message>
     <message>
         <source>x4 バイト</source>
-        <translation type="unfinished"></translation>
+        <translation>x4 bytes</translation>
     </message>
     <message>
         <source>コードビット</source>
-        <translation type="unfinished"></translation>
+        <translation>Flags</translation>
     </message>
     <message>
         <source>URG フラグ: 緊急ポインタが有効であることを示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>URG flag: the urgent pointer is valid.</translation>
     </message>
     <message>
         <source>URG</source>
-        <translation type="unfinished"></translation>
+        <translation>URG</translation>
     </message>
     <message>
         <source>ACK フラグ: 確認応答番号が有効であることを示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>ACK flag: the acknowledgment number is valid.</translation>
     </message>
     <message>
         <source>ACK</source>
-        <translation type="unfinished"></translation>
+        <translation>ACK</translation>
     </message>
     <message>
         <source>PSH フラグ: データをすぐに上位へ渡すよう求めます。</source>
-        <translation type="unfinished"></translation>
+        <translation>PSH flag: asks for the data to be pushed to the application at once.</translation>
     </message>
     <message>
         <source>PSH</source>
-        <translation type="unfinished"></translation>
+        <translation>PSH</translation>
     </message>
     <message>
         <source>RST フラグ: 接続をリセットします。</source>
-        <translation type="unfinished"></translation>
+        <translation>RST flag: resets the connection.</translation>
     </message>
     <message>
         <source>RST</source>
-        <translation type="unfinished"></translation>
+        <translation>RST</translation>
     </message>
     <message>
         <source>SYN フラグ: 接続を開始します (シーケンス番号の同期)。</source>
-        <translation type="unfinished"></translation>
+        <translation>SYN flag: opens a connection (synchronizes sequence numbers).</translation>
     </message>
     <message>
         <source>SYN</source>
-        <translation type="unfinished"></translation>
+        <translation>SYN</translation>
     </message>
     <message>
         <source>FIN フラグ: 送信の終わりを示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN flag: the sender has finished sending.</translation>
     </message>
     <message>
         <source>FIN</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <source>ウィンドウサイズ</source>
-        <translation type="unfinished"></translation>
+        <translation>Window size</translation>
     </message>
     <message>
         <source>ウィンドウサイズ (16 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Window size (16 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>緊急ポインタ</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent pointer</translation>
     </message>
     <message>
         <source>緊急ポインタ (16 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent pointer (16 bits). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックサム</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum</translation>
     </message>
     <message>
         <source>TCP チェックサム (16 ビット)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP checksum (16 bits). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックすると擬似ヘッダを含めて TCP チェックサムを自動で計算します。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the TCP checksum is computed, pseudo-header included.</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
     <name>PageUDP</name>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>Source Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Port</translation>
     </message>
     <message>
         <source>送信元ポート番号 (0 ～ 65535)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Source port (0 to 65535). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>1 フレームごとに送信元ポートに加える値 (負の値も可)。0 なら変わりません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to the source port for each frame (may be negative). 0 keeps it fixed.</translation>
     </message>
     <message>
         <source>送信元ポートの増分を変えます (矢印では 0 ～ 65535)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the source port step (0 to 65535 with the arrows).</translation>
     </message>
     <message>
         <source>Destination Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination Port</translation>
     </message>
     <message>
         <source>宛先ポート番号 (0 ～ 65535)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination port (0 to 65535). A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>1 フレームごとに宛先ポートに加える値 (負の値も可)。0 なら変わりません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to the destination port for each frame (may be negative). 0 keeps it fixed.</translation>
     </message>
     <message>
         <source>宛先ポートの増分を変えます (矢印では 0 ～ 65535)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the destination port step (0 to 65535 with the arrows).</translation>
     </message>
     <message>
         <source>データグラム長</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>UDP 長 (16 ビット、UDP ヘッダ 8 バイトとデータ)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP length (16 bits: the 8-byte UDP header and the data). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックすると UDP 長を 8 + ペイロードのバイト数で自動計算します。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the UDP length is computed as 8 + the payload bytes.</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>チェックサム</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum</translation>
     </message>
     <message>
         <source>UDP チェックサム (16 ビット)。「自動」がオフのときだけ使います。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP checksum (16 bits). Used only when Auto is off. A leading 0x means hex, a leading 0 octal.</translation>
     </message>
     <message>
         <source>チェックすると擬似ヘッダを含めて UDP チェックサムを自動で計算します。</source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, the UDP checksum is computed, pseudo-header included.</translation>
     </message>
 </context>
 <context>
@@ -1389,10 +1701,25 @@
     </message>
 </context>
 <context>
+    <name>PropertySheet</name>
+    <message>
+        <source>今のタブの値を取り込み、全タブの値を確かめてから閉じます。</source>
+        <translation>Takes the values of this tab, checks every tab, then closes.</translation>
+    </message>
+    <message>
+        <source>今のタブで変えた値を捨てて閉じます。</source>
+        <translation>Discards the changes made on this tab and closes.</translation>
+    </message>
+    <message>
+        <source>今のタブのヘルプを開きます。</source>
+        <translation>Opens the help for this tab.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -178,15 +179,32 @@ TEST(MainFrame, CommandsOpenTheirDialogs) {
 
 namespace {
 
-TEST(MainFrame, HelpOpensTheManualAtItsContents) {
+// The manual is bundled once per language; the resource system picks the page
+// of QLocale's default, which the language choice sets.
+TEST(MainFrame, HelpOpensTheManualAtItsContentsInTheChosenLanguage) {
+    const struct {
+        QLocale::Language language;
+        const char* heading;
+    } cases[] = {
+        {QLocale::Japanese, "Quorvelin ヘルプ"},
+        {QLocale::English, "Quorvelin Help"},
+    };
+    struct RestoredLocale {
+        QLocale saved;
+        ~RestoredLocale() { QLocale::setDefault(saved); }
+    } restored;
     MainWindowFixture window;
-    for (int command : {ID_HELP, ID_HELP_INDEX}) {
-        window.Trigger(command);
-        HelpWindow* help = HelpWindow::GetCurrent();
-        ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->GetBrowser().source(), QUrl("qrc:/help/index.html")) << command;
-        EXPECT_TRUE(help->GetBrowser().toPlainText().contains("Quorvelin ヘルプ"));
-        help->close();
+    for (const auto& [language, heading] : cases) {
+        QLocale::setDefault(QLocale(language));
+        for (int command : {ID_HELP, ID_HELP_INDEX}) {
+            window.Trigger(command);
+            HelpWindow* help = HelpWindow::GetCurrent();
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->GetBrowser().source(), QUrl("qrc:/help/index.html")) << command;
+            EXPECT_TRUE(help->GetBrowser().toPlainText().startsWith(heading)) << heading;
+            EXPECT_EQ(help->windowTitle(), heading);
+            delete help;  // a new window loads the page again
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -111,12 +112,21 @@ private:
         Text(widget.statusTip(), name + " status tip");
         for (const QAction* action : widget.actions()) {
             // Each language is named in itself in the language menu.
-            if (action->text() != QStringLiteral("日本語"))
-                Text(action->text(), name + " action");
+            if (action->text() == QStringLiteral("日本語"))
+                continue;
+            Text(action->text(), name + " action");
             Text(action->toolTip(), name + " action tooltip");
             Text(action->whatsThis(), name + " action What's This");
         }
         const bool shown = widget.isVisibleTo(&window);
+        // A layout that needs more room than its fixed-size window gives it
+        // squeezes what it holds.
+        if (shown && widget.layout() != nullptr) {
+            const QSize needed = widget.layout()->minimumSize();
+            if (needed.width() > widget.width() || needed.height() > widget.height())
+                faults.append(name + ": crowded: needs " + QString::number(needed.width()) + "x" +
+                              QString::number(needed.height()));
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
             Text(button->text(), name);
             if (shown && ButtonCutOff(*button))

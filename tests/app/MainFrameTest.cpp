@@ -10,6 +10,7 @@
 
 #include "AppTestSupport.h"
 #include "HelpWindow.h"
+#include "LanguageChoice.h"
 #include "MessageBoxAnswerer.h"
 #include "resource.h"
 
@@ -102,7 +103,8 @@ TEST(MainFrame, MenuToolbarAndKeys) {
     QStringList menus;
     for (QAction* menu : window.Frame().menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"ファイル(&F)", "設定(&C)", "ツール(&T)", "ヘルプ(&H)"}));
+    EXPECT_EQ(menus,
+              (QStringList{"ファイル(&F)", "表示(&V)", "設定(&C)", "ツール(&T)", "ヘルプ(&H)"}));
 
     struct CommandCase {
         int id;
@@ -206,6 +208,32 @@ TEST(MainFrame, HelpOpensTheManualAtItsContentsInTheChosenLanguage) {
             delete help;  // a new window loads the page again
         }
     }
+}
+
+// 表示 > 言語 names each language in itself, checks the one in use, and stores
+// a choice for the next start, which --lang still overrides.
+TEST(MainFrame, LanguageMenuStoresTheChoiceForTheNextStart) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese));
+    MainWindowFixture window;
+    QMenu* view = window.Frame().menuBar()->actions().at(1)->menu();
+    ASSERT_NE(view, nullptr);
+    QMenu* languages = view->actions().value(0)->menu();
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(view->actions().at(0)->text(), "言語(&L)");
+    QStringList items;
+    for (const QAction* item : languages->actions())
+        items << item->text() + (item->isChecked() ? "*" : "");
+    EXPECT_EQ(items, (QStringList{"日本語*", "English"}));
+
+    MessageBoxAnswerer answerer;
+    languages->actions().at(1)->trigger();
+    EXPECT_EQ(answerer.Texts(), QStringList{"表示言語は次回の起動から切り替わります。"});
+    EXPECT_EQ(StartLanguage(std::nullopt), Language::English);
+    EXPECT_EQ(StartLanguage(Language::Japanese), Language::Japanese);
+    languages->actions().at(0)->trigger();
+    EXPECT_EQ(StartLanguage(std::nullopt), Language::Japanese);
+    QLocale::setDefault(before);
 }
 
 }  // namespace

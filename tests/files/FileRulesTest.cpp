@@ -101,7 +101,7 @@ TEST_F(FileRulesTest, EveryCommandReadsAndReplacesByTheSameRules) {
                                          "soft.pcap",   "hard.pcap", "linked.pcap", "alias.pcap",
                                          "others.pcap", "roots.pcap"};
 
-    const std::string isCapture = "is the capture file itself; name another file with -o";
+    const std::string isCapture = "is the capture file itself; name another file to write";
     const Row rows[] = {
         {"batch on a FIFO list",
          {"batch", fifo, "-i", "qv0"},

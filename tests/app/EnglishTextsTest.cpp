@@ -23,17 +23,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "AppTestSupport.h"
-#include "CAboutDialog.h"
-#include "CCaptureFrames.h"
-#include "CFrameDump.h"
-#include "CMpacket.h"
-#include "CMpline.h"
+#include "EveryDialog.h"
 #include "HelpWindow.h"
-#include "MessageSink.h"
 #include "ModalScript.h"
 #include "Translation.h"
 #include "resource.h"
@@ -180,31 +174,19 @@ private:
 
 TEST_F(EnglishTexts, EveryWindowAndDialogSpeaksEnglishInFull) {
     MainWindowFixture main;
-    FrameDefinition definition;
-    const std::vector<CaptureFrameEntry> frames = {{1, 60, "UDP 192.0.2.1:53 > 198.51.100.1:53"}};
-    const struct {
-        const char* name;
-        std::function<std::unique_ptr<QWidget>()> make;
-    } windows[] = {
-        {"batch send", [&] { return std::make_unique<CMpacket>(&main.View(), main.View()); }},
-        {"batch line", [] { return std::make_unique<CMpline>(nullptr, "1000", "frame.qvf"); }},
-        {"frame display",
-         [&] { return std::make_unique<CFrameDump>(definition, StandardErrorSink(), nullptr); }},
-        {"capture frames",
-         [&] { return std::make_unique<CCaptureFrames>("frames.pcap", frames, nullptr); }},
-        {"about", [] { return std::make_unique<CAboutDialog>(); }},
-        {"help",
-         [] {
-             auto help = std::make_unique<HelpWindow>();
-             help->Open({});
-             return help;
-         }},
-    };
-    for (const auto& window : windows) {
-        SCOPED_TRACE(window.name);
-        const std::unique_ptr<QWidget> shown = window.make();
+    const EveryDialog dialogs(main);
+    for (const auto& dialog : dialogs.Dialogs()) {
+        SCOPED_TRACE(dialog.name);
+        const std::unique_ptr<QWidget> shown = dialog.make();
         shown->show();
         Audit(*shown);
+    }
+    {
+        SCOPED_TRACE("help");
+        HelpWindow help;
+        help.Open({});
+        help.show();
+        Audit(help);
     }
     {
         SCOPED_TRACE("main window");

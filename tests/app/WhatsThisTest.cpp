@@ -7,16 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "AppTestSupport.h"
-#include "CAboutDialog.h"
-#include "CCaptureFrames.h"
-#include "CFrameDump.h"
-#include "CMpacket.h"
-#include "CMpline.h"
-#include "MessageSink.h"
+#include "EveryDialog.h"
 #include "ModalScript.h"
 #include "resource.h"
 
@@ -55,21 +49,8 @@ void ExpectWhatsThisEverywhere(QWidget& window) {
 
 TEST(WhatsThis, WorksInEveryWindowAndEveryButtonHasAText) {
     MainWindowFixture main;
-    FrameDefinition definition;
-    const std::vector<CaptureFrameEntry> frames = {{1, 60, "UDP 192.0.2.1:53 > 198.51.100.1:53"}};
-    const struct {
-        const char* name;
-        std::function<std::unique_ptr<QWidget>()> make;
-    } dialogs[] = {
-        {"batch send", [&] { return std::make_unique<CMpacket>(&main.View(), main.View()); }},
-        {"batch line", [] { return std::make_unique<CMpline>(nullptr, "1000"); }},
-        {"frame display",
-         [&] { return std::make_unique<CFrameDump>(definition, StandardErrorSink(), nullptr); }},
-        {"capture frames",
-         [&] { return std::make_unique<CCaptureFrames>("frames.pcap", frames, nullptr); }},
-        {"about", [] { return std::make_unique<CAboutDialog>(); }},
-    };
-    for (const auto& dialog : dialogs) {
+    const EveryDialog dialogs(main);
+    for (const auto& dialog : dialogs.Dialogs()) {
         SCOPED_TRACE(dialog.name);
         const std::unique_ptr<QWidget> window = dialog.make();
         window->show();

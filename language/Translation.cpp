@@ -11,11 +11,6 @@ Translation::Translation(Language language) : m_language(language) {
             m_project.load(QStringLiteral(":/i18n/quorvelin_en.qm"));
         Q_ASSERT(loaded);
     }
-    // Qt's own catalogue may be absent (qt6-translations-l10n); its dialogs then
-    // keep their English texts.
-    [[maybe_unused]] const bool qtLoaded =
-        m_qt.load(QStringLiteral("qtbase_") + QLatin1String(LanguageCode(language)),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 Translation::~Translation() {
@@ -35,6 +30,12 @@ void Translation::UseForCore() {
 void Translation::InstallInto(QCoreApplication& application) {
     UseForCore();
     m_application = &application;
+    // Qt's own catalogue, for its dialogs: only a program with windows reads
+    // it. It may be absent (qt6-translations-l10n); the dialogs then keep
+    // their English texts.
+    [[maybe_unused]] const bool qtLoaded =
+        m_qt.load(QStringLiteral("qtbase_") + QLatin1String(LanguageCode(m_language)),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!m_project.isEmpty())
         QCoreApplication::installTranslator(&m_project);
     if (!m_qt.isEmpty())

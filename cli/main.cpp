@@ -1,12 +1,11 @@
 // quorvelin-cli: the frame model and the send loop without the window.
-#include <memory>
 #include <string>
 
 #include "CliCommands.h"
 #include "CommandParser.h"
+#include "CompiledCatalogue.h"
 #include "Language.h"
 #include "StandardOutput.h"
-#include "Translation.h"
 #include "Version.h"
 
 namespace {
@@ -134,11 +133,11 @@ void RegisterCommands(CommandParser& parser) {
 int main(int argc, char** argv) {
     CommandParser parser(kQuorvelinVersion, kExitStatus);
     RegisterCommands(parser);
-    std::unique_ptr<Translation> translation;
-    parser.OnLanguage([&translation](const std::optional<std::string>& code) {
+    static const CompiledCatalogue english;
+    parser.OnLanguage([](const std::optional<std::string>& code) {
         const Language language = code ? *LanguageFromCode(*code) : SystemLanguage();
-        translation = std::make_unique<Translation>(language);
-        translation->UseForCore();
+        if (language == Language::English)
+            UseCatalogue(&english);
     });
     std::string command;
     const int status = parser.Run(argc, argv, command);

@@ -1,8 +1,7 @@
 #include "Language.h"
 
-#include <QLocale>
-#include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 std::optional<Language> LanguageFromCode(std::string_view code) {
     if (code == "ja")
@@ -17,11 +16,17 @@ const char* LanguageCode(Language language) {
 }
 
 Language SystemLanguage() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    if (languages.isEmpty())
-        return Language::English;
-    return QLocale(languages.first()).language() == QLocale::Japanese ? Language::Japanese
-                                                                      : Language::English;
+    std::string_view first;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            first = value;
+            break;
+        }
+    }
+    // "ja_JP.UTF-8", "ja:en", "ja@…": the language is what comes before these.
+    const std::string_view language = first.substr(0, first.find_first_of(":_.@"));
+    return language == "ja" ? Language::Japanese : Language::English;
 }
 
 bool TakeLanguageOption(int& argc, char** argv, std::optional<Language>& language,

@@ -12,9 +12,11 @@ enum class Language { Japanese, English };
 std::optional<Language> LanguageFromCode(std::string_view code);
 const char* LanguageCode(Language language);
 
-// The user's language as Linux chooses it (LANGUAGE, LC_ALL, LC_MESSAGES,
-// LANG, through Qt's ui languages): Japanese when the first is Japanese,
-// English otherwise, the C and POSIX locales included.
+// The user's language as Linux chooses it, in the order Qt reads the UI
+// languages: the first of LANGUAGE's list, else LC_ALL, LC_MESSAGES or LANG,
+// the first that is set. Japanese when that is Japanese, English otherwise,
+// the C and POSIX locales included. Toolkit-free, so the command-line tool
+// chooses without loading Qt.
 Language SystemLanguage();
 
 // Takes --lang CODE or --lang=CODE out of argv (a program with windows, whose

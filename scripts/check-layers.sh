@@ -11,6 +11,9 @@ cd "$root"
 # Qt; every other file there is core.
 # A new dialog is added here, so that a new core file is checked by default.
 dialogs='^(dump/CFrameDump|batch/CMpacket|batch/CMpline|batch/BatchListModel)\.(h|cpp)$'
+# language/ words texts with Qt's catalogue in the window and a compiled table
+# in the command-line tool; the table's side is core.
+language_qt='^language/(Translation|MakeCatalogueTable)\.(h|cpp)$'
 
 qt_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Z][A-Za-z0-9]*|Qt[A-Za-z0-9]*/[^>"]*|Qt[A-Za-z0-9]*|ui_[^>"]*)[>"]'
 pcap_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]pcap([/.-][^>"]*)?[>"]'
@@ -35,7 +38,8 @@ refuse() {
     done < <(grep -HnE "$pattern" "$@" || true)
 }
 
-mapfile -t toolkit_free < <(sources files frame send capture; sources dump batch | grep -Ev "$dialogs")
+mapfile -t toolkit_free < <(sources files frame send capture; sources dump batch | grep -Ev "$dialogs"
+                            sources language | grep -Ev "$language_qt")
 mapfile -t pcap_free < <(sources files frame)
 refuse "$qt_include" "Qt include in a toolkit-free file" "${toolkit_free[@]}"
 refuse "$pcap_include" "libpcap include in files/ or frame/ (they know nothing of libpcap)" \

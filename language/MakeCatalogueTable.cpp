@@ -55,7 +55,8 @@ bool ReadCatalogue(QFile& file, std::vector<Entry>& entries) {
             entry.source = xml.readElementText().toStdString();
         } else if (name == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            entry.translation = xml.readElementText().toStdString();
+            entry.translation =
+                xml.readElementText(QXmlStreamReader::SkipChildElements).toStdString();
             if (usable && finished && !entry.translation.empty())
                 entries.push_back(entry);
         }

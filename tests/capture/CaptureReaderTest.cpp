@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,10 +45,9 @@ protected:
     // Reads the file of those bytes, keeping its frames in m_frames.
     CaptureReadResult Read(const std::string& hex) {
         const Bytes bytes = HexBytes(hex);
-        FILE* out = std::fopen(m_path.c_str(), "wb");
-        EXPECT_NE(out, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
+        std::ofstream(m_path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         m_frames.clear();
         return ReadCaptureFrames(m_path, [this](const CapturedFrame& frame) {
             m_frames.push_back({frame.number, frame.linkType,

@@ -283,7 +283,7 @@ uint16_t CaptureReader::Load16(const uint8_t* bytes) const {
     return static_cast<uint16_t>(m_bigEndian ? bytes[0] << 8 | bytes[1] : bytes[1] << 8 | bytes[0]);
 }
 
-bool CaptureReader::Fail(std::string reason) {
+bool CaptureReader::Fail(const std::string& reason) {
     const TextKey failure =
         m_started ? QV_TEXT("Capture", "キャプチャファイルを最後まで読めません。\n%1")
                   : QV_TEXT("Capture", "キャプチャファイル(pcap/pcapng)として読み込めません。\n%1");

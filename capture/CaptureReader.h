@@ -47,7 +47,7 @@ private:
     static std::string LongerThanAnyText(uint64_t start, uint32_t length);
     uint32_t Load32(const uint8_t* bytes) const;
     uint16_t Load16(const uint8_t* bytes) const;
-    bool Fail(std::string reason);
+    bool Fail(const std::string& reason);
 
     CaptureInput m_input;
     std::string m_path;

@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
-// One frame of a capture file as libpcap hands it over; bytes stay valid
-// only during the call that receives them.
+// One frame of a capture file; bytes stay valid only during the call that
+// receives them.
 struct CapturedFrame {
-    int number = 0;  // from 1, as capture tools number frames
+    int64_t number = 0;     // from 1, as capture tools number frames
+    uint32_t linkType = 0;  // LINKTYPE of the frame's interface; 1 is Ethernet
     const uint8_t* bytes = nullptr;
     size_t length = 0;            // bytes captured
     uint32_t originalLength = 0;  // bytes on the wire
@@ -19,9 +20,8 @@ struct CaptureReadResult {
     std::string message;  // why the file could not be read, for the user
 };
 
-// Reads an Ethernet capture (pcap or pcapng) frame by frame, in file order,
-// until each answers false or the file ends. A file that is no capture, has
-// another link type or breaks off part-way fails with the reason; so does
-// what is no regular file, at once.
+// Reads a capture (pcap or pcapng) frame by frame, in file order, until each
+// answers false or the file ends. A file that is no capture or breaks off
+// part-way fails with the reason; so does what is no regular file, at once.
 CaptureReadResult ReadCaptureFrames(const std::string& path,
                                     const std::function<bool(const CapturedFrame&)>& each);

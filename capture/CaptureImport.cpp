@@ -8,13 +8,35 @@
 #include "WireFormat.h"
 #include "Wording.h"
 
-CaptureListing ListCaptureFrames(const std::string& path) {
-    CaptureListing listing;
-    const CaptureReadResult read = ReadCaptureFrames(path, [&](const CapturedFrame& frame) {
-        const std::optional<FrameDefinition> def = ImportFrameLayers({frame.bytes, frame.length});
-        listing.frames.push_back({frame.number, frame.length, def ? SummarizeFrame(*def) : ""});
+namespace {
+
+std::string FrameSummary(const CapturedFrame& frame) {
+    if (frame.linkType != kLinkTypeEthernet)
+        return Wording(QV_TEXT("Capture", "イーサネット以外(リンク種別 %1)"),
+                       {LinkTypeName(frame.linkType)});
+    const std::optional<FrameDefinition> def = ImportFrameLayers({frame.bytes, frame.length});
+    return def ? SummarizeFrame(*def) : std::string();
+}
+
+}  // namespace
+
+CaptureReadResult ListCaptureFrames(const std::string& path,
+                                    const std::function<void(const CaptureFrameEntry&)>& each) {
+    CaptureFrameEntry entry;
+    return ReadCaptureFrames(path, [&](const CapturedFrame& frame) {
+        entry.number = frame.number;
+        entry.length = frame.length;
+        entry.summary = FrameSummary(frame);
+        entry.linkType = frame.linkType;
+        each(entry);
         return true;
     });
+}
+
+CaptureListing ListCaptureFrames(const std::string& path) {
+    CaptureListing listing;
+    const CaptureReadResult read = ListCaptureFrames(
+        path, [&](const CaptureFrameEntry& entry) { listing.frames.push_back(entry); });
     listing.ok = read.ok;
     listing.message = read.message;
     return listing;
@@ -27,14 +49,17 @@ CaptureImport ImportCaptureFrame(const std::string& path, int frameNumber) {
                 Wording(QV_TEXT("Capture", "フレーム番号には1以上の値を指定してください。")),
                 {}};
     std::optional<FrameDefinition> def;
-    int framesRead = 0;
+    int64_t framesRead = 0;
     size_t length = 0;
+    uint32_t linkType = kLinkTypeEthernet;
     const CaptureReadResult read = ReadCaptureFrames(path, [&](const CapturedFrame& frame) {
         framesRead = frame.number;
         if (frame.number < frameNumber)
             return true;
         length = frame.length;
-        def = ImportFrame({frame.bytes, frame.length});
+        linkType = frame.linkType;
+        if (linkType == kLinkTypeEthernet)
+            def = ImportFrame({frame.bytes, frame.length});
         return false;
     });
     const std::string number = std::to_string(frameNumber);
@@ -45,6 +70,10 @@ CaptureImport ImportCaptureFrame(const std::string& path, int frameNumber) {
                                          "フレーム %1 はありません。"
                                          "このキャプチャのフレームは %2 個です。"),
                                  {number, std::to_string(framesRead)});
+    else if (linkType != kLinkTypeEthernet)
+        result.message = Wording(
+            QV_TEXT("Capture", "イーサネット以外のキャプチャ(リンク種別 %1)は読み込めません。"),
+            {LinkTypeName(linkType)});
     else if (length < wire::kEthernetHeaderLength)
         result.message = Wording(QV_TEXT("Capture",
                                          "フレーム %1 は %2 バイトで、"

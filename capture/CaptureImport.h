@@ -1,15 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "CaptureFile.h"
 #include "FrameDefinition.h"
+#include "LinkType.h"
 
 struct CaptureFrameEntry {
-    int number = 0;
+    int64_t number = 0;
     size_t length = 0;
-    std::string summary;  // SummarizeFrame of the frame's layers as ImportFrame takes them
+    // SummarizeFrame of the frame's layers as ImportFrame takes them, or
+    // that the frame is not Ethernet.
+    std::string summary;
+    uint32_t linkType = kLinkTypeEthernet;  // of the frame's interface
 };
 
 struct CaptureListing {
@@ -24,12 +31,18 @@ struct CaptureImport {
     FrameDefinition definition;
 };
 
-// The frames of an Ethernet capture file, one entry each; a frame shorter
-// than an Ethernet header is listed without a summary.
+// The frames of a capture file, one entry each, handed to each as they are
+// read, so that a listing of any length takes no more memory than a frame.
+// A frame shorter than an Ethernet header is listed without a summary; one
+// of another link type is listed as not Ethernet.
+CaptureReadResult ListCaptureFrames(const std::string& path,
+                                    const std::function<void(const CaptureFrameEntry&)>& each);
+
+// The whole listing at once, for a list to show.
 CaptureListing ListCaptureFrames(const std::string& path);
 
-// Frame frameNumber (from 1) of an Ethernet capture file as a frame
-// definition (ImportFrame). Refused with a message: a file that is no
-// capture or not Ethernet, a number outside the file, a frame shorter than
-// an Ethernet header.
+// Frame frameNumber (from 1) of a capture file as a frame definition
+// (ImportFrame). Refused with a message: a file that is no capture, a number
+// outside the file, a frame that is not Ethernet or shorter than an Ethernet
+// header.
 CaptureImport ImportCaptureFrame(const std::string& path, int frameNumber);

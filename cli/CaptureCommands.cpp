@@ -37,17 +37,21 @@ int RunImport(const CommandLine& line) {
 }
 
 int RunFrames(const CommandLine& line) {
-    const CaptureListing listing = ListCaptureFrames(*line.file);
-    for (const CaptureFrameEntry& frame : listing.frames) {
-        if (line.json) {
-            PrintJsonLine(
-                {{"number", frame.number}, {"length", frame.length}, {"summary", frame.summary}});
-        } else {
-            std::printf("%d\t%zu\t%s\n", frame.number, frame.length, frame.summary.c_str());
-        }
-    }
-    if (!listing.ok) {
-        Say(line, FileMessage(*line.file, listing.message));
+    // Each frame is printed as it is read: a listing of any length in flat memory.
+    const CaptureReadResult read =
+        ListCaptureFrames(*line.file, [&](const CaptureFrameEntry& frame) {
+            if (line.json) {
+                PrintJsonLine({{"number", frame.number},
+                               {"length", frame.length},
+                               {"linkType", frame.linkType},
+                               {"summary", frame.summary}});
+            } else {
+                std::printf("%lld\t%zu\t%s\n", static_cast<long long>(frame.number), frame.length,
+                            frame.summary.c_str());
+            }
+        });
+    if (!read.ok) {
+        Say(line, FileMessage(*line.file, read.message));
         return kExitFailure;
     }
     return kExitSuccess;

@@ -469,6 +469,54 @@
         <source>フレーム %1 はフレーム定義で同じバイト列に組み立てられません。</source>
         <translation>Frame %1 cannot be rebuilt byte for byte from a frame definition.</translation>
     </message>
+    <message>
+        <source>イーサネット以外(リンク種別 %1)</source>
+        <translation>Not Ethernet (link type %1)</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からのレコードが途中で切れています。</source>
+        <translation>The record at byte %1 breaks off.</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からのブロックが途中で切れています。</source>
+        <translation>The block at byte %1 breaks off.</translation>
+    </message>
+    <message>
+        <source>pcap でも pcapng でもありません。</source>
+        <translation>It is neither pcap nor pcapng.</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からのセクションヘッダのバイト順の印が正しくありません。</source>
+        <translation>The section header at byte %1 has no valid byte-order magic.</translation>
+    </message>
+    <message>
+        <source>pcapng のバージョン %1.%2 は読めません。</source>
+        <translation>pcapng version %1.%2 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からのブロックの長さ %2 が正しくありません。</source>
+        <translation>The block at byte %1 has an invalid length of %2.</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からのブロックの長さ %2 がファイルの残り(%3 バイト)を超えています。</source>
+        <translation>The block at byte %1 is %2 bytes long, more than the %3 bytes left in the file.</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からのブロックの末尾の長さ %2 が先頭の長さ %3 と違います。</source>
+        <translation>The block at byte %1 ends with a length of %2 but begins with %3.</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からのパケットのインタフェース %2 が定義されていません。</source>
+        <translation>The packet at byte %1 names interface %2, which no interface block describes.</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からのパケットの長さ %2 がブロックに収まりません。</source>
+        <translation>The packet at byte %1 is %2 bytes long and does not fit in its block.</translation>
+    </message>
+    <message>
+        <source>%1 バイト目からの長さ %2 は上限(%3 バイト)を超えています。</source>
+        <translation>The length %2 at byte %1 is over the limit of %3 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCommands</name>

@@ -72,6 +72,27 @@ TEST_F(CaptureImportTest, ListsEveryFrameWithItsLengthAndSummary) {
     }
 }
 
+TEST_F(CaptureImportTest, AnInterfaceOfAnotherLinkTypeLeavesTheEthernetFramesImportable) {
+    const std::string path = PathOf("interfaces.pcapng");
+    const Bytes ipv4 = Bytes(m_frames[0].begin() + 14, m_frames[0].end());  // raw IP
+    WritePcapngInterfaces(path, {101, 1}, {{1, m_frames[0]}, {0, ipv4}, {1, m_frames[3]}});
+    const CaptureListing listing = ListCaptureFrames(path);
+    ASSERT_TRUE(listing.ok) << listing.message;
+    ASSERT_EQ(listing.frames.size(), 3u);
+    EXPECT_EQ(listing.frames[0].summary, "Ethernet IPv4 UDP 192.0.2.1:1024 > 198.51.100.2:1024");
+    EXPECT_EQ(listing.frames[1].summary, "イーサネット以外(リンク種別 RAW)");
+    EXPECT_EQ(listing.frames[1].linkType, 101u);
+    EXPECT_EQ(listing.frames[2].number, 3);
+
+    for (const int number : {1, 3}) {
+        const CaptureImport imported = ImportCaptureFrame(path, number);
+        ASSERT_TRUE(imported.ok) << number << ": " << imported.message;
+        EXPECT_EQ(BuiltFrame(imported.definition, 0), m_frames[number == 1 ? 0 : 3]);
+    }
+    EXPECT_EQ(ImportCaptureFrame(path, 2).message,
+              "イーサネット以外のキャプチャ(リンク種別 RAW)は読み込めません。");
+}
+
 TEST_F(CaptureImportTest, RefusesWhatItCannotImportWithAReason) {
     const std::string text = PathOf("not-a-capture.pcap");
     std::ofstream(text) << "frame count,interval\n1,1000\n";

@@ -378,6 +378,14 @@ void PutBlock(Bytes& out, uint32_t type, const Bytes& body) {
 }  // namespace
 
 void WritePcapng(const std::string& path, const std::vector<Bytes>& frames, int linkType) {
+    std::vector<PcapngPacket> packets;
+    for (const Bytes& frame : frames)
+        packets.push_back({0, frame});
+    WritePcapngInterfaces(path, {linkType}, packets);
+}
+
+void WritePcapngInterfaces(const std::string& path, const std::vector<int>& linkTypes,
+                           const std::vector<PcapngPacket>& packets) {
     Bytes file;
     Bytes section;
     Put32(section, 0x1A2B3C4D);  // byte-order magic
@@ -387,21 +395,23 @@ void WritePcapng(const std::string& path, const std::vector<Bytes>& frames, int 
     Put32(section, 0xFFFFFFFF);
     PutBlock(file, 0x0A0D0D0A, section);
 
-    Bytes interface;
-    Put16(interface, static_cast<uint32_t>(linkType));
-    Put16(interface, 0);
-    Put32(interface, 262144);  // snapshot length
-    PutBlock(file, 1, interface);
+    for (size_t i = 0; i < linkTypes.size(); ++i) {
+        Bytes interface;
+        Put16(interface, static_cast<uint32_t>(linkTypes[i]));
+        Put16(interface, 0);
+        Put32(interface, static_cast<uint32_t>(262144 >> i));  // snapshot length
+        PutBlock(file, 1, interface);
+    }
 
-    for (const Bytes& frame : frames) {
-        Bytes packet;
-        Put32(packet, 0);  // interface 0
-        Put32(packet, 0);  // timestamp high
-        Put32(packet, 0);  // timestamp low
-        Put32(packet, static_cast<uint32_t>(frame.size()));
-        Put32(packet, static_cast<uint32_t>(frame.size()));
-        packet.insert(packet.end(), frame.begin(), frame.end());
-        PutBlock(file, 6, packet);
+    for (const PcapngPacket& packet : packets) {
+        Bytes block;
+        Put32(block, packet.interface);
+        Put32(block, 0);  // timestamp high
+        Put32(block, 0);  // timestamp low
+        Put32(block, static_cast<uint32_t>(packet.bytes.size()));
+        Put32(block, static_cast<uint32_t>(packet.bytes.size()));
+        block.insert(block.end(), packet.bytes.begin(), packet.bytes.end());
+        PutBlock(file, 6, block);
     }
     FILE* out = std::fopen(path.c_str(), "wb");
     ASSERT_NE(out, nullptr) << path;

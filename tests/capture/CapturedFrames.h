@@ -31,3 +31,13 @@ Bytes HexBytes(const std::string& text);
 // file's LINKTYPE value for pcapng; 1 is Ethernet in both.
 void WriteClassicPcap(const std::string& path, const std::vector<Bytes>& frames, int linkType = 1);
 void WritePcapng(const std::string& path, const std::vector<Bytes>& frames, int linkType = 1);
+
+// A pcapng packet of the interface at that index.
+struct PcapngPacket {
+    uint32_t interface;
+    Bytes bytes;
+};
+// pcapng with an interface of each link type, in order, each with its own
+// snapshot length, and the packets of any of them.
+void WritePcapngInterfaces(const std::string& path, const std::vector<int>& linkTypes,
+                           const std::vector<PcapngPacket>& packets);

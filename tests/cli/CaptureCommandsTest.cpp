@@ -67,13 +67,31 @@ TEST_F(CaptureCommandsTest, FramesListsNumberLengthAndSummaryOneALine) {
     EXPECT_EQ(lines[7], "8\t42\tEthernet ARP 192.0.2.1 > 192.0.2.2 operation 2");
 }
 
+TEST_F(CaptureCommandsTest, FramesListsEveryInterfaceOfAPcapngEthernetOrNot) {
+    const std::string capture = TempPath("interfaces.pcapng");
+    const Bytes ipv4(m_frames[0].begin() + 14, m_frames[0].end());
+    WritePcapngInterfaces(capture, {1, 101}, {{0, m_frames[0]}, {1, ipv4}});
+    const ChildOutcome listed = RunChild(Cli({"frames", capture, "--lang", "en"}));
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out,
+              "1\t47\tEthernet IPv4 UDP 192.0.2.1:1024 > 198.51.100.2:1024\n"
+              "2\t33\tNot Ethernet (link type RAW)\n");
+
+    const ChildOutcome json = RunChild(Cli({"frames", capture, "--json"}));
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const std::vector<nlohmann::json> frames = ParseJsonLines(json.out);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0]["linkType"], 1);
+    EXPECT_EQ(frames[1]["linkType"], 101);
+}
+
 TEST_F(CaptureCommandsTest, JsonListsAndImportsTheSameFrames) {
     const ChildOutcome listed = RunChild(Cli({"frames", m_capture, "--json"}));
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     const std::vector<nlohmann::json> frames = ParseJsonLines(listed.out);
     ASSERT_EQ(frames.size(), m_frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
-        ExpectKeys(frames[i], {"number", "length"}, {"summary"});
+        ExpectKeys(frames[i], {"number", "length", "linkType"}, {"summary"});
         EXPECT_EQ(frames[i]["number"], i + 1);
         EXPECT_EQ(frames[i]["length"], m_frames[i].size());
     }

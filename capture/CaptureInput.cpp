@@ -1,0 +1,75 @@
+#include "CaptureInput.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+CaptureInput::CaptureInput(int fd) : m_fd(fd) {
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0)
+        m_size = static_cast<uint64_t>(info.st_size);
+}
+
+CaptureInput::~CaptureInput() {
+    close(m_fd);
+}
+
+bool CaptureInput::Fill() {
+    for (;;) {
+        const ssize_t got = read(m_fd, m_chunk, sizeof m_chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            m_error = errno;
+        m_start = 0;
+        m_end = got > 0 ? static_cast<size_t>(got) : 0;
+        return got > 0;
+    }
+}
+
+size_t CaptureInput::Read(uint8_t* out, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        if (m_start == m_end) {
+            // A large read goes straight to its place rather than through the chunk.
+            if (size - done >= sizeof m_chunk) {
+                const ssize_t got = read(m_fd, out + done, size - done);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    m_error = errno;
+                if (got <= 0)
+                    break;
+                done += static_cast<size_t>(got);
+                m_offset += static_cast<uint64_t>(got);
+                continue;
+            }
+            if (!Fill())
+                break;
+        }
+        const size_t part = std::min(size - done, m_end - m_start);
+        std::memcpy(out + done, m_chunk + m_start, part);
+        m_start += part;
+        done += part;
+        m_offset += part;
+    }
+    return done;
+}
+
+bool CaptureInput::Skip(uint64_t size) {
+    const size_t buffered = static_cast<size_t>(std::min<uint64_t>(size, m_end - m_start));
+    m_start += buffered;
+    m_offset += buffered;
+    const uint64_t rest = size - buffered;
+    if (rest == 0)
+        return true;
+    if (lseek(m_fd, static_cast<off_t>(rest), SEEK_CUR) < 0) {
+        m_error = errno;
+        return false;
+    }
+    m_offset += rest;
+    return true;
+}

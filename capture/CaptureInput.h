@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A capture file's bytes, read in large chunks so that the many small
+// headers of a capture cost no system call each. Owns the descriptor.
+class CaptureInput {
+public:
+    explicit CaptureInput(int fd);
+    ~CaptureInput();
+    CaptureInput(const CaptureInput&) = delete;
+    CaptureInput& operator=(const CaptureInput&) = delete;
+
+    // Reads the next size bytes into out. Returns how many it read: fewer at
+    // the end of the file or on a read error (Error() tells which).
+    size_t Read(uint8_t* out, size_t size);
+    // Passes over size bytes without reading them.
+    bool Skip(uint64_t size);
+
+    uint64_t Offset() const { return m_offset; }
+    // Bytes from the offset to the end of the file as it was when opened.
+    uint64_t Remaining() const { return m_offset < m_size ? m_size - m_offset : 0; }
+    // The errno of the read that failed, or 0.
+    int Error() const { return m_error; }
+
+private:
+    bool Fill();
+
+    int m_fd;
+    int m_error = 0;
+    uint64_t m_size = 0;
+    uint64_t m_offset = 0;
+    uint8_t m_chunk[65536];
+    size_t m_start = 0;  // the unread part of m_chunk
+    size_t m_end = 0;
+};

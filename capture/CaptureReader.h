@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CaptureFile.h"
+#include "CaptureInput.h"
+#include "Wording.h"
+
+// Reads classic pcap (either byte order, microsecond or nanosecond
+// timestamps) and pcapng (any number of sections in either byte order, each
+// with its interfaces) frame by frame. Every interface keeps its own link
+// type, so a capture of several interfaces reads whole. Frames are numbered
+// as capture tools number them: every packet block counts, no other block
+// does. Bytes that are no capture are refused with the reason, never trusted:
+// no block longer than the file or than any capture tool writes is read.
+class CaptureReader {
+public:
+    // Reads from fd, which it owns; path only names the file in messages.
+    CaptureReader(int fd, std::string path);
+
+    // Reads the file header; refused when the file is no pcap or pcapng.
+    CaptureReadResult Start();
+    // The next frame; its bytes stay valid until the next call. False at the
+    // end of the file, or when the file cannot be read on (Result() says why).
+    bool Next(CapturedFrame& frame);
+    const CaptureReadResult& Result() const { return m_result; }
+
+private:
+    struct Interface {
+        uint32_t linkType;
+        uint32_t snapLength;  // 0: unlimited
+    };
+
+    bool NextRecord(CapturedFrame& frame);
+    bool NextPacketBlock(CapturedFrame& frame);
+    bool ReadSectionHeader(uint64_t blockStart);
+    bool ReadBlockBody(uint64_t blockStart, uint32_t length);
+    bool SkipBlockBody(uint64_t blockStart, uint32_t length);
+    bool CheckBlockLength(uint64_t blockStart, uint32_t type, uint32_t length);
+    bool CheckTrailer(uint64_t blockStart, uint32_t length, const uint8_t* trailer);
+    bool TakePacket(CapturedFrame& frame, uint64_t blockStart, uint32_t type, uint32_t length);
+    bool ReadExactly(uint8_t* out, size_t size, uint64_t start, TextKey brokenOff,
+                     bool mayEnd = false);
+    static std::string LongerThanAnyText(uint64_t start, uint32_t length);
+    uint32_t Load32(const uint8_t* bytes) const;
+    uint16_t Load16(const uint8_t* bytes) const;
+    bool Fail(const std::string& reason);
+
+    CaptureInput m_input;
+    std::string m_path;
+    CaptureReadResult m_result;
+    bool m_started = false;  // past the file header: failures break the file off
+    bool m_pcapng = false;
+    bool m_bigEndian = false;
+    uint32_t m_linkType = 0;              // classic pcap: the file's one link type
+    std::vector<Interface> m_interfaces;  // pcapng: those of the current section
+    std::vector<uint8_t> m_buffer;        // the current record or block, reused
+    int64_t m_frames = 0;
+};

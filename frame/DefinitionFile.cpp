@@ -90,14 +90,18 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
     return FileResult::Success();
 }
 
+std::vector<uint8_t> DefinitionBytes(FrameDefinition& def) {
+    Archive ar;
+    def.Serialize(ar);
+    return ar.GetStoredBytes();
+}
+
 FileResult SaveDefinitionFile(const std::string& path, FrameDefinition& def) {
     if (HasJsonExtension(path)) {
         const std::string text = DefinitionToJson(def);
         return WriteFileAtomically(path, text.data(), text.size(), kSaveFailure);
     }
-    Archive ar;
-    def.Serialize(ar);
-    const std::vector<uint8_t>& bytes = ar.GetStoredBytes();
+    const std::vector<uint8_t> bytes = DefinitionBytes(def);
     return WriteFileAtomically(path, bytes.data(), bytes.size(), kSaveFailure);
 }
 

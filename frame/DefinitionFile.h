@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FileResult.h"
 
@@ -20,6 +22,9 @@ class FrameDefinition;
 // not partial). onSettingsLoaded runs once the four settings have been read.
 FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
                               const std::function<void()>& onSettingsLoaded = {});
+
+// The bytes of def as a .qvf holds them.
+std::vector<uint8_t> DefinitionBytes(FrameDefinition& def);
 
 // Writes def to path, as the text form when path ends in .json and as a .qvf
 // otherwise; a failed save leaves the previous file intact.

@@ -7,18 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Archive.h"
+#include "DefinitionFile.h"
 #include "DefinitionJson.h"
 #include "FieldText.h"
 #include "FrameDefinition.h"
-
-namespace {
-std::vector<uint8_t> Saved(FrameDefinition& def) {
-    Archive out;
-    def.Serialize(out);
-    return out.GetStoredBytes();
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FrameDefinition def;
@@ -34,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A text the writer wrote always reads; an exception here is a finding.
     ReadDefinitionJson(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
                        again);
-    if (Saved(again) != Saved(def) || DefinitionToJson(again) != text)
+    if (DefinitionBytes(again) != DefinitionBytes(def) || DefinitionToJson(again) != text)
         __builtin_trap();
     return 0;
 }

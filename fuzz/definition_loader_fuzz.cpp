@@ -11,6 +11,7 @@
 
 #include "Archive.h"
 #include "DefinitionExtensions.h"
+#include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "MessageSink.h"
 
@@ -31,11 +32,6 @@ void Load(std::span<const uint8_t> bytes, FrameDefinition& def) {
     }
 }
 
-std::vector<uint8_t> Saved(FrameDefinition& def) {
-    Archive out;
-    def.Serialize(out);
-    return out.GetStoredBytes();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (def.m_frame.GetSize() != static_cast<size_t>(length))
         __builtin_trap();
 
-    const std::vector<uint8_t> saved = Saved(def);
+    const std::vector<uint8_t> saved = DefinitionBytes(def);
     FrameDefinition reloaded;
     Archive in(saved);
     reloaded.Serialize(in);  // a saved definition always loads whole
-    if (in.GetLoadPosition() != saved.size() || Saved(reloaded) != saved)
+    if (in.GetLoadPosition() != saved.size() || DefinitionBytes(reloaded) != saved)
         __builtin_trap();
     return 0;
 }

@@ -54,7 +54,7 @@ void PutBlock(std::vector<uint8_t>& out, uint32_t type, const std::vector<uint8_
 // packet blocks.
 void WritePcapngCopy(const std::string& pcap, const std::string& pcapng) {
     std::vector<uint8_t> file;
-    PutBlock(file, 0x0A0D0D0A,
+    PutBlock(file, 0x0a0d0d0a,
              {0x4D, 0x3C, 0x2B, 0x1A, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     PutBlock(file, 1, {1, 0, 0, 0, 0, 0, 0, 0});
     ReadCaptureFrames(pcap, [&](const CapturedFrame& frame) {

@@ -41,7 +41,7 @@ struct FrameContext {
             ReportEach();
     }
     // The number of the layer that follows, or the typed one when that
-    // layer has none: what an automatic type or protocol field holds.
+    // layer has none: what an automatic EtherType field holds.
     static uint32_t AutomaticNumber(const Layer* next, const std::string& typed);
     // What a network header's protocol field writes: automatic, the number
     // of the transport layer over this network, else the typed one.

@@ -293,15 +293,18 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_icmp.m_autoChecksum, 0);
                          EXPECT_EQ(def.m_headers.m_ip6.m_autoNextHeader, 1);
                      }});
-    for (const auto& [name, type] :
-         {std::pair{"ICMPv6 echo request", "128"}, std::pair{"ICMPv6 echo reply", "129"}}) {
-        table.push_back({name, Built([type = type](FrameDefinition& def) {
+    const struct {
+        const char* name;
+        std::string type;
+    } echoes[] = {{"ICMPv6 echo request", "128"}, {"ICMPv6 echo reply", "129"}};
+    for (const auto& echo : echoes) {
+        table.push_back({echo.name, Built([&echo](FrameDefinition& def) {
                              def.m_networkLayer = Ipv6;
                              def.m_transportLayer = Icmp;
-                             def.m_headers.m_icmp.m_type = type;
+                             def.m_headers.m_icmp.m_type = echo.type;
                              def.m_headers.m_payload.m_data = "12 34 00 01 61 62 63";
                          }),
-                         Ipv6, Icmp, [type = type](const FrameDefinition& def) {
+                         Ipv6, Icmp, [type = echo.type](const FrameDefinition& def) {
                              EXPECT_EQ(def.m_headers.m_icmp.m_type, type);
                              EXPECT_EQ(def.m_headers.m_icmp.m_autoChecksum, 1);
                              EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "58");

@@ -432,33 +432,33 @@ TEST(CHeaderICMP, Encoding) {
         d.m_headers.m_payload.m_length = "0";
         d.m_headers.m_payload.ConvertToBytes();
     };
-    ExpectEncodings(icmp, {
-                              {"defaults, 64 zero bytes", nullptr, "08 00 F7 FF"},
-                              {"defaults, empty payload", emptyPayload, "08 00 F7 FF"},
-                              {"computed zero stays zero",
-                               [&](auto& d) {
-                                   emptyPayload(d), d.m_headers.m_icmp.m_type = "255",
-                                                    d.m_headers.m_icmp.m_code = "255";
-                               },
-                               "FF FF 00 00"},
-                              {"type cut to 8 bits",
-                               [](auto& d) { d.m_headers.m_icmp.m_type = "0x100"; }, "00 00 FF FF"},
-                              {"odd payload summed with a zero byte",
-                               [](auto& d) {
-                                   auto& p = d.m_headers.m_payload;
-                                   p.m_dataEntry = 1, p.m_data = "01 02 03";
-                                   p.ConvertToBytes();
-                               },
-                               "08 00 F3 FD"},
-                              {"IPv6 announcing UDP: no pseudo-header",
-                               [](auto& d) { d.m_networkLayer = Ipv6; }, "08 00 F7 FF"},
-                              {"typed checksum",
-                               [](auto& d) {
-                                   d.m_headers.m_icmp.m_autoChecksum = 0,
-                                   d.m_headers.m_icmp.m_checksum = "0x1234";
-                               },
-                               "08 00 12 34"},
-                          });
+    ExpectEncodings(
+        icmp, {
+                  {"defaults, 64 zero bytes", nullptr, "08 00 F7 FF"},
+                  {"defaults, empty payload", emptyPayload, "08 00 F7 FF"},
+                  {"computed zero stays zero",
+                   [&](auto& d) {
+                       emptyPayload(d), d.m_headers.m_icmp.m_type = "255",
+                                        d.m_headers.m_icmp.m_code = "255";
+                   },
+                   "FF FF 00 00"},
+                  {"type cut to 8 bits", [](auto& d) { d.m_headers.m_icmp.m_type = "0x100"; },
+                   "00 00 FF FF"},
+                  {"odd payload summed with a zero byte",
+                   [](auto& d) {
+                       auto& p = d.m_headers.m_payload;
+                       p.m_dataEntry = 1, p.m_data = "01 02 03";
+                       p.ConvertToBytes();
+                   },
+                   "08 00 F3 FD"},
+                  {"IPv6 carrying 17", [](auto& d) { d.m_networkLayer = Ipv6; }, "08 00 F7 FF"},
+                  {"typed checksum",
+                   [](auto& d) {
+                       d.m_headers.m_icmp.m_autoChecksum = 0,
+                       d.m_headers.m_icmp.m_checksum = "0x1234";
+                   },
+                   "08 00 12 34"},
+              });
 }
 
 TEST(CHeaderIGMP, Encoding) {

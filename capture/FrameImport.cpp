@@ -35,13 +35,13 @@ void ImportPayload(CPayload& payload, std::span<const uint8_t> f, size_t at) {
     payload.ConvertToBytes();
 }
 
-// Reads the transport layer that protocol announces, if it fits; the choice
+// Reads the transport layer that protocol announces over network, if it fits; the choice
 // is left as it is otherwise.
-size_t ImportTransport(FrameDefinition& def, const LayerRead& read, std::span<const uint8_t> f,
-                       size_t at) {
+size_t ImportTransport(FrameDefinition& def, const Layer& network, const LayerRead& read,
+                       std::span<const uint8_t> f, size_t at) {
     if (!read.protocol)
         return at;
-    const Layer* transport = FindTransportLayerByProtocol(*read.protocol);
+    const Layer* transport = FindTransportLayerByProtocol(network, *read.protocol);
     if (transport == nullptr || !Fits(*transport, def.m_headers, read.carried, f.size() - at))
         return at;
     def.m_transportLayer = transport->GetChoice();
@@ -67,7 +67,7 @@ FrameDefinition Compose(std::span<const uint8_t> f, Depth depth) {
     if (network->GetNext() == NextLayer::Transport) {
         def.m_transportLayer = PayloadOnlyTransport().GetChoice();
         if (depth == Depth::Transport)
-            at = ImportTransport(def, read, f, at);
+            at = ImportTransport(def, *network, read, f, at);
     }
     ImportPayload(h.m_payload, f, at);
     return def;

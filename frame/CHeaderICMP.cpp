@@ -7,7 +7,19 @@
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "SummaryText.h"
+#include "TransportFields.h"
 #include "WireFormat.h"
+
+namespace {
+
+// The checksum's kind follows the next header the IPv6 header writes, so a
+// typed next header of 1 keeps the ICMPv4 message; IPv4 never carries ICMPv6.
+bool IsIcmpv6(const FrameContext& frame) {
+    return frame.addressLength == wire::kIpv6AddressLength &&
+           frame.protocol == wire::kProtocolIcmpv6;
+}
+
+}  // namespace
 
 const ByteArray& CHeaderICMP::Build(const FrameContext& frame) {
     m_bytes.RemoveAll();
@@ -16,8 +28,10 @@ const ByteArray& CHeaderICMP::Build(const FrameContext& frame) {
     m_bytes.AddBigEndian16(0);
 
     uint32_t checksum;
-    if (m_autoChecksum == 1) {
-        // No pseudo-header under either network layer; the payload is covered.
+    if (m_autoChecksum == 1 && IsIcmpv6(frame)) {
+        checksum = PseudoHeaderChecksum(frame, wire::kProtocolIcmpv6, m_bytes);
+    } else if (m_autoChecksum == 1) {
+        // ICMPv4 has no pseudo-header; the payload is covered.
         const ByteArray& payload = frame.payload;
         ChecksumAccumulator sum;
         sum.Add(m_bytes.GetData(), m_bytes.GetSize());
@@ -43,9 +57,15 @@ void CHeaderICMP::CollectAutomaticFlags(std::vector<int*>& flags) {
     flags.push_back(&m_autoChecksum);
 }
 
-std::string CHeaderICMP::Summarize(const SummaryEndpoints& endpoints) const {
-    return "ICMP " + Flow(endpoints.source, endpoints.destination) + " type " + m_type + " code " +
-           m_code;
+std::string CHeaderICMP::Summarize(const SummaryEndpoints& endpoints,
+                                   const FrameContext& frame) const {
+    return (IsIcmpv6(frame) ? "ICMPv6 " : "ICMP ") + Flow(endpoints.source, endpoints.destination) +
+           " type " + m_type + " code " + m_code;
+}
+
+uint32_t CHeaderICMP::NumberOver(const Layer& network) {
+    return network.GetNumber() == wire::kEtherTypeIpv6 ? wire::kProtocolIcmpv6
+                                                       : wire::kProtocolIcmp;
 }
 
 void CHeaderICMP::Serialize(Archive& ar) {

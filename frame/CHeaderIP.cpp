@@ -33,6 +33,7 @@ void CHeaderIP::FillContext(FrameContext& frame) const {
     wire::StoreBigEndian32(frame.sourceAddress.data(), GetSrcAddrAt(frame.frameIndex));
     wire::StoreBigEndian32(frame.destinationAddress.data(), GetDstAddrAt(frame.frameIndex));
     frame.addressLength = 4;
+    frame.protocol = frame.CarriedProtocol(m_autoProtocol, m_protocol);
 }
 
 const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
@@ -47,9 +48,7 @@ const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
     m_bytes.AddBigEndian16(ParseNumber(m_identification, 0));
     m_bytes.AddBigEndian16(ParseNumber(m_fragment, 0));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_ttl, 0)));
-    m_bytes.Add(static_cast<uint8_t>(
-        m_autoProtocol == 1 ? FrameContext::AutomaticNumber(frame.transport, m_protocol)
-                            : ParseNumber(m_protocol, 0)));
+    m_bytes.Add(frame.CarriedProtocol(m_autoProtocol, m_protocol));
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian32(GetSrcAddrAt(frame.frameIndex));
     m_bytes.AddBigEndian32(GetDstAddrAt(frame.frameIndex));

@@ -15,6 +15,7 @@ void CHeaderIP6::FillContext(FrameContext& frame) const {
     frame.ipv6SourceValid = TryParseIpv6Address(m_srcAddr, frame.sourceAddress);
     frame.ipv6DestinationValid = TryParseIpv6Address(m_dstAddr, frame.destinationAddress);
     frame.addressLength = wire::kIpv6AddressLength;
+    frame.protocol = frame.CarriedProtocol(m_autoNextHeader, m_nextHeader);
 }
 
 const ByteArray& CHeaderIP6::Build(const FrameContext& frame) {
@@ -29,9 +30,7 @@ const ByteArray& CHeaderIP6::Build(const FrameContext& frame) {
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian32(firstWord);
     m_bytes.AddBigEndian16(payloadLength);
-    m_bytes.Add(static_cast<uint8_t>(
-        m_autoNextHeader == 1 ? FrameContext::AutomaticNumber(frame.transport, m_nextHeader)
-                              : ParseNumber(m_nextHeader, 0)));
+    m_bytes.Add(frame.CarriedProtocol(m_autoNextHeader, m_nextHeader));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_hopLimit, 0)));
     frame.ReportInvalidIpv6Addresses();
     m_bytes.Append(frame.sourceAddress.data(), wire::kIpv6AddressLength);

@@ -24,7 +24,8 @@ public:
 class NoNetworkLayer final : public PayloadOnlyLayer {
 public:
     using PayloadOnlyLayer::PayloadOnlyLayer;
-    std::string Summarize(const CHeaders& headers, const SummaryEndpoints&) const override {
+    std::string Summarize(const CHeaders& headers, const SummaryEndpoints&,
+                          const FrameContext&) const override {
         const CHeaderMac& mac = headers.m_mac;
         const std::string flow =
             Flow(HardwareAddressText(mac.m_srcAddr), HardwareAddressText(mac.m_dstAddr));
@@ -36,7 +37,8 @@ public:
 class NoTransportLayer final : public PayloadOnlyLayer {
 public:
     using PayloadOnlyLayer::PayloadOnlyLayer;
-    std::string Summarize(const CHeaders&, const SummaryEndpoints& endpoints) const override {
+    std::string Summarize(const CHeaders&, const SummaryEndpoints& endpoints,
+                          const FrameContext&) const override {
         return endpoints.unknownProtocol + ' ' + Flow(endpoints.source, endpoints.destination);
     }
 };
@@ -93,8 +95,12 @@ const Layer* FindTransportLayer(int choice) {
 const Layer* FindNetworkLayerByEtherType(uint32_t etherType) {
     return FindNumber(kNetworkLayers, etherType);
 }
-const Layer* FindTransportLayerByProtocol(uint32_t protocol) {
-    return FindNumber(kTransportLayers, protocol);
+const Layer* FindTransportLayerByProtocol(const Layer& network, uint32_t protocol) {
+    const auto over = std::find_if(kTransportLayers.begin(), kTransportLayers.end(),
+                                   [&network, protocol](const Layer* layer) {
+                                       return layer->GetNumberOver(network) == protocol;
+                                   });
+    return over != kTransportLayers.end() ? *over : FindNumber(kTransportLayers, protocol);
 }
 const Layer& PayloadOnlyNetwork() {
     return kOtherNetwork;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "AddressText.h"
@@ -28,6 +29,9 @@ struct FrameContext {
     size_t addressLength = 0;
     bool ipv6SourceValid = true;
     bool ipv6DestinationValid = true;
+    // The byte the network header writes for what it carries (IPv4 protocol,
+    // IPv6 next header); none outside IP.
+    std::optional<uint8_t> protocol = std::nullopt;
     MessageSink& sink;
 
     // Tells the sink about each invalid IPv6 address, source first. Every
@@ -37,8 +41,11 @@ struct FrameContext {
             ReportEach();
     }
     // The number of the layer that follows, or the typed one when that
-    // layer has none: what an automatic type or protocol field holds.
+    // layer has none: what an automatic EtherType field holds.
     static uint32_t AutomaticNumber(const Layer* next, const std::string& typed);
+    // What a network header's protocol field writes: automatic, the number
+    // of the transport layer over this network, else the typed one.
+    uint8_t CarriedProtocol(int automatic, const std::string& typed) const;
 
 private:
     void ReportEach() const;

@@ -64,6 +64,8 @@ public:
     virtual bool UsesFrameIndex(const CHeaders& /*headers*/) const { return false; }
     // A transport layer that only goes over some network layers says so.
     virtual bool GoesOver(const Layer& /*network*/) const { return true; }
+    // The number that announces it over network, when that differs from its own.
+    virtual uint32_t GetNumberOver(const Layer& /*network*/) const { return m_number; }
 
     // Reading back: the record takes the captured values at offset at, every
     // automatic value off. The importer has checked the layer's length fits.
@@ -74,8 +76,9 @@ public:
 
     // Summary: a network layer followed by a transport layer gives its
     // endpoints, the transport layer uses them; any other tells it all.
-    virtual std::string Summarize(const CHeaders& headers,
-                                  const SummaryEndpoints& endpoints) const = 0;
+    // frame is the context of the frame's first build.
+    virtual std::string Summarize(const CHeaders& headers, const SummaryEndpoints& endpoints,
+                                  const FrameContext& frame) const = 0;
     virtual SummaryEndpoints GetEndpoints(const CHeaders& /*headers*/) const { return {}; }
 
     // Stepping: the fields that step and the automatic checksums over them,
@@ -95,9 +98,10 @@ std::span<const Layer* const> TransportLayers();
 // The layer a choice selects; nothing for a value no layer has.
 const Layer* FindNetworkLayer(int choice);
 const Layer* FindTransportLayer(int choice);
-// The layer a number announces; nothing when no layer has it.
+// The layer a number announces; nothing when no layer has it. Over network,
+// a transport layer answers to its number there first, then to its own.
 const Layer* FindNetworkLayerByEtherType(uint32_t etherType);
-const Layer* FindTransportLayerByProtocol(uint32_t protocol);
+const Layer* FindTransportLayerByProtocol(const Layer& network, uint32_t protocol);
 // The choices for no header at that level: the payload follows directly.
 const Layer& PayloadOnlyNetwork();
 const Layer& PayloadOnlyTransport();

@@ -29,15 +29,22 @@ public:
             return Record::GoesOver(network);
         return true;
     }
+    uint32_t GetNumberOver(const Layer& network) const override {
+        if constexpr (requires { Record::NumberOver(network); })
+            return Record::NumberOver(network);
+        return GetNumber();
+    }
     LayerRead Import(CHeaders& headers, std::span<const uint8_t> frame, size_t at) const override {
         return (headers.*Member).Import(frame, at);
     }
     void CollectAutomaticFlags(CHeaders& headers, std::vector<int*>& flags) const override {
         (headers.*Member).CollectAutomaticFlags(flags);
     }
-    std::string Summarize(const CHeaders& headers,
-                          const SummaryEndpoints& endpoints) const override {
-        if constexpr (requires(const Record& r) { r.Summarize(endpoints); })
+    std::string Summarize(const CHeaders& headers, const SummaryEndpoints& endpoints,
+                          const FrameContext& frame) const override {
+        if constexpr (requires(const Record& r) { r.Summarize(endpoints, frame); })
+            return (headers.*Member).Summarize(endpoints, frame);
+        else if constexpr (requires(const Record& r) { r.Summarize(endpoints); })
             return (headers.*Member).Summarize(endpoints);
         return GetName();
     }

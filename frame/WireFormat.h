@@ -21,6 +21,7 @@ inline constexpr uint32_t kProtocolIcmp = 1;
 inline constexpr uint32_t kProtocolIgmp = 2;
 inline constexpr uint32_t kProtocolTcp = 6;
 inline constexpr uint32_t kProtocolUdp = 17;
+inline constexpr uint32_t kProtocolIcmpv6 = 58;
 
 // Header lengths.
 inline constexpr size_t kEthernetHeaderLength = 14;

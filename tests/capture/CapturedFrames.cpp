@@ -282,13 +282,51 @@ std::vector<CapturedCase> CapturedFrameTable() {
                      Ipv6, Raw, [](const FrameDefinition& def) {
                          EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "0");
                      }});
-    table.push_back({"ICMPv6 has no record of its own", Built([](FrameDefinition& def) {
+    table.push_back({"ICMPv6 with a checksum no sum gives", Built([](FrameDefinition& def) {
                          def.m_networkLayer = Ipv6;
                          def.m_transportLayer = Raw;
                          def.m_headers.m_ip6.m_nextHeader = "58";
                          def.m_headers.m_payload.m_data = "80 00 12 34 00 01 00 01";
                      }),
-                     Ipv6, Raw, Nothing()});
+                     Ipv6, Icmp, [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_icmp.m_checksum, "0x1234");
+                         EXPECT_EQ(def.m_headers.m_icmp.m_autoChecksum, 0);
+                         EXPECT_EQ(def.m_headers.m_ip6.m_autoNextHeader, 1);
+                     }});
+    const struct {
+        const char* name;
+        std::string type;
+    } echoes[] = {{"ICMPv6 echo request", "128"}, {"ICMPv6 echo reply", "129"}};
+    for (const auto& echo : echoes) {
+        table.push_back({echo.name, Built([&echo](FrameDefinition& def) {
+                             def.m_networkLayer = Ipv6;
+                             def.m_transportLayer = Icmp;
+                             def.m_headers.m_icmp.m_type = echo.type;
+                             def.m_headers.m_payload.m_data = "12 34 00 01 61 62 63";
+                         }),
+                         Ipv6, Icmp, [type = echo.type](const FrameDefinition& def) {
+                             EXPECT_EQ(def.m_headers.m_icmp.m_type, type);
+                             EXPECT_EQ(def.m_headers.m_icmp.m_autoChecksum, 1);
+                             EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "58");
+                             EXPECT_EQ(def.m_headers.m_ip6.m_autoNextHeader, 1);
+                         }});
+    }
+    table.push_back({"ICMPv4 inside IPv6 keeps next header 1", Built([](FrameDefinition& def) {
+                         def.m_networkLayer = Ipv6;
+                         def.m_transportLayer = Icmp;
+                         def.m_headers.m_ip6.m_autoNextHeader = 0;
+                         def.m_headers.m_ip6.m_nextHeader = "1";
+                     }),
+                     Ipv6, Icmp, [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "1");
+                         EXPECT_EQ(def.m_headers.m_ip6.m_autoNextHeader, 0);
+                         EXPECT_EQ(def.m_headers.m_icmp.m_autoChecksum, 1);
+                     }});
+    table.push_back({"protocol 58 under IPv4 is no ICMP", Built([](FrameDefinition& def) {
+                         def.m_transportLayer = Raw;
+                         def.m_headers.m_ip.m_protocol = "58";
+                     }),
+                     Ipv4, Raw, Nothing()});
     table.push_back({"TCP with CWR and ECE, which the record cannot set",
                      [] {
                          Bytes frame =

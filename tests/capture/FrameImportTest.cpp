@@ -69,6 +69,37 @@ TEST(FrameImportTest, AFrameShorterThanAnEthernetHeaderIsRefused) {
     EXPECT_TRUE(ImportFrame(Bytes(14, 0xFF)));
 }
 
+// The summary names ICMPv6 by the next header the frame writes, not by the choice.
+TEST(FrameSummaryTest, IcmpOverIpv6IsIcmpv6WhenItsNextHeaderIs58) {
+    const struct {
+        int network;
+        int autoProtocol;
+        const char* protocol;
+        const char* expected;
+    } cases[] = {
+        {Ipv6, 1, "17", "IPv6 ICMPv6 2001:db8::1 > 2001:db8::2 type 128 code 0"},
+        {Ipv6, 0, "58", "IPv6 ICMPv6 2001:db8::1 > 2001:db8::2 type 128 code 0"},
+        {Ipv6, 0, "1", "IPv6 ICMP 2001:db8::1 > 2001:db8::2 type 128 code 0"},
+        {Ipv4, 1, "17", "IPv4 ICMP 192.0.2.1 > 198.51.100.2 type 128 code 0"},
+        {Ipv4, 0, "58", "IPv4 ICMP 192.0.2.1 > 198.51.100.2 type 128 code 0"},
+    };
+    for (const auto& c : cases) {
+        FrameDefinition def;
+        def.m_networkLayer = c.network;
+        def.m_transportLayer = Icmp;
+        CHeaders& h = def.m_headers;
+        h.m_icmp.m_type = "128";
+        h.m_ip.m_srcAddr = 0xC0000201;
+        h.m_ip.m_dstAddr = 0xC6336402;
+        h.m_ip.m_autoProtocol = h.m_ip6.m_autoNextHeader = c.autoProtocol;
+        h.m_ip.m_protocol = h.m_ip6.m_nextHeader = c.protocol;
+        h.m_ip6.m_srcAddr = "2001:db8::1";
+        h.m_ip6.m_dstAddr = "2001:db8::2";
+        EXPECT_EQ(SummarizeFrame(def), std::string("Ethernet ") + c.expected)
+            << c.network << " " << c.protocol;
+    }
+}
+
 TEST(Ipv6TextTest, ReadsBackToTheSameAddress) {
     const struct {
         const char* bytes;

@@ -170,13 +170,13 @@ struct Ipv6MessageCase {
 };
 
 // Each record that uses an invalid IPv6 address reports it, source first: the
-// IPv6 header, then the UDP or TCP checksum over the pseudo-header.
+// IPv6 header, then the UDP, TCP or ICMPv6 checksum over the pseudo-header.
 TEST(FrameDefinition, InvalidIpv6AddressesAreReportedByEveryRecordThatUsesThem) {
     const std::string src = "IPv6 ソースアドレス形式が不正です。";
     const std::string dst = "IPv6 宛先アドレス形式が不正です。";
     const Ipv6MessageCase cases[] = {
-        {Udp, 1, {src, dst, src, dst}}, {Tcp, 1, {src, dst, src, dst}}, {Udp, 0, {src, dst}},
-        {Icmp, 1, {src, dst}},          {Raw, 1, {src, dst}},
+        {Udp, 1, {src, dst, src, dst}},  {Tcp, 1, {src, dst, src, dst}}, {Udp, 0, {src, dst}},
+        {Icmp, 1, {src, dst, src, dst}}, {Icmp, 0, {src, dst}},          {Raw, 1, {src, dst}},
     };
     for (const Ipv6MessageCase& c : cases) {
         FrameDefinition def;
@@ -184,6 +184,7 @@ TEST(FrameDefinition, InvalidIpv6AddressesAreReportedByEveryRecordThatUsesThem) 
         def.m_transportLayer = c.transport;
         def.m_headers.m_udp.m_autoChecksum = c.autoChecksum;
         def.m_headers.m_tcp.m_autoChecksum = c.autoChecksum;
+        def.m_headers.m_icmp.m_autoChecksum = c.autoChecksum;
         def.m_headers.m_ip6.m_srcAddr = "2001::g";
         def.m_headers.m_ip6.m_dstAddr = "1:2";
         RecordingSink sink;

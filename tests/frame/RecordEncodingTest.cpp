@@ -235,8 +235,8 @@ TEST(CHeaderIP6, Encoding) {
              (std::string("60 0F FF FF 00 48 11 40 ") + addresses).c_str()},
             {"TCP", [](auto& d) { d.m_transportLayer = Tcp; },
              (std::string("60 00 00 00 00 54 06 40 ") + addresses).c_str()},
-            {"ICMP is next header 1", [](auto& d) { d.m_transportLayer = Icmp; },
-             (std::string("60 00 00 00 00 44 01 40 ") + addresses).c_str()},
+            {"ICMP is next header 58", [](auto& d) { d.m_transportLayer = Icmp; },
+             (std::string("60 00 00 00 00 44 3A 40 ") + addresses).c_str()},
             {"IGMP", [](auto& d) { d.m_transportLayer = Igmp; },
              (std::string("60 00 00 00 00 08 02 40 ") + addresses).c_str()},
             {"Raw takes the typed next header",
@@ -451,7 +451,7 @@ TEST(CHeaderICMP, Encoding) {
                        p.ConvertToBytes();
                    },
                    "08 00 F3 FD"},
-                  {"same under IPv6", [](auto& d) { d.m_networkLayer = Ipv6; }, "08 00 F7 FF"},
+                  {"IPv6 carrying 17", [](auto& d) { d.m_networkLayer = Ipv6; }, "08 00 F7 FF"},
                   {"typed checksum",
                    [](auto& d) {
                        d.m_headers.m_icmp.m_autoChecksum = 0,

@@ -7,7 +7,7 @@
 
 #include "TestTraffic.h"
 
-FrameCapture::FrameCapture(const char* device, int snapLength) {
+FrameCapture::FrameCapture(const char* device, int snapLength, const char* filter) {
     char error[PCAP_ERRBUF_SIZE] = "";
     m_handle = pcap_create(device, error);
     if (m_handle == nullptr) {
@@ -18,16 +18,15 @@ FrameCapture::FrameCapture(const char* device, int snapLength) {
     pcap_set_promisc(m_handle, 1);
     pcap_set_immediate_mode(m_handle, 1);
     pcap_set_buffer_size(m_handle, 8 << 20);
-    bpf_program filter{};
+    bpf_program program{};
     if (pcap_activate(m_handle) < 0 ||
-        pcap_compile(m_handle, &filter, "ether src 02:51:56:00:00:01", 1, PCAP_NETMASK_UNKNOWN) !=
-            0 ||
-        pcap_setfilter(m_handle, &filter) != 0 || pcap_setnonblock(m_handle, 1, error) != 0) {
+        pcap_compile(m_handle, &program, filter, 1, PCAP_NETMASK_UNKNOWN) != 0 ||
+        pcap_setfilter(m_handle, &program) != 0 || pcap_setnonblock(m_handle, 1, error) != 0) {
         m_error = pcap_geterr(m_handle);
         pcap_close(m_handle);
         m_handle = nullptr;
     }
-    pcap_freecode(&filter);
+    pcap_freecode(&program);
 }
 
 FrameCapture::~FrameCapture() {

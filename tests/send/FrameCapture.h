@@ -13,13 +13,17 @@ using Bytes = std::vector<uint8_t>;
 // only frames from it.
 inline constexpr uint8_t kTestSource[6] = {0x02, 0x51, 0x56, 0x00, 0x00, 0x01};
 
+// The frames the tests send.
+inline constexpr char kTestSourceFilter[] = "ether src 02:51:56:00:00:01";
+
 // Captures the frames arriving on a device, opened before anything is sent.
 class FrameCapture {
 public:
     // Frames are kept up to snapLength bytes; the kernel's buffer holds
     // 8 MiB / snapLength of them (rounded up to its slot size) before the
-    // first is read.
-    explicit FrameCapture(const char* device, int snapLength = 65535);
+    // first is read. filter is a libpcap filter expression.
+    explicit FrameCapture(const char* device, int snapLength = 65535,
+                          const char* filter = kTestSourceFilter);
     ~FrameCapture();
     FrameCapture(const FrameCapture&) = delete;
     FrameCapture& operator=(const FrameCapture&) = delete;

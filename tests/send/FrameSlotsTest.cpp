@@ -16,7 +16,8 @@ using Bytes = std::vector<uint8_t>;
 
 // The reference: the whole frame as BuildFrame assembles it.
 Bytes Built(FrameDefinition def, int64_t frameIndex) {
-    const uint8_t* frame = def.BuildFrame(static_cast<int>(static_cast<uint32_t>(frameIndex)), StandardErrorSink());
+    const uint8_t* frame =
+        def.BuildFrame(static_cast<int>(static_cast<uint32_t>(frameIndex)), StandardErrorSink());
     return {frame, frame + def.GetFrameLength()};
 }
 
@@ -134,6 +135,16 @@ const Case kCases[] = {
          d.m_transportLayer = Icmp;
          d.m_headers.m_ip.m_dstIncrement = 1;
          d.m_headers.m_udp.m_srcIncrement = 1;
+     }},
+    // IPv6 addresses never step: the pseudo-header the ICMPv6 checksum sums stays.
+    {"ICMPv6 over IPv6 does not step", FrameSlots::Way::Constant,
+     [](FrameDefinition& d) {
+         d.m_networkLayer = Ipv6;
+         d.m_transportLayer = Icmp;
+         d.m_headers.m_ip6.m_srcAddr = "2001:db8::1";
+         d.m_headers.m_ip6.m_dstAddr = "2001:db8::2";
+         d.m_headers.m_ip.m_srcIncrement = 1;
+         d.m_headers.m_udp.m_dstIncrement = 1;
      }},
     {"IGMP", FrameSlots::Way::Stepped,
      [](FrameDefinition& d) {

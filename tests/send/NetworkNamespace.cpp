@@ -65,7 +65,35 @@ NamespaceStatus Enter(std::string& why) {
     return NamespaceStatus::Ready;
 }
 
+bool WriteCaptureSetting(const char* name, const char* value) {
+    std::ofstream setting(std::string("/proc/sys/net/ipv6/conf/") + kCaptureDevice + "/" + name);
+    setting << value << "\n";
+    return static_cast<bool>(setting.flush());
+}
+
 }  // namespace
+
+CaptureIpv6::CaptureIpv6(const char* peer, const char* peerHardware) {
+    // No duplicate address detection to wait for and no router solicitations on the pair.
+    if (!WriteCaptureSetting("accept_dad", "0") ||
+        !WriteCaptureSetting("router_solicitations", "0") ||
+        !WriteCaptureSetting("disable_ipv6", "0")) {
+        m_why = std::string("cannot turn IPv6 on for ") + kCaptureDevice;
+        return;
+    }
+    const std::string device = kCaptureDevice;
+    if (!Run("ip -6 addr add " + std::string(kCaptureAddress6) + "/64 dev " + device + " nodad",
+             m_why))
+        return;
+    Run("ip -6 neigh replace " + std::string(peer) + " lladdr " + peerHardware + " dev " + device +
+            " nud permanent",
+        m_why);
+}
+
+// Turning IPv6 off takes the address, its route and the neighbour entry with it.
+CaptureIpv6::~CaptureIpv6() {
+    WriteCaptureSetting("disable_ipv6", "1");
+}
 
 NamespaceStatus EnterPrivateNetwork(std::string& why) {
     static std::string firstWhy;

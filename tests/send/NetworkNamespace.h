@@ -12,6 +12,9 @@ inline constexpr char kCaptureDevice[] = "qv1";
 // the tests send from or to.
 inline constexpr char kCaptureAddress[] = "198.51.100.2";
 
+// IPv6 address of kCaptureDevice while a test turns IPv6 on there.
+inline constexpr char kCaptureAddress6[] = "2001:db8::2";
+
 enum class NamespaceStatus { Ready, NotRoot, Failed };
 
 // Idempotent; call before starting any thread. why tells what went wrong.
@@ -26,3 +29,21 @@ NamespaceStatus EnterPrivateNetwork(std::string& why);
             GTEST_SKIP() << "needs root: " << why_;                                          \
         ASSERT_EQ(status_, NamespaceStatus::Ready) << "private network namespace: " << why_; \
     } while (false)
+
+// IPv6 on kCaptureDevice, so that its kernel answers what the tests send it,
+// for as long as the object lives: the pair is quiet otherwise. Nobody on
+// kSendDevice answers neighbour solicitations, so the kernel reaches peer at
+// peerHardware ("02:51:56:00:00:01") through a permanent neighbour entry.
+class CaptureIpv6 {
+public:
+    CaptureIpv6(const char* peer, const char* peerHardware);
+    ~CaptureIpv6();
+    CaptureIpv6(const CaptureIpv6&) = delete;
+    CaptureIpv6& operator=(const CaptureIpv6&) = delete;
+
+    bool IsOn() const { return m_why.empty(); }
+    const std::string& GetError() const { return m_why; }
+
+private:
+    std::string m_why;
+};

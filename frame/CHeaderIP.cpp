@@ -84,8 +84,13 @@ LayerRead CHeaderIP::Import(std::span<const uint8_t> frame, size_t at) {
         return read;
     read.protocol = header[9];
     const size_t rest = frame.size() - at - wire::kIpv4HeaderLength;
-    read.carried = std::min<size_t>(
-        rest, declared > wire::kIpv4HeaderLength ? declared - wire::kIpv4HeaderLength : 0);
+    // A total length of 0 is what segmentation offload leaves in a capture:
+    // the segment is the rest of the frame, and the 0 stays as captured.
+    if (declared == 0)
+        read.carried = rest;
+    else
+        read.carried = std::min<size_t>(
+            rest, declared > wire::kIpv4HeaderLength ? declared - wire::kIpv4HeaderLength : 0);
     return read;
 }
 

@@ -17,6 +17,8 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # screenshots and UI tests under a virtual display, with a Japanese font
   xvfb xauth fonts-noto-cjk
+  # the Latin font the English walk measures its texts in
+  fonts-dejavu-core
   # manual pages: built from scdoc, checked with groff, read with man
   scdoc groff-base man-db
   # tests, benchmarks, fuzzing

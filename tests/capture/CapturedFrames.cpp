@@ -373,6 +373,21 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_ip.m_autoLength, 0);
                          EXPECT_EQ(def.m_headers.m_ip.m_autoProtocol, 1);
                      }});
+    // Segmentation offload hands the capture a total length of 0.
+    table.push_back({"IPv4 with a total length of 0 still carries its TCP segment",
+                     Built([](FrameDefinition& def) {
+                         def.m_transportLayer = Tcp;
+                         CHeaderIP& ip = def.m_headers.m_ip;
+                         ip.m_autoLength = 0;
+                         ip.m_totalLength = "0";
+                     }),
+                     Ipv4, Tcp, [](const FrameDefinition& def) {
+                         const CHeaderIP& ip = def.m_headers.m_ip;
+                         EXPECT_EQ(ip.m_autoLength, 0);
+                         EXPECT_EQ(ip.m_totalLength, "0");
+                         EXPECT_EQ(ip.m_autoChecksum, 1);
+                         EXPECT_EQ(def.m_headers.m_tcp.m_autoChecksum, 1);
+                     }});
     return table;
 }
 

@@ -10,16 +10,19 @@
 
 const ByteArray& CHeaderTCP::Build(const FrameContext& frame) {
     const auto flag = [](int value, int bit) { return static_cast<uint32_t>(value) << bit; };
-    const uint32_t flags = flag(m_flagUrg, 5) | flag(m_flagAck, 4) | flag(m_flagPsh, 3) |
-                           flag(m_flagRst, 2) | flag(m_flagSyn, 1) | flag(m_flagFin, 0);
+    // The six older flags keep how a file's other values always built.
+    const uint32_t classicFlags = flag(m_flagUrg, 5) | flag(m_flagAck, 4) | flag(m_flagPsh, 3) |
+                                  flag(m_flagRst, 2) | flag(m_flagSyn, 1) | flag(m_flagFin, 0);
+    const uint32_t flags = (classicFlags & 0x3F) | flag(m_flagCwr & 1, 7) | flag(m_flagEce & 1, 6);
 
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian16(SteppedPort(m_srcPort, m_srcIncrement, frame.frameIndex));
     m_bytes.AddBigEndian16(SteppedPort(m_dstPort, m_dstIncrement, frame.frameIndex));
     m_bytes.AddBigEndian32(ParseNumber(m_seqNumber, 0));
     m_bytes.AddBigEndian32(ParseNumber(m_ackNumber, 0));
-    m_bytes.Add(static_cast<uint8_t>((static_cast<uint32_t>(m_headerLength) << 4) & 0xF0));
-    m_bytes.Add(static_cast<uint8_t>(flags & 0x3F));
+    m_bytes.Add(static_cast<uint8_t>(((static_cast<uint32_t>(m_headerLength) << 4) & 0xF0) |
+                                     (m_flagAe & 1)));
+    m_bytes.Add(static_cast<uint8_t>(flags));
     m_bytes.AddBigEndian16(ParseNumber(m_window, 0));
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian16(ParseNumber(m_urgentPointer, 0));
@@ -38,7 +41,10 @@ LayerRead CHeaderTCP::Import(std::span<const uint8_t> frame, size_t at) {
     m_ackNumber = DecimalText(wire::LoadBigEndian32(header + 8));
     // Options follow the 20 bytes in the payload, which the checksum covers alike.
     m_headerLength = header[12] >> 4;
+    m_flagAe = header[12] & 1;
     const uint8_t flags = header[13];
+    m_flagCwr = flags >> 7 & 1;
+    m_flagEce = flags >> 6 & 1;
     m_flagUrg = flags >> 5 & 1;
     m_flagAck = flags >> 4 & 1;
     m_flagPsh = flags >> 3 & 1;
@@ -109,4 +115,11 @@ void CHeaderTCP::DescribeFields(FieldVisitor& fields) {
     fields.Text("urgentPointer", m_urgentPointer);
     fields.Text("checksum", m_checksum);
     fields.Flag("autoChecksum", m_autoChecksum);
+    DescribeExtensionFields(fields);
+}
+
+void CHeaderTCP::DescribeExtensionFields(FieldVisitor& fields) {
+    fields.Flag("flagCwr", m_flagCwr);
+    fields.Flag("flagEce", m_flagEce);
+    fields.Flag("flagAe", m_flagAe);
 }

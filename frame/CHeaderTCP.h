@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ByteArray.h"
+#include "DefinitionExtensions.h"
 #include "Layer.h"
 
 class Archive;
@@ -32,6 +33,10 @@ public:
     std::string m_urgentPointer = "0";
     std::string m_checksum = "0";
     int m_autoChecksum = 1;
+    // Kept in the extension entry: the ECN flags.
+    int m_flagCwr = 0;
+    int m_flagEce = 0;
+    int m_flagAe = 0;
 
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
     // Bytes Build always appends.
@@ -43,8 +48,11 @@ public:
     std::string Summarize(const SummaryEndpoints& endpoints) const;
     void PlanSteps(size_t at, StepPlan& plan) const;
     void Serialize(Archive& ar);
-    // The fields of the text form, in the order Serialize stores them.
+    // The fields of the text form: those Serialize stores, in its order,
+    // then the extension entry's.
     void DescribeFields(FieldVisitor& fields);
+    static constexpr uint32_t kExtensionTag = MakeExtensionTag('T', 'C', 'P', 'X');
+    void DescribeExtensionFields(FieldVisitor& fields);
 
 private:
     ByteArray m_bytes;

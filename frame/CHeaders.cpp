@@ -4,6 +4,8 @@
 #include <array>
 
 #include "Archive.h"
+#include "ArchiveFields.h"
+#include "DefinitionExtensions.h"
 #include "Layers.h"
 #include "RecordLayer.h"
 #include "SummaryText.h"
@@ -78,6 +80,33 @@ const Layer* FindNumber(std::span<const Layer* const> layers, uint32_t number) {
     return found == layers.end() ? nullptr : *found;
 }
 
+// A record whose fields go on in an entry of the extension block: its
+// DescribeExtensionFields lists them, under its kExtensionTag.
+struct RecordExtension {
+    uint32_t tag;
+    void (*describe)(CHeaders& headers, FieldVisitor& fields);
+};
+
+template <auto Member>
+constexpr RecordExtension ExtensionOf() {
+    using Record = std::remove_reference_t<decltype(std::declval<CHeaders&>().*Member)>;
+    return {Record::kExtensionTag,
+            [](CHeaders& headers, FieldVisitor& fields) {
+                (headers.*Member).DescribeExtensionFields(fields);
+            }};
+}
+
+const std::array kRecordExtensions{
+    ExtensionOf<&CHeaders::m_tcp>(),
+};
+
+std::vector<uint8_t> ExtensionBytes(const RecordExtension& extension, CHeaders& headers) {
+    Archive ar;
+    ArchiveFields fields(ar);
+    extension.describe(headers, fields);
+    return ar.GetStoredBytes();
+}
+
 }  // namespace
 
 std::span<const Layer* const> NetworkLayers() {
@@ -125,4 +154,38 @@ void CHeaders::Serialize(Archive& ar) {
     m_igmp.Serialize(ar);
     m_arp.Serialize(ar);
     m_payload.Serialize(ar);
+}
+
+void CHeaders::StoreExtensions(DefinitionExtensions& extensions) {
+    CHeaders defaults;
+    for (const RecordExtension& extension : kRecordExtensions) {
+        std::vector<uint8_t> bytes = ExtensionBytes(extension, *this);
+        if (bytes == ExtensionBytes(extension, defaults))
+            extensions.Remove(extension.tag);
+        else
+            extensions.Set(extension.tag, std::move(bytes));
+    }
+}
+
+void CHeaders::LoadExtensions(DefinitionExtensions& extensions) {
+    for (const RecordExtension& extension : kRecordExtensions) {
+        const ExtensionEntry* entry = extensions.Find(extension.tag);
+        if (entry == nullptr)
+            continue;
+        // Bytes past the fields known here come from a later version: ignored.
+        try {
+            Archive ar(entry->data);
+            ArchiveFields fields(ar);
+            extension.describe(*this, fields);
+        } catch (const ArchiveException&) {
+            throw ExtensionBlockException("the extension block's entry " +
+                                          ExtensionTagText(extension.tag) + " does not read.");
+        }
+        extensions.Remove(extension.tag);
+    }
+}
+
+bool CHeaders::IsRecordExtension(uint32_t tag) {
+    return std::any_of(kRecordExtensions.begin(), kRecordExtensions.end(),
+                       [tag](const RecordExtension& extension) { return extension.tag == tag; });
 }

@@ -11,6 +11,7 @@
 #include "CPayload.h"
 
 class Archive;
+class DefinitionExtensions;
 
 // Values of the layer choice as stored in a frame definition. The members
 // that hold them stay plain ints: a file may carry values outside the range.
@@ -36,4 +37,15 @@ public:
     bool UsesFrameIndex() const;
 
     void Serialize(Archive& ar);
+
+    // The fields a record holds beyond its part of the file live in an entry
+    // of the extension block, one per record, written only when they differ
+    // from a new record's (a file that uses nothing new stays as it was).
+    // Storing sets or removes each record's entry; loading takes each
+    // record's entry out of extensions into the record, and throws
+    // ExtensionBlockException for one that does not read.
+    void StoreExtensions(DefinitionExtensions& extensions);
+    void LoadExtensions(DefinitionExtensions& extensions);
+    // Whether an entry of tag belongs to a record.
+    static bool IsRecordExtension(uint32_t tag);
 };

@@ -20,9 +20,9 @@ constexpr const char* kBytesAfter = "the file goes on past the end of the extens
 constexpr const char* kEntryPastEnd = "an entry runs past the end of the extension block.";
 constexpr const char* kZeroTag = "the extension block holds an entry of tag 0.";
 
-// The tag as its four characters when they are printable, else its bytes in
-// file order.
-std::string TagText(uint32_t tag) {
+}  // namespace
+
+std::string ExtensionTagText(uint32_t tag) {
     std::string characters;
     std::string bytes;
     for (int i = 0; i < 4; ++i) {
@@ -36,6 +36,8 @@ std::string TagText(uint32_t tag) {
                                        [](char c) { return c >= 0x20 && c <= 0x7E; });
     return printable ? "'" + characters + "'" : bytes;
 }
+
+namespace {
 
 auto HasTag(uint32_t tag) {
     return [tag](const ExtensionEntry& entry) { return entry.tag == tag; };
@@ -139,7 +141,7 @@ void DefinitionExtensions::Load(Archive& ar) {
             throw ExtensionBlockException(kZeroTag);
         if (!tags.insert(entry.tag).second) {
             throw ExtensionBlockException("the extension block holds the entry " +
-                                          TagText(entry.tag) + " twice.");
+                                          ExtensionTagText(entry.tag) + " twice.");
         }
         Require(ar, dataLength, kEntryPastEnd);
         const std::span<const uint8_t> data = ar.LoadRawBytes(dataLength);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 class Archive;
@@ -14,6 +15,10 @@ constexpr uint32_t MakeExtensionTag(char a, char b, char c, char d) {
            static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
 }
+
+// The tag in a message: 'VLAN' when its characters are printable, else its
+// bytes in file order (01 02 03 04).
+std::string ExtensionTagText(uint32_t tag);
 
 // One entry of the extension block: what a layer or setting stores, written
 // with an Archive of its own. Entries no one here knows are kept as they came.

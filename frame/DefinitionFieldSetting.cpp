@@ -4,63 +4,10 @@
 
 #include "DefinitionFields.h"
 #include "FieldText.h"
-#include "FieldVisitor.h"
+#include "FieldTexts.h"
 #include "FrameDefinition.h"
-#include "TextEncoding.h"
 
 namespace {
-
-// Sets the one field named key from its text, when it is shown that field.
-class FieldAssignment final : public FieldVisitor {
-public:
-    FieldAssignment(std::string_view key, std::string_view value) : m_key(key), m_value(value) {}
-
-    bool Found() const { return m_found; }
-
-    void Text(const char* key, std::string& text) override {
-        if (Matches(key)) {
-            if (!IsValidUtf8(m_value))
-                throw TextFormError("expected UTF-8 text");
-            text = m_value;
-        }
-    }
-    void Octets(const char* key, std::span<std::string> texts) override {
-        if (Matches(key))
-            OctetsFromColonText(m_value, texts);
-    }
-    void Flag(const char* key, int& flag) override {
-        if (Matches(key))
-            flag = FlagFromText(m_value);
-    }
-    void Integer(const char* key, int& value) override {
-        if (Matches(key))
-            value = IntegerFromText(m_value);
-    }
-    void Byte(const char* key, uint8_t& value) override {
-        if (Matches(key))
-            value = ByteFromText(m_value);
-    }
-    void Ipv4Address(const char* key, uint32_t& address) override {
-        if (Matches(key))
-            address = Ipv4AddressFromText(m_value);
-    }
-    void Choice(const char* key, int& value, std::span<const char* const> words) override {
-        if (Matches(key))
-            value = ChoiceFromText(m_value, words);
-    }
-
-private:
-    bool Matches(const char* key) {
-        if (m_key != key)
-            return false;
-        m_found = true;
-        return true;
-    }
-
-    std::string_view m_key;
-    std::string_view m_value;
-    bool m_found = false;
-};
 
 // Sets the field of key in def; false when no field has that key.
 bool Assign(FrameDefinition& def, std::string_view key, std::string_view value) {

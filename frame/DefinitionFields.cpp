@@ -5,6 +5,7 @@
 
 #include "FieldVisitor.h"
 #include "FrameDefinition.h"
+#include "RowList.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ public:
     void Byte(const char* key, uint8_t&) override { Add(key); }
     void Ipv4Address(const char* key, uint32_t&) override { Add(key); }
     void Choice(const char* key, int&, std::span<const char* const>) override { Add(key); }
+    void Rows(const char* key, RowList&) override { Add(key); }
 
 private:
     void Add(const char* key) { m_keys.push_back(m_prefix + key); }
@@ -64,6 +66,12 @@ std::vector<std::string> RecordKeys(const RecordFields& record) {
     KeyCollector collector(std::string(record.key) + '.');
     FrameDefinition def;
     record.describe(def.m_headers, collector);
+    return collector.TakeKeys();
+}
+
+std::vector<std::string> RowKeys(const RowList& rows, const std::string& prefix) {
+    KeyCollector collector(prefix);
+    rows.DescribeDefaultRow(collector);
     return collector.TakeKeys();
 }
 

@@ -7,6 +7,7 @@
 class CHeaders;
 class FieldVisitor;
 class FrameDefinition;
+class RowList;
 
 // A record of a definition as the text form names it.
 struct RecordFields {
@@ -21,6 +22,9 @@ std::span<const RecordFields> DefinitionRecords();
 // ("ip.srcAddr").
 std::vector<std::string> SettingKeys();
 std::vector<std::string> RecordKeys(const RecordFields& record);
+
+// The keys of a row's fields, with prefix before each.
+std::vector<std::string> RowKeys(const RowList& rows, const std::string& prefix = {});
 
 // Every key that names one field: the settings' and the records'.
 std::vector<std::string> AllFieldKeys();

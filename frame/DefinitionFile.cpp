@@ -76,8 +76,7 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
         def.SerializeSettings(ar);
         if (onSettingsLoaded)
             onSettingsLoaded();
-        def.m_headers.Serialize(ar);
-        def.m_extensions.Serialize(ar);
+        def.SerializeRecords(ar);
     } catch (const ArchiveException& e) {
         return FileResult::Failure(e.what(), /*partial=*/true);
     } catch (const std::bad_alloc&) {

@@ -13,6 +13,7 @@
 #include "FieldVisitor.h"
 #include "FrameDefinition.h"
 #include "NumberText.h"
+#include "RowList.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -20,9 +21,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kExtensionsKey = "extensions";
-// The deepest a document of the text form nests: an extension entry, or a
-// record's octets as an array.
-constexpr int kDeepestLevel = 2;
+// The deepest a document of the text form nests: a record's rows, and a
+// row's octets as an array.
+constexpr int kDeepestLevel = 4;
 
 // The key's path and the reason, as every refusal reads.
 [[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
@@ -88,6 +89,18 @@ public:
         else
             m_object[key] = value;
     }
+    void Rows(const char* key, RowList& rows) override { m_object[key] = RowsJson(rows); }
+
+    static Json RowsJson(RowList& rows) {
+        Json array = Json::array();
+        for (size_t i = 0; i < rows.GetCount(); ++i) {
+            Json row = Json::object();
+            JsonWriter fields(row);
+            rows.DescribeRow(i, fields);
+            array.push_back(std::move(row));
+        }
+        return array;
+    }
 
 private:
     Json& m_object;
@@ -108,6 +121,8 @@ const std::string& StringValue(const Json& value, const std::string& reason) {
         throw TextFormError(reason);
     return value.get_ref<const std::string&>();
 }
+
+void ReadRows(const Json& value, const std::string& path, RowList& rows);
 
 // Reads each field it is shown from an object, where the object has its key;
 // a field without one keeps its value.
@@ -160,6 +175,10 @@ public:
                          : IntegerInRange(IntegerValue(value, ChoiceMessage(words).c_str()));
         });
     }
+    void Rows(const char* key, RowList& rows) override {
+        if (const auto found = m_object.find(key); found != m_object.end())
+            ReadRows(*found, m_prefix + key, rows);
+    }
 
 private:
     template <class Take>
@@ -192,6 +211,20 @@ const Json& ObjectAt(const Json& value, const std::string& path) {
     if (!value.is_object())
         Refuse(path, "expected an object");
     return value;
+}
+
+void ReadRows(const Json& value, const std::string& path, RowList& rows) {
+    if (!value.is_array())
+        Refuse(path, "expected an array of objects");
+    rows.Resize(0);
+    rows.Resize(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        const std::string rowPath = path + '[' + std::to_string(i) + ']';
+        const Json& row = ObjectAt(value[i], rowPath);
+        RefuseUnknownKeys(row, rowPath + '.', RowKeys(rows, rowPath + '.'));
+        JsonReader fields(row, rowPath + '.');
+        rows.DescribeRow(i, fields);
+    }
 }
 
 uint32_t TagFromJson(const Json& value, const std::string& path) {
@@ -235,6 +268,8 @@ void ReadExtensions(const Json& array, DefinitionExtensions& extensions) {
         if (!entry.contains("tag"))
             Refuse(path + "tag", "missing");
         const uint32_t tag = TagFromJson(entry["tag"], path + "tag");
+        if (CHeaders::IsRecordExtension(tag))
+            Refuse(path + "tag", "the entry is written as its record's fields");
         if (extensions.Find(tag) != nullptr)
             Refuse(path + "tag", "the entry appears twice");
         extensions.Set(tag, entry.contains("data") ? BytesFromHex(entry["data"], path + "data")
@@ -298,6 +333,8 @@ std::string DefinitionToJson(FrameDefinition& def) {
     if (!def.m_extensions.IsEmpty()) {
         Json& entries = document[kExtensionsKey] = Json::array();
         for (const ExtensionEntry& entry : def.m_extensions.GetEntries()) {
+            if (CHeaders::IsRecordExtension(entry.tag))
+                continue;  // written as its record's fields
             const std::string tag = TagText(entry.tag);
             entries.push_back({{"tag", IsPrintableTag(tag) ? Json(tag) : Json(entry.tag)},
                                {"data", HexText(entry.data)}});
@@ -340,6 +377,15 @@ void ReadDefinitionJson(std::span<const uint8_t> text, FrameDefinition& def) {
     def.m_transportLayer = loaded.m_transportLayer;
     def.m_headers = std::move(loaded.m_headers);
     def.m_extensions = std::move(loaded.m_extensions);
+}
+
+std::string RowsJsonText(RowList& rows) {
+    return JsonWriter::RowsJson(rows).dump();
+}
+
+void ReadRowsJson(std::string_view text, RowList& rows) {
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    ReadRows(ParseDocument(bytes), {}, rows);
 }
 
 bool IsDefinitionJson(std::span<const uint8_t> bytes, bool jsonName) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+class RowList;
+
 // Walks the fields of a record by the names the text form gives them: the
 // members' names without m_. Each record lists its fields once, in file
 // order, in DescribeFields; writing JSON, reading it and setting one field by
@@ -23,4 +25,6 @@ public:
     virtual void Ipv4Address(const char* key, uint32_t& address) = 0;
     // A layer choice: words[i] names the value i; others stay numbers.
     virtual void Choice(const char* key, int& value, std::span<const char* const> words) = 0;
+    // Rows of the same fields, in order (options, tags, labels).
+    virtual void Rows(const char* key, RowList& rows) = 0;
 };

@@ -115,8 +115,23 @@ void FrameDefinition::SerializeSettings(Archive& ar) {
 
 void FrameDefinition::Serialize(Archive& ar) {
     SerializeSettings(ar);
+    SerializeRecords(ar);
+}
+
+void FrameDefinition::SerializeRecords(Archive& ar) {
     m_headers.Serialize(ar);
-    m_extensions.Serialize(ar);
+    if (ar.IsLoading()) {
+        m_extensions.Serialize(ar);
+        m_headers.LoadExtensions(m_extensions);
+        return;
+    }
+    // The records' entries first, then the others in the order they came.
+    DefinitionExtensions stored;
+    m_headers.StoreExtensions(stored);
+    for (const ExtensionEntry& entry : m_extensions.GetEntries())
+        if (!CHeaders::IsRecordExtension(entry.tag))
+            stored.Set(entry.tag, entry.data);
+    stored.Serialize(ar);
 }
 
 void FrameDefinition::DescribeSettings(FieldVisitor& fields) {

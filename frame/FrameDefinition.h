@@ -45,6 +45,9 @@ public:
     // when it has no entries).
     void Serialize(Archive& ar);
     void SerializeSettings(Archive& ar);
+    // The records and the extension block; m_extensions holds the entries
+    // that belong to no record.
+    void SerializeRecords(Archive& ar);
     // The four settings in the text form, in the order SerializeSettings stores them.
     void DescribeSettings(FieldVisitor& fields);
 };

@@ -12,14 +12,17 @@
 #include "Controls.h"
 #include "EditValidator.h"
 #include "IpAddressEdit.h"
+#include "FieldText.h"
+#include "FieldTexts.h"
 #include "MessageBox.h"
+#include "RowList.h"
+#include "RowsEdit.h"
 
 namespace {
 
-const char kIntegerMessage[] = "Please enter an integer.";
-const char kByteMessage[] = "Please enter an integer between 0 and 255.";
 const char kRangeMessage[] = "Please enter an integer between %1 and %2.";
 const char kLengthMessage[] = "Please enter no more than %1 characters.";
+const char kRowMessage[] = "Row %1, %2: %3";
 
 // Optional blanks, an optional sign, decimal digits, optional blanks. Values
 // far beyond 32 bits count as no number at all.
@@ -212,4 +215,36 @@ bool DataExchangeForm::UpdateData(bool saveAndValidate) {
                     saveAndValidate ? DataExchange::FromControls : DataExchange::ToControls);
     DoDataExchange(dx);
     return !dx.Failed();
+}
+
+void DataExchange::Rows(int id, RowList& rows) {
+    if (m_failed)
+        return;
+    auto& edit = Find<RowsEdit>(id);
+    if (!IsReading()) {
+        RowsEdit::Cells cells;
+        for (size_t row = 0; row < rows.GetCount(); ++row)
+            cells.push_back(RowTexts(rows, row));
+        edit.SetNewRow(DefaultRowTexts(rows));
+        edit.SetCells(cells);
+        return;
+    }
+    const RowsEdit::Cells cells = edit.GetCells();
+    rows.Resize(0);
+    rows.Resize(cells.size());
+    for (size_t row = 0; row < cells.size(); ++row) {
+        size_t column = 0;
+        try {
+            SetRowTexts(rows, row, cells[row], column);
+        } catch (const TextFormError& e) {
+            const QStringList captions = edit.GetColumns();
+            const auto at = static_cast<qsizetype>(column);
+            Refuse(edit, QString(kRowMessage)
+                             .arg(row + 1)
+                             .arg(at < captions.size() ? captions[at] : QString())
+                             .arg(QString::fromUtf8(e.what())));
+            edit.FocusCell(static_cast<int>(row), static_cast<int>(column));
+            return;
+        }
+    }
 }

@@ -15,6 +15,8 @@ class QWidget;
 // shown, that control gets the focus with its text selected, and every later
 // binding is skipped. Values read before it stay read. Controls are found by
 // number (FindControl); a missing control is a programming error and aborts.
+class RowList;
+
 class DataExchange {
 public:
     enum Direction { ToControls, FromControls };
@@ -42,6 +44,10 @@ public:
     void Radio(int firstId, int& index);
     // An IPv4 address control as a 32-bit value, first octet most significant.
     void IpAddress(int id, uint32_t& address);
+    // A RowsEdit as rows, a cell per field in the text form's words; a cell
+    // a field refuses is shown with "Row %1, %2: %3" (its row, the column's
+    // caption and the field's reason).
+    void Rows(int id, RowList& rows);
 
 private:
     template <class Control>

@@ -1771,6 +1771,25 @@
     </message>
 </context>
 <context>
+    <name>RowsEdit</name>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>上へ</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下へ</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
     <name>Send</name>
     <message>
         <source>開始 %1</source>

@@ -25,6 +25,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # network namespaces for the transmitting tests
   iproute2 util-linux
+  # a second dissector that checks the frames of the table tests
+  tshark
 )
 
 missing=()

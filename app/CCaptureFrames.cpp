@@ -127,8 +127,8 @@ void CCaptureFrames::FitNumberColumns(int64_t frames, size_t longestFrame) {
     } columns[] = {{CaptureFrameModel::NumberColumn, static_cast<uint64_t>(frames)},
                    {CaptureFrameModel::LengthColumn, longestFrame}};
     for (const auto& fit : columns) {
-        const int width = std::max(header.sectionSizeHint(fit.column),
-                                   WidthOfDigits(DigitsOf(fit.largest)));
+        const int width =
+            std::max(header.sectionSizeHint(fit.column), WidthOfDigits(DigitsOf(fit.largest)));
         if (width > list.columnWidth(fit.column))
             list.setColumnWidth(fit.column, width);
     }

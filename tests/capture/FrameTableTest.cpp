@@ -70,8 +70,8 @@ TEST_P(FrameTable, BuildsTheBytesAndImportsThemIntoTheSameLayers) {
     const TableFrame& frame = GetParam();
     ASSERT_FALSE(frame.bytes.empty()) << frame.name << ".hex holds no bytes";
     FrameDefinition def;
-    const auto text = std::span(reinterpret_cast<const uint8_t*>(frame.json.data()),
-                                frame.json.size());
+    const auto text =
+        std::span(reinterpret_cast<const uint8_t*>(frame.json.data()), frame.json.size());
     ASSERT_NO_THROW(ReadDefinitionJson(text, def)) << frame.name << ".json";
     EXPECT_EQ(BuiltFrame(def, 0), frame.bytes) << frame.name;
 
@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Frames, FrameTable, testing::ValuesIn(LoadTable()),
                              std::string name = tableFrame.param.name;
                              std::replace_if(
                                  name.begin(), name.end(),
-                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
                                  '_');
                              return name;
                          });

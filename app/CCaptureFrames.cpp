@@ -47,6 +47,8 @@ CCaptureFrames::CCaptureFrames(const QString& path, std::unique_ptr<CaptureFrame
     list.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list.verticalHeader()->setDefaultSectionSize(list.fontMetrics().height() + 4);
     list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The number columns start as narrow as a column may be and grow to fit.
+    list.horizontalHeader()->setDefaultSectionSize(list.horizontalHeader()->minimumSectionSize());
     FitNumberColumns(0, 0);
     ShowFrameCount(0);
     connect(&list, &QAbstractItemView::doubleClicked, this, &QDialog::accept);

@@ -209,6 +209,45 @@ TEST_F(CaptureFromWindowTest, TheFramesOfEveryInterfaceAreListedAndTheEthernetOn
     EXPECT_EQ(FormFrame(), m_frames[7]);
 }
 
+TEST_F(CaptureFromWindowTest, WhenTheListEndsABreakIsReportedOverItAndNoFramesCloseIt) {
+    const QString cut = PathOf("cut.pcap");
+    WriteClassicPcap(cut.toStdString(), {m_frames[0], m_frames[1]});
+    ASSERT_TRUE(QFile::resize(cut, 24 + 16 + 47 + 16 + 20));  // the second frame breaks off
+    const QString empty = PathOf("empty.pcap");
+    WriteClassicPcap(empty.toStdString(), {});
+    MessageBoxAnswerer boxes;
+
+    m_answers = {cut};
+    QStringList rows;
+    int boxesWhileOpen = 0;
+    InNextModal<CCaptureFrames>([&](CCaptureFrames& dialog) {
+        rows = ListedRows(dialog);
+        boxesWhileOpen = static_cast<int>(boxes.Texts().size());
+        ChooseFrame(dialog, 1);
+    });
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    EXPECT_EQ(rows.size(), 1);
+    EXPECT_EQ(boxesWhileOpen, 1);
+    EXPECT_EQ(FormFrame(), m_frames[0]) << "the frames before the break stay importable";
+
+    m_answers = {empty};
+    bool closed = false;
+    InNextModal<CCaptureFrames>([&](CCaptureFrames& dialog) {
+        WaitForList(dialog);
+        closed = !dialog.isVisible();
+        if (!closed)
+            dialog.reject();
+    });
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(boxes.Texts().size(), 2);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("キャプチャファイルを最後まで読めません。\n"))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].endsWith("\n\n" + cut));
+    EXPECT_EQ(boxes.Texts()[1], "このキャプチャにはフレームがありません。\n\n" + empty);
+    EXPECT_EQ(FormFrame(), m_frames[0]);
+}
+
 TEST_F(CaptureFromWindowTest, StoppingTheListKeepsTheFramesFoundSoFarWithTheirNumbersWhole) {
     // Two million headers alone: far more than the list finds before the stop.
     constexpr int kFrames = 2000000;

@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "CCaptureFrames.h"
+#include "CaptureFrameIndex.h"
 #include "CaptureImport.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
@@ -66,20 +67,12 @@ QString AskForCaptureFile(QWidget* parent) {
 
 std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& path) {
     const std::string file = path.toStdString();
-    const CaptureListing listing = ListCaptureFrames(file);
-    // A capture that breaks off still offers the frames before the break.
-    if (!listing.ok)
-        ShowFileMessage(parent, listing.message, file);
-    if (listing.ok && listing.frames.empty())
-        ShowFileMessage(parent,
-                        QCoreApplication::translate("CaptureCommands",
-                                                    "このキャプチャにはフレームがありません。")
-                            .toStdString(),
-                        file);
-    if (listing.frames.empty())
+    auto index = std::make_unique<CaptureFrameIndex>(file);
+    if (const CaptureReadResult opened = index->Open(); !opened.ok) {
+        ShowFileMessage(parent, opened.message, file);
         return std::nullopt;
-
-    CCaptureFrames dialog(QFileInfo(path).fileName(), listing.frames, parent);
+    }
+    CCaptureFrames dialog(path, std::move(index), parent);
     if (dialog.exec() != QDialog::Accepted || dialog.GetChosenFrame() == 0)
         return std::nullopt;
     CaptureImport imported = ImportCaptureFrame(file, dialog.GetChosenFrame());

@@ -13,12 +13,17 @@ struct CapturedFrame {
     const uint8_t* bytes = nullptr;
     size_t length = 0;            // bytes captured
     uint32_t originalLength = 0;  // bytes on the wire
+    uint64_t offset = 0;          // where its record or block starts in the file
 };
 
 struct CaptureReadResult {
     bool ok = true;
     std::string message;  // why the file could not be read, for the user
 };
+
+// Opens a capture file for a CaptureReader; what is no regular file is
+// refused with the reason, before a read could wait on it for ever.
+CaptureReadResult OpenCaptureFile(const std::string& path, int& fd);
 
 // Reads a capture (pcap or pcapng) frame by frame, in file order, until each
 // answers false or the file ends. A file that is no capture or breaks off

@@ -20,15 +20,14 @@ std::string FrameSummary(const CapturedFrame& frame) {
 
 }  // namespace
 
+CaptureFrameEntry ListedFrame(const CapturedFrame& frame) {
+    return {frame.number, frame.length, FrameSummary(frame), frame.linkType};
+}
+
 CaptureReadResult ListCaptureFrames(const std::string& path,
                                     const std::function<void(const CaptureFrameEntry&)>& each) {
-    CaptureFrameEntry entry;
     return ReadCaptureFrames(path, [&](const CapturedFrame& frame) {
-        entry.number = frame.number;
-        entry.length = frame.length;
-        entry.summary = FrameSummary(frame);
-        entry.linkType = frame.linkType;
-        each(entry);
+        each(ListedFrame(frame));
         return true;
     });
 }

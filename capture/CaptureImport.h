@@ -31,10 +31,13 @@ struct CaptureImport {
     FrameDefinition definition;
 };
 
+// The entry of a frame read from a capture. A frame shorter than an Ethernet
+// header is listed without a summary; one of another link type is listed as
+// not Ethernet.
+CaptureFrameEntry ListedFrame(const CapturedFrame& frame);
+
 // The frames of a capture file, one entry each, handed to each as they are
 // read, so that a listing of any length takes no more memory than a frame.
-// A frame shorter than an Ethernet header is listed without a summary; one
-// of another link type is listed as not Ethernet.
 CaptureReadResult ListCaptureFrames(const std::string& path,
                                     const std::function<void(const CaptureFrameEntry&)>& each);
 

@@ -43,6 +43,7 @@ size_t CaptureInput::Read(uint8_t* out, size_t size) {
                     m_error = errno;
                 if (got <= 0)
                     break;
+                m_start = m_end = 0;
                 done += static_cast<size_t>(got);
                 m_offset += static_cast<uint64_t>(got);
                 continue;
@@ -70,6 +71,24 @@ bool CaptureInput::Skip(uint64_t size) {
         m_error = errno;
         return false;
     }
+    m_start = m_end = 0;
     m_offset += rest;
+    return true;
+}
+
+bool CaptureInput::Seek(uint64_t offset) {
+    m_error = 0;
+    const uint64_t chunkStart = m_offset - m_start;
+    if (offset >= chunkStart && offset <= chunkStart + m_end) {
+        m_start = static_cast<size_t>(offset - chunkStart);
+        m_offset = offset;
+        return true;
+    }
+    if (lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        m_error = errno;
+        return false;
+    }
+    m_start = m_end = 0;
+    m_offset = offset;
     return true;
 }

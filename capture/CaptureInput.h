@@ -17,6 +17,9 @@ public:
     size_t Read(uint8_t* out, size_t size);
     // Passes over size bytes without reading them.
     bool Skip(uint64_t size);
+    // Reads on from offset. Within the chunk read last it costs no system
+    // call, so rows read one after another read the file once.
+    bool Seek(uint64_t offset);
 
     uint64_t Offset() const { return m_offset; }
     // Bytes from the offset to the end of the file as it was when opened.
@@ -32,6 +35,8 @@ private:
     uint64_t m_size = 0;
     uint64_t m_offset = 0;
     uint8_t m_chunk[65536];
-    size_t m_start = 0;  // the unread part of m_chunk
+    // m_chunk[m_start, m_end) is the unread part; m_chunk[0] is the byte at
+    // m_offset - m_start. Reads past the chunk leave it empty.
+    size_t m_start = 0;
     size_t m_end = 0;
 };

@@ -79,7 +79,7 @@ CaptureReadResult CaptureReader::Start() {
         ReadSectionHeader(0);
     } else if (got == 4 &&
                (IsPcapMagic(LittleEndian32(header)) || IsPcapMagic(BigEndian32(header)))) {
-        m_bigEndian = IsPcapMagic(BigEndian32(header));
+        m_section.bigEndian = IsPcapMagic(BigEndian32(header));
         if (ReadExactly(header + 4, sizeof header - 4, 0, kRecordBreaksOff))
             m_linkType = Load32(header + 20) & kPcapLinkTypeMask;
     } else if (m_input.Error() != 0) {
@@ -97,6 +97,16 @@ bool CaptureReader::Next(CapturedFrame& frame) {
     return m_pcapng ? NextPacketBlock(frame) : NextRecord(frame);
 }
 
+bool CaptureReader::Seek(uint64_t offset, int64_t framesBefore, const Section& section) {
+    m_result = {};
+    m_frames = framesBefore;
+    if (m_pcapng)
+        m_section = section;
+    if (!m_input.Seek(offset))
+        return Fail(FileWording::Plain()(m_input.Error(), m_path));
+    return true;
+}
+
 bool CaptureReader::NextRecord(CapturedFrame& frame) {
     const uint64_t start = m_input.Offset();
     uint8_t header[kPcapRecordHeaderLength];
@@ -111,7 +121,7 @@ bool CaptureReader::NextRecord(CapturedFrame& frame) {
         m_buffer.resize(captured);
     if (!ReadExactly(m_buffer.data(), captured, start, kRecordBreaksOff))
         return false;
-    frame = {++m_frames, m_linkType, m_buffer.data(), captured, Load32(header + 12)};
+    frame = {++m_frames, m_linkType, m_buffer.data(), captured, Load32(header + 12), start};
     return true;
 }
 
@@ -141,7 +151,8 @@ bool CaptureReader::NextPacketBlock(CapturedFrame& frame) {
         }
         if (!ReadBlockBody(start, length))
             return false;
-        m_interfaces.push_back({Load16(m_buffer.data()), Load32(m_buffer.data() + 4)});
+        m_section.interfaces.push_back({Load16(m_buffer.data()), Load32(m_buffer.data() + 4)});
+        ++m_sectionChanges;
     }
 }
 
@@ -152,9 +163,9 @@ bool CaptureReader::ReadSectionHeader(uint64_t blockStart) {
     if (!ReadExactly(header, sizeof header, blockStart, kBlockBreaksOff))
         return false;
     if (LittleEndian32(header + 4) == kByteOrderMagic)
-        m_bigEndian = false;
+        m_section.bigEndian = false;
     else if (BigEndian32(header + 4) == kByteOrderMagic)
-        m_bigEndian = true;
+        m_section.bigEndian = true;
     else
         return Fail(
             Wording(QV_TEXT("Capture",
@@ -174,7 +185,8 @@ bool CaptureReader::ReadSectionHeader(uint64_t blockStart) {
     if (major != 1)
         return Fail(Wording(QV_TEXT("Capture", "pcapng のバージョン %1.%2 は読めません。"),
                             {std::to_string(major), std::to_string(Load16(m_buffer.data() + 2))}));
-    m_interfaces.clear();
+    m_section.interfaces.clear();
+    ++m_sectionChanges;
     return true;
 }
 
@@ -239,12 +251,12 @@ bool CaptureReader::TakePacket(CapturedFrame& frame, uint64_t blockStart, uint32
         captured = Load32(body + 12);
         original = Load32(body + 16);
     }
-    if (interface >= m_interfaces.size())
+    if (interface >= m_section.interfaces.size())
         return Fail(
             Wording(QV_TEXT("Capture",
                             "%1 バイト目からのパケットのインタフェース %2 が定義されていません。"),
                     {std::to_string(blockStart), std::to_string(interface)}));
-    const Interface& described = m_interfaces[interface];
+    const Interface& described = m_section.interfaces[interface];
     // A simple packet block keeps the snapshot length of its interface.
     if (type == kSimplePacketBlock && described.snapLength != 0)
         captured = std::min(captured, described.snapLength);
@@ -252,7 +264,7 @@ bool CaptureReader::TakePacket(CapturedFrame& frame, uint64_t blockStart, uint32
         return Fail(Wording(
             QV_TEXT("Capture", "%1 バイト目からのパケットの長さ %2 がブロックに収まりません。"),
             {std::to_string(blockStart), std::to_string(captured)}));
-    frame = {++m_frames, described.linkType, body + dataOffset, captured, original};
+    frame = {++m_frames, described.linkType, body + dataOffset, captured, original, blockStart};
     return true;
 }
 
@@ -276,11 +288,12 @@ std::string CaptureReader::LongerThanAnyText(uint64_t start, uint32_t length) {
 }
 
 uint32_t CaptureReader::Load32(const uint8_t* bytes) const {
-    return m_bigEndian ? BigEndian32(bytes) : LittleEndian32(bytes);
+    return m_section.bigEndian ? BigEndian32(bytes) : LittleEndian32(bytes);
 }
 
 uint16_t CaptureReader::Load16(const uint8_t* bytes) const {
-    return static_cast<uint16_t>(m_bigEndian ? bytes[0] << 8 | bytes[1] : bytes[1] << 8 | bytes[0]);
+    return static_cast<uint16_t>(m_section.bigEndian ? bytes[0] << 8 | bytes[1]
+                                                     : bytes[1] << 8 | bytes[0]);
 }
 
 bool CaptureReader::Fail(const std::string& reason) {

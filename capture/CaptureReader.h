@@ -18,6 +18,17 @@
 // no block longer than the file or than any capture tool writes is read.
 class CaptureReader {
 public:
+    struct Interface {
+        uint32_t linkType;
+        uint32_t snapLength;  // 0: unlimited
+    };
+    // What a pcapng section tells how to read its packets: the byte order
+    // and the interfaces described so far.
+    struct Section {
+        bool bigEndian = false;
+        std::vector<Interface> interfaces;
+    };
+
     // Reads from fd, which it owns; path only names the file in messages.
     CaptureReader(int fd, std::string path);
 
@@ -28,12 +39,18 @@ public:
     bool Next(CapturedFrame& frame);
     const CaptureReadResult& Result() const { return m_result; }
 
-private:
-    struct Interface {
-        uint32_t linkType;
-        uint32_t snapLength;  // 0: unlimited
-    };
+    // The section the reader is in, and how many times it has changed: a
+    // section header or an interface description changes it.
+    const Section& CurrentSection() const { return m_section; }
+    uint64_t SectionChanges() const { return m_sectionChanges; }
+    // How far the file is read.
+    uint64_t Offset() const { return m_input.Offset(); }
+    // Reads on from the frame whose record or block starts at offset, after
+    // framesBefore frames, in section (pcapng; a classic pcap keeps its
+    // header's). Start() must have succeeded; a failure before is forgotten.
+    bool Seek(uint64_t offset, int64_t framesBefore, const Section& section);
 
+private:
     bool NextRecord(CapturedFrame& frame);
     bool NextPacketBlock(CapturedFrame& frame);
     bool ReadSectionHeader(uint64_t blockStart);
@@ -54,9 +71,9 @@ private:
     CaptureReadResult m_result;
     bool m_started = false;  // past the file header: failures break the file off
     bool m_pcapng = false;
-    bool m_bigEndian = false;
-    uint32_t m_linkType = 0;              // classic pcap: the file's one link type
-    std::vector<Interface> m_interfaces;  // pcapng: those of the current section
-    std::vector<uint8_t> m_buffer;        // the current record or block, reused
+    uint32_t m_linkType = 0;  // classic pcap: the file's one link type
+    Section m_section;        // a classic pcap has its byte order only
+    uint64_t m_sectionChanges = 0;
+    std::vector<uint8_t> m_buffer;  // the current record or block, reused
     int64_t m_frames = 0;
 };

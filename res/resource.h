@@ -253,3 +253,5 @@ constexpr int IDC_LINE_BROWSE = 1097;
 
 // Frames of a capture (dialog 155).
 constexpr int IDC_CAPTURE_FRAME_LIST = 1140;
+constexpr int IDC_CAPTURE_FRAME_PROGRESS = 1141;  // how far the list is made
+constexpr int IDC_CAPTURE_FRAME_STOP = 1142;      // stops making the list

@@ -2,18 +2,19 @@
 // as FILE.png, for the README and for checking the layout by eye. Run it
 // under a real (virtual) display with a Japanese font:
 //   xvfb-run -a capture_frames_screenshot docs/screenshots/capture-frames.png
+#include <pcap/pcap.h>
+
 #include <QApplication>
-#include <QTreeWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "CCaptureFrames.h"
+#include "CaptureFrameIndex.h"
 #include "Controls.h"
-#include "FrameImport.h"
-#include "FrameSummary.h"
 #include "SaveWhenShown.h"
 #include "ToolApplication.h"
 #include "resource.h"
@@ -49,6 +50,20 @@ const char* const kFrames[] = {
     "f8faef010203",
 };
 
+// The frames above as a classic pcap file.
+void WriteCapture(const std::string& path) {
+    pcap_t* dead = pcap_open_dead(DLT_EN10MB, 262144);
+    pcap_dumper_t* out = pcap_dump_open(dead, path.c_str());
+    for (const char* hex : kFrames) {
+        const std::vector<uint8_t> frame = FromHex(hex);
+        pcap_pkthdr header{};
+        header.caplen = header.len = static_cast<bpf_u_int32>(frame.size());
+        pcap_dump(reinterpret_cast<u_char*>(out), &header, frame.data());
+    }
+    pcap_dump_close(out);
+    pcap_close(dead);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,16 +72,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--lang ja|en] FILE.png\n", argv[0]);
         return 2;
     }
-    std::vector<CaptureFrameEntry> entries;
-    for (const char* hex : kFrames) {
-        const std::vector<uint8_t> frame = FromHex(hex);
-        const std::optional<FrameDefinition> def = ImportFrame(frame);
-        entries.push_back({static_cast<int>(entries.size()) + 1, frame.size(),
-                           def ? SummarizeFrame(*def) : std::string()});
-    }
-    CCaptureFrames dialog(QStringLiteral("exchange.pcapng"), entries, nullptr);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exchange.pcap"));
+    WriteCapture(path.toStdString());
+    auto index = std::make_unique<CaptureFrameIndex>(path.toStdString());
+    if (!index->Open().ok)
+        return 1;
+    CCaptureFrames dialog(path, std::move(index), nullptr);
     dialog.show();
-    auto* list = FindControl<QTreeWidget>(dialog, IDC_CAPTURE_FRAME_LIST);
-    list->setCurrentItem(list->topLevelItem(4));
+    while (dialog.IsListing())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    auto* list = FindControl<QTableView>(dialog, IDC_CAPTURE_FRAME_LIST);
+    list->selectRow(4);
     return SaveWhenShown(dialog, argv[1]);
 }

@@ -212,6 +212,14 @@
             <numerusform>%1: %n frames</numerusform>
         </translation>
     </message>
+    <message>
+        <source>このキャプチャにはフレームがありません。</source>
+        <translation>This capture contains no frames.</translation>
+    </message>
+    <message>
+        <source>%1 (一覧の作成を中止しました)</source>
+        <translation>%1 (listing stopped)</translation>
+    </message>
 </context>
 <context>
     <name>CFrameDump</name>
@@ -537,10 +545,6 @@
         <translation>Capture Files (*.pcap *.pcapng);;All Files (*.*)</translation>
     </message>
     <message>
-        <source>このキャプチャにはフレームがありません。</source>
-        <translation>This capture contains no frames.</translation>
-    </message>
-    <message>
         <source>pcapファイル(*.pcap);;All Files (*.*)</source>
         <translation>pcap Files (*.pcap);;All Files (*.*)</translation>
     </message>
@@ -551,6 +555,21 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureFrameModel</name>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Summary</translation>
     </message>
 </context>
 <context>
@@ -568,18 +587,6 @@
         <translation>The frames of the capture file (number, length, the layers that will be imported, addresses and ports). Double-click a frame to import it.</translation>
     </message>
     <message>
-        <source>番号</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>長さ</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>内容</source>
-        <translation>Summary</translation>
-    </message>
-    <message>
         <source>選んだフレームをフレーム定義に読み込みます。</source>
         <translation>Imports the selected frame into the frame definition.</translation>
     </message>
@@ -594,6 +601,18 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>フレームの一覧を作成しながら、ファイルをどこまで読んだかを示します。作成中も、一覧にあるフレームを選べます。</source>
+        <translation>Shows how far the file has been read while the list of frames is made. Frames already in the list can be chosen meanwhile.</translation>
+    </message>
+    <message>
+        <source>フレームの一覧の作成をすぐに止めます。それまでに読んだフレームは一覧に残り、選べます。</source>
+        <translation>Stops making the list of frames at once. The frames read so far stay in the list and can be chosen.</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,12 @@
 
 #include <QDropEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "AppTestSupport.h"
 #include "CCaptureFrames.h"
@@ -36,12 +37,36 @@ std::vector<Bytes> ReadFrames(const QString& path) {
     return frames;
 }
 
+QTableView& FrameList(CCaptureFrames& dialog) {
+    return *FindControl<QTableView>(dialog, IDC_CAPTURE_FRAME_LIST);
+}
+
+void WaitForList(const CCaptureFrames& dialog) {
+    while (dialog.IsListing())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The rows of the finished list as they read: number, length, summary.
+QStringList ListedRows(CCaptureFrames& dialog) {
+    WaitForList(dialog);
+    const QAbstractItemModel& model = *FrameList(dialog).model();
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.data(model.index(row, column)).toString();
+        rows << cells.join(' ');
+    }
+    return rows;
+}
+
 // Picks the row of frame number in the frame list, as a click does, then OK.
 void ChooseFrame(CCaptureFrames& dialog, int number) {
-    QTreeWidget& list = *FindControl<QTreeWidget>(dialog, IDC_CAPTURE_FRAME_LIST);
-    QTreeWidgetItem* row = list.topLevelItem(number - 1);
-    list.scrollToItem(row);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(row).center());
+    WaitForList(dialog);
+    QTableView& list = FrameList(dialog);
+    const QModelIndex row = list.model()->index(number - 1, 0);
+    list.scrollTo(row);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(row).center());
     QTest::mouseClick(FindControl<QAbstractButton>(dialog, IDOK), Qt::LeftButton);
 }
 
@@ -99,11 +124,7 @@ TEST_F(CaptureFromWindowTest, ImportListsTheFramesAndTheChosenOneReplacesTheDefi
     m_answers = {m_capture};
     QStringList rows;
     InNextModal<CCaptureFrames>([&](CCaptureFrames& dialog) {
-        const QTreeWidget& list = *FindControl<QTreeWidget>(dialog, IDC_CAPTURE_FRAME_LIST);
-        for (int i = 0; i < list.topLevelItemCount(); ++i) {
-            const QTreeWidgetItem& row = *list.topLevelItem(i);
-            rows << row.text(0) + ' ' + row.text(1) + ' ' + row.text(2);
-        }
+        rows = ListedRows(dialog);
         ChooseFrame(dialog, 4);
     });
     m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
@@ -169,6 +190,104 @@ TEST_F(CaptureFromWindowTest, AnImportThatIsRefusedOrCancelledChangesNothing) {
                 .arg(m_frames.size()) +
             "\n\n" + m_capture);
     EXPECT_EQ(FormFrame(), before);
+}
+
+TEST_F(CaptureFromWindowTest, TheFramesOfEveryInterfaceAreListedAndTheEthernetOnesImport) {
+    const Bytes rawIp(m_frames[0].begin() + 14, m_frames[0].end());
+    WritePcapngInterfaces(m_capture.toStdString(), {1, 101},
+                          {{0, m_frames[0]}, {1, rawIp}, {0, m_frames[7]}});
+    m_answers = {m_capture};
+    QStringList rows;
+    InNextModal<CCaptureFrames>([&](CCaptureFrames& dialog) {
+        rows = ListedRows(dialog);
+        ChooseFrame(dialog, 3);
+    });
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    EXPECT_EQ(rows, QStringList({"1 47 Ethernet IPv4 UDP 192.0.2.1:1024 > 198.51.100.2:1024",
+                                 "2 33 イーサネット以外(リンク種別 RAW)",
+                                 "3 42 Ethernet ARP 192.0.2.1 > 192.0.2.2 operation 2"}));
+    EXPECT_EQ(FormFrame(), m_frames[7]);
+}
+
+TEST_F(CaptureFromWindowTest, WhenTheListEndsABreakIsReportedOverItAndNoFramesCloseIt) {
+    const QString cut = PathOf("cut.pcap");
+    WriteClassicPcap(cut.toStdString(), {m_frames[0], m_frames[1]});
+    ASSERT_TRUE(QFile::resize(cut, 24 + 16 + 47 + 16 + 20));  // the second frame breaks off
+    const QString empty = PathOf("empty.pcap");
+    WriteClassicPcap(empty.toStdString(), {});
+    MessageBoxAnswerer boxes;
+
+    m_answers = {cut};
+    QStringList rows;
+    int boxesWhileOpen = 0;
+    InNextModal<CCaptureFrames>([&](CCaptureFrames& dialog) {
+        rows = ListedRows(dialog);
+        boxesWhileOpen = static_cast<int>(boxes.Texts().size());
+        ChooseFrame(dialog, 1);
+    });
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    EXPECT_EQ(rows.size(), 1);
+    EXPECT_EQ(boxesWhileOpen, 1);
+    EXPECT_EQ(FormFrame(), m_frames[0]) << "the frames before the break stay importable";
+
+    m_answers = {empty};
+    bool closed = false;
+    InNextModal<CCaptureFrames>([&](CCaptureFrames& dialog) {
+        WaitForList(dialog);
+        closed = !dialog.isVisible();
+        if (!closed)
+            dialog.reject();
+    });
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(boxes.Texts().size(), 2);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("キャプチャファイルを最後まで読めません。\n"))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].endsWith("\n\n" + cut));
+    EXPECT_EQ(boxes.Texts()[1], "このキャプチャにはフレームがありません。\n\n" + empty);
+    EXPECT_EQ(FormFrame(), m_frames[0]);
+}
+
+TEST_F(CaptureFromWindowTest, StoppingTheListKeepsTheFramesFoundSoFarWithTheirNumbersWhole) {
+    // Two million headers alone: far more than the list finds before the stop.
+    constexpr int kFrames = 2000000;
+    const Bytes frame = HexBytes("0200c0000202 0200c0000201 88b5");
+    std::string file(kFrames * (16 + frame.size()) + 24, '\0');
+    const Bytes header = HexBytes("d4c3b2a1 0200 0400 00000000 00000000 00000400 01000000");
+    std::copy(header.begin(), header.end(), file.begin());
+    for (size_t at = 24; at < file.size(); at += 16 + frame.size()) {
+        file[at + 8] = file[at + 12] = static_cast<char>(frame.size());
+        std::copy(frame.begin(), frame.end(), file.begin() + static_cast<ptrdiff_t>(at + 16));
+    }
+    QFile out(PathOf("many.pcap"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file.data(), static_cast<qint64>(file.size()));
+    out.close();
+
+    m_answers = {out.fileName()};
+    int listed = 0;
+    InNextModal<CCaptureFrames>([&](CCaptureFrames& dialog) {
+        EXPECT_TRUE(FindControl(dialog, IDC_CAPTURE_FRAME_PROGRESS)->isVisible());
+        QTest::mouseClick(FindControl<QAbstractButton>(dialog, IDC_CAPTURE_FRAME_STOP),
+                          Qt::LeftButton);
+        WaitForList(dialog);
+        QTableView& list = FrameList(dialog);
+        listed = list.model()->rowCount();
+        EXPECT_EQ(dialog.findChild<QLabel*>("fileLine")->text(),
+                  QStringLiteral("many.pcap: %1 フレーム (一覧の作成を中止しました)").arg(listed));
+        EXPECT_FALSE(FindControl(dialog, IDC_CAPTURE_FRAME_PROGRESS)->isVisible());
+        list.scrollToBottom();
+        const QAbstractItemView& view = list;
+        EXPECT_GE(list.columnWidth(0), view.sizeHintForColumn(0)) << "the number is cut off";
+        if (listed > 0) {
+            EXPECT_EQ(list.model()->data(list.model()->index(listed - 1, 1)).toString(), "14");
+        }
+        dialog.reject();
+    });
+    MessageBoxAnswerer boxes;
+    m_window.Trigger(ID_FILE_IMPORT_CAPTURE);
+    EXPECT_LT(listed, kFrames);
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('\n').toStdString();
 }
 
 TEST_F(CaptureFromWindowTest, ExportWritesTheFramesOfARun) {

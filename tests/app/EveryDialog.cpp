@@ -6,10 +6,12 @@
 #include "CFrameDump.h"
 #include "CMpacket.h"
 #include "CMpline.h"
+#include "CaptureFrameIndex.h"
+#include "CapturedFrames.h"
 #include "MessageSink.h"
 
-EveryDialog::EveryDialog(MainWindowFixture& main)
-    : m_frames{{1, 60, "UDP 192.0.2.1:53 > 198.51.100.1:53"}} {
+EveryDialog::EveryDialog(MainWindowFixture& main) : m_capture(m_dir.filePath("frames.pcap")) {
+    WriteClassicPcap(m_capture.toStdString(), {CapturedFrameTable().front().bytes});
     m_dialogs = {
         {"batch send", [&main] { return std::make_unique<CMpacket>(&main.View(), main.View()); }},
         {"batch line", [] { return std::make_unique<CMpline>(nullptr, "1000", "frame.qvf"); }},
@@ -18,7 +20,11 @@ EveryDialog::EveryDialog(MainWindowFixture& main)
              return std::make_unique<CFrameDump>(m_definition, StandardErrorSink(), nullptr);
          }},
         {"capture frames",
-         [this] { return std::make_unique<CCaptureFrames>("frames.pcap", m_frames, nullptr); }},
+         [this] {
+             auto index = std::make_unique<CaptureFrameIndex>(m_capture.toStdString());
+             index->Open();
+             return std::make_unique<CCaptureFrames>(m_capture, std::move(index), nullptr);
+         }},
         {"about", [] { return std::make_unique<CAboutDialog>(); }},
     };
 }

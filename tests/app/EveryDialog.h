@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "CaptureImport.h"
 #include "FrameDefinition.h"
 
 class MainWindowFixture;
@@ -27,6 +27,7 @@ public:
 
 private:
     FrameDefinition m_definition;
-    std::vector<CaptureFrameEntry> m_frames;
+    QTemporaryDir m_dir;
+    QString m_capture;  // of one frame, for the list of a capture's frames
     std::vector<Dialog> m_dialogs;
 };

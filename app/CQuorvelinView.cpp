@@ -255,7 +255,7 @@ void CQuorvelinView::SetProgressText(const QString& text) {
 
 // The sheet edits the records in place; the form's values are not read first.
 void CQuorvelinView::OnFrameDefinition() {
-    CHeaderSheet sheet(m_definition.m_headers, this);
+    CHeaderSheet sheet(m_definition, this);
     sheet.DoModal();
 }
 

@@ -34,6 +34,7 @@ BatchStep BatchSequencer::RunFinished(SendOutcome outcome) {
         case SendOutcome::OpenFailed:
             return EndBy(BatchEnd::InterfaceNotOpened);
         case SendOutcome::IntervalRefused:
+        case SendOutcome::FrameTooLong:
             return EndBy(BatchEnd::RunNotSent);
         case SendOutcome::InterfaceLost:
             return EndBy(BatchEnd::InterfaceLost);

@@ -5,6 +5,7 @@
 #include "CaptureFile.h"
 #include "FrameImport.h"
 #include "FrameSummary.h"
+#include "Layers.h"
 #include "WireFormat.h"
 #include "Wording.h"
 
@@ -79,6 +80,12 @@ CaptureImport ImportCaptureFrame(const std::string& path, int frameNumber) {
                                          "イーサネットヘッダ(14 バイト)より短いため"
                                          "読み込めません。"),
                                  {number, std::to_string(length)});
+    else if (length > static_cast<size_t>(kLargestFrameLength))
+        result.message =
+            Wording(QV_TEXT("Capture",
+                            "フレーム %1 は %2 バイトで、"
+                            "フレームの上限 %3 バイトを超えるため読み込めません。"),
+                    {number, std::to_string(length), std::to_string(kLargestFrameLength)});
     else if (!def)
         result.message = Wording(
             QV_TEXT("Capture", "フレーム %1 はフレーム定義で同じバイト列に組み立てられません。"),

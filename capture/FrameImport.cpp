@@ -20,6 +20,7 @@ bool Fits(const Layer& layer, const CHeaders& h, size_t carried, size_t rest) {
     return carried >= length && (layer.GetNext() != NextLayer::Nothing || rest == length);
 }
 
+// The payload's text; the definition converts it within the room its headers leave.
 void ImportPayload(CPayload& payload, std::span<const uint8_t> f, size_t at) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
@@ -32,7 +33,6 @@ void ImportPayload(CPayload& payload, std::span<const uint8_t> f, size_t at) {
     }
     payload.m_dataEntry = 1;
     payload.m_data = std::move(text);
-    payload.ConvertToBytes();
 }
 
 // Reads the transport layer that protocol announces over network, if it fits; the choice
@@ -45,7 +45,8 @@ size_t ImportTransport(FrameDefinition& def, const Layer& network, const LayerRe
     if (transport == nullptr || !Fits(*transport, def.m_headers, read.carried, f.size() - at))
         return at;
     def.m_transportLayer = transport->GetChoice();
-    return at + transport->Import(def.m_headers, f, at).length;
+    // The transport header reads no further than its network header carries.
+    return at + transport->Import(def.m_headers, f.first(at + read.carried), at).length;
 }
 
 // The records of the layers chosen, every automatic value off.
@@ -70,6 +71,7 @@ FrameDefinition Compose(std::span<const uint8_t> f, Depth depth) {
             at = ImportTransport(def, *network, read, f, at);
     }
     ImportPayload(h.m_payload, f, at);
+    def.ConvertPayload();
     return def;
 }
 

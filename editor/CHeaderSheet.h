@@ -8,15 +8,15 @@
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 
-class CHeaders;
+class FrameDefinition;
 
-// The frame definition editor: one tab per record of a CHeaders, in the
-// records' order, whatever layers are chosen. DoModal shows it with OK,
+// The frame definition editor: one tab per record of a definition's
+// CHeaders, in the records' order, whatever layers are chosen. DoModal shows it with OK,
 // Cancel and Help, starting on "MAC" every time. The records are edited in
 // place and stay as the showing left them, OK or not.
 class CHeaderSheet : public PropertySheet {
 public:
-    explicit CHeaderSheet(CHeaders& headers, QWidget* parent = nullptr);
+    explicit CHeaderSheet(FrameDefinition& definition, QWidget* parent = nullptr);
     CHeaderSheet(const CHeaderSheet&) = delete;
     CHeaderSheet& operator=(const CHeaderSheet&) = delete;
 

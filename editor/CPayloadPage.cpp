@@ -1,43 +1,24 @@
 #include "CPayloadPage.h"
 
 #include "FixedPitchFont.h"
-#include "Layers.h"
-#include "MessageBoxSink.h"
+#include "FrameDefinition.h"
+#include "PageMessageSink.h"
 #include "resource.h"
 #include "ui_PagePayload.h"
 
-CPayloadPage::CPayloadPage(CPayload& record)
-    : RecordPage(record, "PAYLOAD", "index.html#payload", SetupForm<Ui::PagePayload>) {}
-
-namespace {
-
-// Shows the page before each message, so that a fault in its texts is
-// reported beside them, whichever tab was current.
-class PageMessageSink final : public MessageSink {
-public:
-    explicit PageMessageSink(const CPayloadPage& page) : m_page(page) {}
-
-    void ShowMessage(const std::string& text) override {
-        m_page.ShowPage();
-        m_boxes.ShowMessage(text);
-    }
-
-private:
-    const CPayloadPage& m_page;
-    MessageBoxSink m_boxes;
-};
-
-}  // namespace
+CPayloadPage::CPayloadPage(CPayload& record, const FrameDefinition& definition)
+    : RecordPage(record, "PAYLOAD", "index.html#payload", SetupForm<Ui::PagePayload>),
+      m_definition(definition) {}
 
 bool CPayloadPage::OnApply() {
     PageMessageSink sink(*this);
-    return m_record.OnApply(sink);
+    return m_record.OnApply(sink, m_definition.GetLargestPayloadLength());
 }
 
 void CPayloadPage::OnInitDialog() {
     // The payload bytes stay as they are until the sheet is confirmed.
     RecordPage::OnInitDialog();
-    SetRange(IDC_PAYLOAD_LENGTH_SPIN, 0, kLargestPayloadLength);
+    SetRange(IDC_PAYLOAD_LENGTH_SPIN, 0, m_definition.GetLargestPayloadLength());
     EnableForDataEntry(m_record.m_dataEntry);
     // So that hexadecimal columns line up.
     GetControl(IDC_PAYLOAD_DATA)->setFont(FixedPitchFont());

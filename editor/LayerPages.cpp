@@ -8,15 +8,16 @@
 #include "CHeaderMacPage.h"
 #include "CHeaderTCPPage.h"
 #include "CHeaderUDPPage.h"
-#include "CHeaders.h"
 #include "CPayloadPage.h"
+#include "FrameDefinition.h"
 #include "resource.h"
 
 namespace {
 
-template <class Page, class Record>
-void AddPage(std::vector<std::unique_ptr<PropertyPage>>& pages, Record& record) {
-    pages.push_back(std::make_unique<Page>(record));
+template <class Page, class Record, class... Context>
+void AddPage(std::vector<std::unique_ptr<PropertyPage>>& pages, Record& record,
+             const Context&... context) {
+    pages.push_back(std::make_unique<Page>(record, context...));
 }
 
 constexpr int kNetworkButtons[] = {IDC_NETWORK_IP, IDC_NETWORK_IPV6, IDC_NETWORK_ARP,
@@ -26,7 +27,8 @@ constexpr int kTransportButtons[] = {IDC_TRANSPORT_UDP, IDC_TRANSPORT_TCP, IDC_T
 
 }  // namespace
 
-std::vector<std::unique_ptr<PropertyPage>> MakeRecordPages(CHeaders& headers) {
+std::vector<std::unique_ptr<PropertyPage>> MakeRecordPages(FrameDefinition& definition) {
+    CHeaders& headers = definition.m_headers;
     std::vector<std::unique_ptr<PropertyPage>> pages;
     AddPage<CHeaderMacPage>(pages, headers.m_mac);
     AddPage<CHeaderIPPage>(pages, headers.m_ip);
@@ -36,7 +38,8 @@ std::vector<std::unique_ptr<PropertyPage>> MakeRecordPages(CHeaders& headers) {
     AddPage<CHeaderICMPPage>(pages, headers.m_icmp);
     AddPage<CHeaderIGMPPage>(pages, headers.m_igmp);
     AddPage<CHeaderARPPage>(pages, headers.m_arp);
-    AddPage<CPayloadPage>(pages, headers.m_payload);
+    // The payload's room follows the headers as the other pages leave them.
+    AddPage<CPayloadPage>(pages, headers.m_payload, definition);
     return pages;
 }
 

@@ -4,12 +4,12 @@
 #include <span>
 #include <vector>
 
-class CHeaders;
+class FrameDefinition;
 class PropertyPage;
 
 // The window's side of each layer, registered once beside the model's
 // (CHeaders.cpp): the sheet's page of each record, in the records' order,
 // and the main form's radio button of each layer choice, in choice order.
-std::vector<std::unique_ptr<PropertyPage>> MakeRecordPages(CHeaders& headers);
+std::vector<std::unique_ptr<PropertyPage>> MakeRecordPages(FrameDefinition& definition);
 std::span<const int> NetworkChoiceButtons();
 std::span<const int> TransportChoiceButtons();

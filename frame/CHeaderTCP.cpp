@@ -4,9 +4,27 @@
 #include "CapturedText.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
+#include "MessageSink.h"
 #include "NumberText.h"
+#include "RowList.h"
 #include "TransportFields.h"
 #include "WireFormat.h"
+
+namespace {
+
+constexpr size_t kDataOffsetAt = 12;
+
+}  // namespace
+
+int CHeaderTCP::GetLength() const {
+    const size_t options = TcpOptionsLength(m_options);
+    return static_cast<int>(wire::kTcpHeaderLength + (options + 3) / 4 * 4);
+}
+
+std::string CHeaderTCP::CheckOptions() const {
+    ByteArray bytes;
+    return TcpOptionMessage(EncodeTcpOptions(m_options, bytes));
+}
 
 const ByteArray& CHeaderTCP::Build(const FrameContext& frame) {
     const auto flag = [](int value, int bit) { return static_cast<uint32_t>(value) << bit; };
@@ -20,12 +38,20 @@ const ByteArray& CHeaderTCP::Build(const FrameContext& frame) {
     m_bytes.AddBigEndian16(SteppedPort(m_dstPort, m_dstIncrement, frame.frameIndex));
     m_bytes.AddBigEndian32(ParseNumber(m_seqNumber, 0));
     m_bytes.AddBigEndian32(ParseNumber(m_ackNumber, 0));
-    m_bytes.Add(static_cast<uint8_t>(((static_cast<uint32_t>(m_headerLength) << 4) & 0xF0) |
-                                     (m_flagAe & 1)));
+    m_bytes.Add(0);  // the data offset, once the options are counted
     m_bytes.Add(static_cast<uint8_t>(flags));
     m_bytes.AddBigEndian16(ParseNumber(m_window, 0));
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian16(ParseNumber(m_urgentPointer, 0));
+    if (const TcpOptionsEncoding options = EncodeTcpOptions(m_options, m_bytes);
+        options.fault != TcpOptionFault::None)
+        frame.sink.ShowMessage(TcpOptionMessage(options));
+    m_bytes.AppendZeros(static_cast<size_t>(GetLength()) - m_bytes.GetSize());
+
+    const uint32_t offset = m_autoHeaderLength == 1 && !m_options.empty()
+                                ? static_cast<uint32_t>(m_bytes.GetSize() / 4)
+                                : static_cast<uint32_t>(m_headerLength);
+    m_bytes.SetAt(kDataOffsetAt, static_cast<uint8_t>((offset << 4 & 0xf0) | (m_flagAe & 1)));
 
     const uint32_t checksum = m_autoChecksum == 1
                                   ? PseudoHeaderChecksum(frame, wire::kProtocolTcp, m_bytes)
@@ -39,8 +65,8 @@ LayerRead CHeaderTCP::Import(std::span<const uint8_t> frame, size_t at) {
     ImportPorts(header, m_srcPort, m_dstPort);
     m_seqNumber = DecimalText(wire::LoadBigEndian32(header + 4));
     m_ackNumber = DecimalText(wire::LoadBigEndian32(header + 8));
-    // Options follow the 20 bytes in the payload, which the checksum covers alike.
-    m_headerLength = header[12] >> 4;
+    m_headerLength = header[kDataOffsetAt] >> 4;
+    m_autoHeaderLength = 0;
     m_flagAe = header[12] & 1;
     const uint8_t flags = header[13];
     m_flagCwr = flags >> 7 & 1;
@@ -55,10 +81,22 @@ LayerRead CHeaderTCP::Import(std::span<const uint8_t> frame, size_t at) {
     m_checksum = HexText(wire::LoadBigEndian16(header + wire::kTcpChecksumOffset), 4);
     m_autoChecksum = 0;
     m_urgentPointer = DecimalText(wire::LoadBigEndian16(header + 18));
-    return {.length = wire::kTcpHeaderLength};
+    // Options that do not read as rows stay at the head of the payload,
+    // which the checksum covers alike.
+    m_options.clear();
+    const size_t length = static_cast<size_t>(m_headerLength) * 4;
+    if (length <= wire::kTcpHeaderLength || frame.size() - at < length)
+        return {.length = wire::kTcpHeaderLength};
+    std::optional<std::vector<TcpOption>> options = DecodeTcpOptions(
+        frame.subspan(at + wire::kTcpHeaderLength, length - wire::kTcpHeaderLength));
+    if (!options)
+        return {.length = wire::kTcpHeaderLength};
+    m_options = std::move(*options);
+    return {.length = length};
 }
 
 void CHeaderTCP::CollectAutomaticFlags(std::vector<int*>& flags) {
+    flags.push_back(&m_autoHeaderLength);
     flags.push_back(&m_autoChecksum);
 }
 
@@ -122,4 +160,7 @@ void CHeaderTCP::DescribeExtensionFields(FieldVisitor& fields) {
     fields.Flag("flagCwr", m_flagCwr);
     fields.Flag("flagEce", m_flagEce);
     fields.Flag("flagAe", m_flagAe);
+    RowsOf<TcpOption> options(m_options);
+    fields.Rows("options", options);
+    fields.Flag("autoHeaderLength", m_autoHeaderLength);
 }

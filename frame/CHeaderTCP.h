@@ -7,13 +7,14 @@
 #include "ByteArray.h"
 #include "DefinitionExtensions.h"
 #include "Layer.h"
+#include "TcpOption.h"
 
 class Archive;
 class FieldVisitor;
 struct FrameContext;
 class StepPlan;
 
-// TCP header (20 bytes, no options) whose ports can step per frame.
+// TCP header with its options, whose ports can step per frame.
 class CHeaderTCP {
 public:
     std::string m_srcPort = "1024";
@@ -33,15 +34,20 @@ public:
     std::string m_urgentPointer = "0";
     std::string m_checksum = "0";
     int m_autoChecksum = 1;
-    // Kept in the extension entry: the ECN flags.
+    // Kept in the extension entry: the ECN flags, the options and whether
+    // the data offset counts them.
     int m_flagCwr = 0;
     int m_flagEce = 0;
     int m_flagAe = 0;
+    std::vector<TcpOption> m_options;
+    // Without options the typed data offset goes out, as it always did.
+    int m_autoHeaderLength = 1;
 
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
-    // Bytes Build always appends.
-    static constexpr int kLength = 20;
-    int GetLength() const { return kLength; }
+    // The 20 bytes, then the options padded with zeros to four bytes.
+    int GetLength() const;
+    // What keeps the options from being built, naming the row; empty when nothing does.
+    std::string CheckOptions() const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);
     void CollectAutomaticFlags(std::vector<int*>& flags);

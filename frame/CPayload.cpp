@@ -28,26 +28,25 @@ int HexDigitValue(char c) {
 
 }  // namespace
 
-int CPayload::ConvertToBytes() {
+int CPayload::ConvertToBytes(int largestLength) {
     m_bytes.RemoveAll();
-    m_lastConvertResult = m_dataEntry == 0 ? GenerateZeros() : ConvertHexText();
-    return m_lastConvertResult;
+    return m_dataEntry == 0 ? GenerateZeros(largestLength) : ConvertHexText(largestLength);
 }
 
-int CPayload::GenerateZeros() {
+int CPayload::GenerateZeros(int largestLength) {
     // Read as a 32-bit strtol would: base 0, leading digits only, no digits is 0;
     // beyond its range is no number.
     errno = 0;
     const long long length = std::strtoll(m_length.c_str(), nullptr, 0);
     if (errno == ERANGE || length < 0 || length > INT_MAX)
         return BadLength;
-    if (length > kLargestPayloadLength)
+    if (length > largestLength)
         return LengthTooLarge;
     m_bytes.AppendZeros(static_cast<size_t>(length));
     return Converted;
 }
 
-int CPayload::ConvertHexText() {
+int CPayload::ConvertHexText(int largestLength) {
     m_bytes.Reserve(m_data.size() / 2);
     int highNibble = -1;
     for (char c : m_data) {
@@ -59,7 +58,7 @@ int CPayload::ConvertHexText() {
         if (highNibble < 0) {
             highNibble = digit;
         } else {
-            if (static_cast<long long>(m_bytes.GetSize()) == kLargestPayloadLength)
+            if (static_cast<long long>(m_bytes.GetSize()) == largestLength)
                 return DataTooLong;
             m_bytes.Add(static_cast<uint8_t>((highNibble << 4) | digit));
             highNibble = -1;
@@ -68,15 +67,17 @@ int CPayload::ConvertHexText() {
     return highNibble < 0 ? Converted : OddDigitCount;
 }
 
-bool CPayload::OnApply(MessageSink& sink) {
-    const int result = ConvertToBytes();
+bool CPayload::OnApply(MessageSink& sink, int largestLength) {
+    const int result = ConvertToBytes(largestLength);
     if (result == Converted)
         return true;
-    sink.ShowMessage(GetConvertMessage(result));
+    sink.ShowMessage(GetConvertMessage(result, largestLength));
     return false;
 }
 
-std::string CPayload::GetConvertMessage(int result) {
+std::string CPayload::GetConvertMessage(int result, int largestLength) {
+    const std::string largest = std::to_string(largestLength);
+    const std::string frame = std::to_string(kLargestFrameLength);
     switch (result) {
         case BadLength:
             return Wording(QV_TEXT("Payload", "数値を指定してください。"));
@@ -87,16 +88,17 @@ std::string CPayload::GetConvertMessage(int result) {
                                    "バイトを構成する文字数が足りません。"
                                    "1バイト2文字で指定してください。"));
         case LengthTooLarge:
-            static_assert(kLargestFrameLength == 262144 && kLargestPayloadLength == 262058);
             return Wording(QV_TEXT("Payload",
                                    "ペイロード長が大きすぎます。"
-                                   "フレームが262144オクテットを超えないよう、"
-                                   "0から262058の範囲で指定してください。"));
+                                   "フレームが%1オクテットを超えないよう、"
+                                   "0から%2の範囲で指定してください。"),
+                           {frame, largest});
         case DataTooLong:
             return Wording(QV_TEXT("Payload",
                                    "ペイロードが大きすぎます。"
-                                   "フレームが262144オクテットを超えないよう、"
-                                   "262058バイト以下で指定してください。"));
+                                   "フレームが%1オクテットを超えないよう、"
+                                   "%2バイト以下で指定してください。"),
+                           {frame, largest});
         default:
             return "";
     }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ByteArray.h"
+#include "Layers.h"
+#include "WireFormat.h"
 
 class Archive;
 class FieldVisitor;
@@ -18,9 +20,12 @@ public:
         BadLength = -1,       // negative, or beyond a 32-bit number
         BadCharacter = -2,    // neither a hexadecimal digit nor white space
         OddDigitCount = -3,   // the last byte lacks its second digit
-        LengthTooLarge = -4,  // more zero bytes than a frame can carry
-        DataTooLong = -5,     // more typed bytes than a frame can carry
+        LengthTooLarge = -4,  // more zero bytes than the frame has room for
+        DataTooLong = -5,     // more typed bytes than the frame has room for
     };
+    // No frame carries more: the room behind the shortest header, Ethernet's.
+    static constexpr int kLongestLength =
+        kLargestFrameLength - static_cast<int>(wire::kEthernetHeaderLength);
 
     std::string m_length = "64";
     int m_dataEntry = 0;  // 0: generate m_length zero bytes; otherwise convert m_data
@@ -29,26 +34,24 @@ public:
 
     CPayload() { ConvertToBytes(); }
 
-    int ConvertToBytes();
-    // What the last ConvertToBytes answered.
-    int GetLastConvertResult() const { return m_lastConvertResult; }
+    // Converts the text into at most largestLength bytes (the room the
+    // frame's headers leave, FrameDefinition::ConvertPayload).
+    int ConvertToBytes(int largestLength = kLongestLength);
     int GetByteCount() const { return static_cast<int>(m_bytes.GetSize()); }
     // The editor's confirmation: converts and, on failure, tells the user why.
-    bool OnApply(MessageSink& sink);
+    bool OnApply(MessageSink& sink, int largestLength);
     void Serialize(Archive& ar);
     // The fields of the text form, in the order Serialize stores them.
     void DescribeFields(FieldVisitor& fields);
 
-    // The message for a failed ConvertToBytes.
-    static std::string GetConvertMessage(int result);
+    // The message for a failed ConvertToBytes within largestLength bytes.
+    static std::string GetConvertMessage(int result, int largestLength);
     // A payload no frame can carry: a loaded file that holds one is refused.
     static bool ExceedsLargestFrame(int result) {
         return result == LengthTooLarge || result == DataTooLong;
     }
 
 private:
-    int m_lastConvertResult = Converted;
-
-    int GenerateZeros();
-    int ConvertHexText();
+    int GenerateZeros(int largestLength);
+    int ConvertHexText(int largestLength);
 };

@@ -45,10 +45,6 @@ void SetDefinitionFields(FrameDefinition& def, std::span<const std::string> assi
         }
         payloadChanged = payloadChanged || key.starts_with("payload.");
     }
-    if (payloadChanged) {
-        CPayload& payload = changed.m_headers.m_payload;
-        if (const int result = payload.ConvertToBytes(); result != CPayload::Converted)
-            throw TextFormError(PayloadRefusal(result));
-    }
+    ConvertCheckedPayload(changed, /*refusePayloadFaults=*/payloadChanged);
     def = std::move(changed);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "FieldText.h"
 #include "FieldVisitor.h"
 #include "FrameDefinition.h"
 #include "RowList.h"
@@ -84,8 +85,14 @@ std::vector<std::string> AllFieldKeys() {
     return keys;
 }
 
-std::string PayloadRefusal(int result) {
-    const bool length = result == CPayload::BadLength || result == CPayload::LengthTooLarge;
-    return std::string(length ? "payload.length" : "payload.data") + ": " +
-           CPayload::GetConvertMessage(result);
+void ConvertCheckedPayload(FrameDefinition& def, bool refusePayloadFaults) {
+    if (const std::string options = def.m_headers.m_tcp.CheckOptions(); !options.empty())
+        throw TextFormError("tcp.options: " + options);
+    const int result = def.ConvertPayload();
+    if (CPayload::ExceedsLargestFrame(result) ||
+        (refusePayloadFaults && result != CPayload::Converted)) {
+        const bool length = result == CPayload::BadLength || result == CPayload::LengthTooLarge;
+        throw TextFormError(std::string(length ? "payload.length" : "payload.data") + ": " +
+                            CPayload::GetConvertMessage(result, def.GetLargestPayloadLength()));
+    }
 }

@@ -29,7 +29,9 @@ std::vector<std::string> RowKeys(const RowList& rows, const std::string& prefix 
 // Every key that names one field: the settings' and the records'.
 std::vector<std::string> AllFieldKeys();
 
-// The refusal of a payload whose text did not convert (result is what
-// CPayload::ConvertToBytes answered), at the key of the text at fault, with the
-// payload's own message: "payload.data: ...".
-std::string PayloadRefusal(int result);
+// Converts def's payload within the room its headers leave, as every reader
+// of a definition does, and throws TextFormError at the key at fault with the
+// layer's own message ("payload.data: ...", "tcp.options: ..."): for a payload
+// the frame has no room for (for any faulty payload text when
+// refusePayloadFaults), and for TCP options that cannot be built.
+void ConvertCheckedPayload(FrameDefinition& def, bool refusePayloadFaults);

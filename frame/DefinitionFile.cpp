@@ -83,9 +83,10 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
         return FileResult::Failure(ArchiveException(ArchiveException::BadLength).what(),
                                    /*partial=*/true);
     }
-    const int payload = def.m_headers.m_payload.GetLastConvertResult();
+    const int payload = def.ConvertPayload();
     if (CPayload::ExceedsLargestFrame(payload))
-        return FileResult::Failure(CPayload::GetConvertMessage(payload), /*partial=*/true);
+        return FileResult::Failure(
+            CPayload::GetConvertMessage(payload, def.GetLargestPayloadLength()), /*partial=*/true);
     return FileResult::Success();
 }
 

@@ -277,14 +277,6 @@ void ReadExtensions(const Json& array, DefinitionExtensions& extensions) {
     }
 }
 
-// The payload record converts its text when it is read, as loading a .qvf
-// does; one that no frame can carry is refused there as well.
-void ConvertPayload(CPayload& payload) {
-    const int result = payload.ConvertToBytes();
-    if (CPayload::ExceedsLargestFrame(result))
-        throw TextFormError(PayloadRefusal(result));
-}
-
 // Refuses a key given twice in one object, and nesting deeper than the form
 // ever does, while the document parses: a parsed object keeps one of the
 // two values, and nesting costs memory for nothing.
@@ -366,7 +358,8 @@ void ReadDefinitionJson(std::span<const uint8_t> text, FrameDefinition& def) {
         JsonReader fields(*found, prefix);
         record.describe(loaded.m_headers, fields);
     }
-    ConvertPayload(loaded.m_headers.m_payload);
+    // The payload converts as loading a .qvf converts it.
+    ConvertCheckedPayload(loaded, /*refusePayloadFaults=*/false);
     if (const auto found = document.find(kExtensionsKey); found != document.end())
         ReadExtensions(*found, loaded.m_extensions);
 

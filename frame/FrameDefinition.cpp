@@ -46,11 +46,21 @@ bool VisitLayers(ChosenLayers chosen, Visit&& visit) {
     return next == NextLayer::Payload;
 }
 
-int LengthOf(const CHeaders& h, ChosenLayers chosen) {
+struct HeadersLength {
+    int length;
+    bool payloadFollows;
+};
+
+HeadersLength HeadersLengthOf(const CHeaders& h, ChosenLayers chosen) {
     int length = h.m_mac.GetHeaderLength();
     const bool payloadFollows =
         VisitLayers(chosen, [&](const Layer& layer) { length += layer.GetLength(h); });
-    return payloadFollows ? length + h.m_payload.GetByteCount() : length;
+    return {length, payloadFollows};
+}
+
+int LengthOf(const CHeaders& h, ChosenLayers chosen) {
+    const HeadersLength headers = HeadersLengthOf(h, chosen);
+    return headers.payloadFollows ? headers.length + h.m_payload.GetByteCount() : headers.length;
 }
 
 // Hands output the bytes of each part of the frame in wire order.
@@ -70,6 +80,15 @@ void Assemble(CHeaders& h, const FrameContext& frame, Output&& output) {
 
 int FrameDefinition::GetFrameLength() const {
     return LengthOf(m_headers, FindLayers(m_networkLayer, m_transportLayer));
+}
+
+int FrameDefinition::GetLargestPayloadLength() const {
+    return kLargestFrameLength -
+           HeadersLengthOf(m_headers, FindLayers(m_networkLayer, m_transportLayer)).length;
+}
+
+int FrameDefinition::ConvertPayload() {
+    return m_headers.m_payload.ConvertToBytes(GetLargestPayloadLength());
 }
 
 FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink) const {

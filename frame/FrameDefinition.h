@@ -31,6 +31,11 @@ public:
     // Total bytes of the frame the layer choice and the records describe:
     // the sum of the lengths of the records that make up the frame.
     int GetFrameLength() const;
+    // The longest payload within the largest frame behind the headers
+    // chosen: every bound on the payload is this one.
+    int GetLargestPayloadLength() const;
+    // Converts the payload's text within that room; what CPayload::ConvertToBytes answers.
+    int ConvertPayload();
     // Assembles frame frameIndex into m_frame; GetFrameLength bytes stay
     // valid at the result until the next call. What a record cannot encode
     // (an invalid IPv6 address) is told to sink.

@@ -47,8 +47,8 @@ void CheckTyped(const std::string& text) {
     if (expectedResult == CPayload::Converted && digits.size() % 2 != 0)
         expectedResult = CPayload::OddDigitCount;
     // The bound is met before any fault that follows it.
-    if (static_cast<long long>(expected.size()) > kLargestPayloadLength) {
-        expected.resize(static_cast<size_t>(kLargestPayloadLength));
+    if (static_cast<long long>(expected.size()) > CPayload::kLongestLength) {
+        expected.resize(static_cast<size_t>(CPayload::kLongestLength));
         expectedResult = CPayload::DataTooLong;
     }
 
@@ -67,8 +67,8 @@ void CheckGenerated(const std::string& length) {
     const long long expected = std::strtoll(length.c_str(), nullptr, 0);
     const int expectedResult = errno != 0 || expected < 0 || expected > INT_MAX
                                    ? CPayload::BadLength
-                               : expected > kLargestPayloadLength ? CPayload::LengthTooLarge
-                                                                  : CPayload::Converted;
+                               : expected > CPayload::kLongestLength ? CPayload::LengthTooLarge
+                                                                     : CPayload::Converted;
     if (result != expectedResult)
         __builtin_trap();
     if (result != CPayload::Converted) {

@@ -188,6 +188,11 @@ constexpr int IDC_TCP_ACK_NUMBER = 1110;
 constexpr int IDC_TCP_FLAG_URG = 1111;
 constexpr int IDC_TCP_WINDOW = 1112;
 constexpr int IDC_TCP_HEADER_LENGTH_SPIN = 1125;
+constexpr int IDC_TCP_FLAG_AE = 1201;
+constexpr int IDC_TCP_FLAG_CWR = 1202;
+constexpr int IDC_TCP_FLAG_ECE = 1203;
+constexpr int IDC_TCP_AUTO_HEADER_LENGTH = 1204;
+constexpr int IDC_TCP_OPTIONS = 1205;
 
 // "ICMP" page (dialog 144).
 constexpr int IDC_ICMP_TYPE = 1036;

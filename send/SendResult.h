@@ -8,6 +8,7 @@ enum class SendOutcome {
     Stopped,          // a stop request was seen before a frame
     OpenFailed,       // nothing sent: the interface did not open
     IntervalRefused,  // nothing sent: the interval is negative
+    FrameTooLong,     // nothing sent: the payload leaves the largest frame
     InterfaceLost,    // the interface went away (or down) during the run
 };
 
@@ -28,6 +29,7 @@ struct SendResult {
 
     // True for the failures that sent nothing.
     bool Failed() const {
-        return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused;
+        return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused ||
+               outcome == SendOutcome::FrameTooLong;
     }
 };

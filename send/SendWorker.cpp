@@ -144,6 +144,13 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
         return result;
     }
 
+    // The layer choice may have grown the headers since the payload was typed.
+    if (const int payload = definition.ConvertPayload(); CPayload::ExceedsLargestFrame(payload)) {
+        result.outcome = SendOutcome::FrameTooLong;
+        result.message = CPayload::GetConvertMessage(payload, definition.GetLargestPayloadLength());
+        return result;
+    }
+
     const int length = definition.GetFrameLength();
     char error[PCAP_ERRBUF_SIZE] = "";
     pcap_t* handle =

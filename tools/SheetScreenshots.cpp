@@ -12,6 +12,7 @@
 
 #include "CHeaderSheet.h"
 #include "CHeaders.h"
+#include "FrameDefinition.h"
 #include "ToolApplication.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     const QDir dir(QString::fromLocal8Bit(argv[1]));
 
     // What the application fills in at start-up on a typical machine.
-    CHeaders headers;
+    FrameDefinition definition;
+    CHeaders& headers = definition.m_headers;
     const uint8_t adapter[6] = {0x00, 0x0c, 0x29, 0x3a, 0x5b, 0x7c};
     headers.m_mac.FillFromAdapter(adapter);
     headers.m_arp.FillFromAdapter(adapter);
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
         "00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f\r\n"
         "de ad be ef ca fe ba be 10 20 30 40 50 60 70 80\r\n";
 
-    CHeaderSheet sheet(headers);
+    CHeaderSheet sheet(definition);
     int failures = 0;
     QTimer::singleShot(0, [&] {
         QDialog& window = *sheet.GetWindow();

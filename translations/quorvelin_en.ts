@@ -525,6 +525,10 @@
         <source>%1 バイト目からの長さ %2 は上限(%3 バイト)を超えています。</source>
         <translation>The length %2 at byte %1 is over the limit of %3 bytes.</translation>
     </message>
+    <message>
+        <source>フレーム %1 は %2 バイトで、フレームの上限 %3 バイトを超えるため読み込めません。</source>
+        <translation>Frame %1 is %2 bytes, beyond the largest frame of %3 bytes, and cannot be imported.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCommands</name>
@@ -1676,6 +1680,54 @@
         <source>自動</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>チェックすると、オプションがあるときデータオフセットをオプションの長さから計算します。オプションがなければ左の値を送ります。</source>
+        <translation>When checked, the data offset is computed from the options when there are any. Without options the value on the left is sent.</translation>
+    </message>
+    <message>
+        <source>AE フラグ (Accurate ECN): データオフセットの後ろのビットです。</source>
+        <translation>AE flag (Accurate ECN): the bit after the data offset.</translation>
+    </message>
+    <message>
+        <source>AE</source>
+        <translation>AE</translation>
+    </message>
+    <message>
+        <source>CWR フラグ: 輻輳ウィンドウを縮小したことを示します (ECN)。</source>
+        <translation>CWR flag: the congestion window was reduced (ECN).</translation>
+    </message>
+    <message>
+        <source>CWR</source>
+        <translation>CWR</translation>
+    </message>
+    <message>
+        <source>ECE フラグ: ECN エコー。SYN では ECN を使えることを示します。</source>
+        <translation>ECE flag: ECN echo. On a SYN it says ECN can be used.</translation>
+    </message>
+    <message>
+        <source>ECE</source>
+        <translation>ECE</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>TCP オプションを送る順に並べます。種別は mss, wscale, sack-permitted, sack, timestamps, nop, end の名前か 0 ～ 255 の番号です。値は mss なら 1460、wscale なら 7、timestamps なら「TSval TSecr」、sack なら「左端-右端」を空白で区切って並べ、番号で指定した種別ではデータを 16 進数で書きます。長さは auto (2 + データ) か数値です。全体は 0 で 4 バイト単位に埋められ、40 バイトまでです。</source>
+        <translation>The TCP options in the order they are sent. The kind is a name, mss, wscale, sack-permitted, sack, timestamps, nop or end, or a number from 0 to 255. The value is 1460 for mss, 7 for wscale, "TSval TSecr" for timestamps, "left-right" edges separated by spaces for sack, and the data in hex for a kind given by number. The length is auto (2 + data) or a number. The whole is padded with zeros to a multiple of 4 bytes, 40 bytes at most.</translation>
+    </message>
+    <message>
+        <source>種別</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
 </context>
 <context>
     <name>PageUDP</name>
@@ -1759,12 +1811,12 @@
         <translation>Incomplete byte. Enter two hex digits per byte.</translation>
     </message>
     <message>
-        <source>ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、0から262058の範囲で指定してください。</source>
-        <translation>Payload length too large. Enter 0 to 262058 so the frame stays within 262144 octets.</translation>
+        <source>ペイロード長が大きすぎます。フレームが%1オクテットを超えないよう、0から%2の範囲で指定してください。</source>
+        <translation>Payload length too large. Enter 0 to %2 so the frame stays within %1 octets.</translation>
     </message>
     <message>
-        <source>ペイロードが大きすぎます。フレームが262144オクテットを超えないよう、262058バイト以下で指定してください。</source>
-        <translation>Payload too large. Enter at most 262058 bytes so the frame stays within 262144 octets.</translation>
+        <source>ペイロードが大きすぎます。フレームが%1オクテットを超えないよう、%2バイト以下で指定してください。</source>
+        <translation>Payload too large. Enter at most %2 bytes so the frame stays within %1 octets.</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +1901,33 @@
     <message>
         <source>平均 %1</source>
         <translation>Average %1</translation>
+    </message>
+</context>
+<context>
+    <name>TcpOption</name>
+    <message>
+        <source>TCP オプションの %1 行目: 種別には名前 (mss, wscale, sack-permitted, sack, timestamps, nop, end) か 0 から 255 の数値を指定してください。</source>
+        <translation>TCP option row %1: give the kind as a name (mss, wscale, sack-permitted, sack, timestamps, nop, end) or a number from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>TCP オプションの %1 行目: 値が種別に合いません (mss は 0-65535、wscale は 0-255、timestamps は 2 つの数値、sack は「左端-右端」の並び、ほかの名前は空)。</source>
+        <translation>TCP option row %1: the value does not suit the kind (mss 0-65535, wscale 0-255, timestamps two numbers, sack "left-right" edges, none for the other names).</translation>
+    </message>
+    <message>
+        <source>TCP オプションの %1 行目: データは 1 バイト 2 文字の 16 進数 (0-9, a-f) で指定してください。</source>
+        <translation>TCP option row %1: give the data in hex (0-9, a-f), 2 characters a byte.</translation>
+    </message>
+    <message>
+        <source>TCP オプションの %1 行目: 長さには auto か 0 から 255 の数値を指定してください。</source>
+        <translation>TCP option row %1: give the length as auto or a number from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>TCP オプションの %1 行目: 長さがオプションの終わりを越えます。</source>
+        <translation>TCP option row %1: the length reaches past the end of the options.</translation>
+    </message>
+    <message>
+        <source>TCP オプションの %1 行目: オプションが TCP ヘッダに入る 40 バイトを超えます。</source>
+        <translation>TCP option row %1: the options exceed the 40 bytes a TCP header holds.</translation>
     </message>
 </context>
 </TS>

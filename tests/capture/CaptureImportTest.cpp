@@ -93,6 +93,28 @@ TEST_F(CaptureImportTest, AnInterfaceOfAnotherLinkTypeLeavesTheEthernetFramesImp
               "イーサネット以外のキャプチャ(リンク種別 RAW)は読み込めません。");
 }
 
+// Frames up to the largest import whatever they carry; a longer one is
+// refused with its size and the limit.
+TEST_F(CaptureImportTest, FramesUpToTheLargestImportAndALongerOneIsRefusedWithItsSize) {
+    const auto frameOf = [](size_t length) {
+        Bytes frame = HexBytes("02 00 00 00 00 02 02 00 00 00 00 01 88 b5");
+        frame.resize(length, 0x5a);
+        return frame;
+    };
+    const std::string path = PathOf("largest.pcapng");
+    WritePcapng(path, {frameOf(262073), frameOf(262144), frameOf(262145)});
+    for (int number : {1, 2}) {
+        const CaptureImport result = ImportCaptureFrame(path, number);
+        ASSERT_TRUE(result.ok) << number << ": " << result.message;
+        EXPECT_EQ(BuiltFrame(result.definition, 0), frameOf(number == 1 ? 262073 : 262144));
+    }
+    const CaptureImport refused = ImportCaptureFrame(path, 3);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(
+        refused.message,
+        "フレーム 3 は 262145 バイトで、フレームの上限 262144 バイトを超えるため読み込めません。");
+}
+
 TEST_F(CaptureImportTest, RefusesWhatItCannotImportWithAReason) {
     const std::string text = PathOf("not-a-capture.pcap");
     std::ofstream(text) << "frame count,interval\n1,1000\n";

@@ -136,8 +136,7 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(ip.m_tos, "0xB8");
                          EXPECT_EQ(ip.m_fragment, "0x4000");
                      }});
-    table.push_back({"TCP SYN over IPv6 with its options in the payload",
-                     Built([](FrameDefinition& def) {
+    table.push_back({"TCP SYN over IPv6 with an MSS option", Built([](FrameDefinition& def) {
                          def.m_networkLayer = Ipv6;
                          def.m_transportLayer = Tcp;
                          CHeaderTCP& tcp = def.m_headers.m_tcp;
@@ -159,6 +158,11 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(tcp.m_flagSyn, 1);
                          EXPECT_EQ(tcp.m_seqNumber, "4000000000");
                          EXPECT_EQ(tcp.m_autoChecksum, 1);
+                         ASSERT_EQ(tcp.m_options.size(), 1u);
+                         EXPECT_EQ(tcp.m_options[0].m_kind, "mss");
+                         EXPECT_EQ(tcp.m_options[0].m_value, "1460");
+                         EXPECT_EQ(tcp.m_autoHeaderLength, 1);
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 0);
                          const CHeaderIP6& ip6 = def.m_headers.m_ip6;
                          EXPECT_EQ(ip6.m_srcAddr, "2001:db8::1");
                          EXPECT_EQ(ip6.m_dstAddr, "2001:db8:0:1:0:1:0:2");
@@ -261,6 +265,32 @@ std::vector<CapturedCase> CapturedFrameTable() {
              EXPECT_EQ(def.m_headers.m_tcp.m_autoChecksum, 0);
              EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 6);
          }});
+    table.push_back({"TCP options that do not read stay in the payload",
+                     Built([](FrameDefinition& def) {
+                         def.m_transportLayer = Tcp;
+                         def.m_headers.m_tcp.m_headerLength = 6;
+                         def.m_headers.m_payload.m_data = "1e 01 00 00";  // a length of 1
+                     }),
+                     Ipv4, Tcp, [](const FrameDefinition& def) {
+                         const CHeaderTCP& tcp = def.m_headers.m_tcp;
+                         EXPECT_TRUE(tcp.m_options.empty());
+                         EXPECT_EQ(tcp.m_headerLength, 6);
+                         EXPECT_EQ(tcp.m_autoChecksum, 1);
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 4);
+                     }});
+    Bytes optionsInPadding = Built([](FrameDefinition& def) {
+        def.m_transportLayer = Tcp;
+        def.m_headers.m_tcp.m_headerLength = 6;
+        def.m_headers.m_payload.m_data.clear();
+    });
+    const Bytes mssInPadding = HexBytes("02 04 05 b4 00 00");
+    optionsInPadding.insert(optionsInPadding.end(), mssInPadding.begin(), mssInPadding.end());
+    table.push_back({"TCP options are read no further than IPv4 carries", optionsInPadding, Ipv4,
+                     Tcp, [](const FrameDefinition& def) {
+                         EXPECT_TRUE(def.m_headers.m_tcp.m_options.empty());
+                         EXPECT_EQ(def.m_headers.m_ip.m_totalLength, "40");
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 6);
+                     }});
     table.push_back({"IPv4 options: the transport stays raw", Ipv4WithOptions(), Ipv4, Raw,
                      [](const FrameDefinition& def) {
                          const CHeaderIP& ip = def.m_headers.m_ip;
@@ -327,14 +357,20 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          def.m_headers.m_ip.m_protocol = "58";
                      }),
                      Ipv4, Raw, Nothing()});
-    table.push_back({"TCP with CWR and ECE, which the record cannot set",
+    table.push_back({"TCP with CWR and ECE",
                      [] {
                          Bytes frame =
                              Built([](FrameDefinition& def) { def.m_transportLayer = Tcp; });
-                         frame[14 + 20 + 13] |= 0xC0;
+                         frame[14 + 20 + 13] |= 0xc0;  // after the sum: it is kept as typed
                          return frame;
                      }(),
-                     Ipv4, Raw, Nothing()});
+                     Ipv4, Tcp,
+                     [](const FrameDefinition& def) {
+                         const CHeaderTCP& tcp = def.m_headers.m_tcp;
+                         EXPECT_EQ(tcp.m_flagCwr + tcp.m_flagEce, 2);
+                         EXPECT_EQ(tcp.m_flagAe, 0);
+                         EXPECT_EQ(tcp.m_autoChecksum, 0);
+                     }});
     table.push_back({"an unknown EtherType", HexBytes(std::string(kMacs) + "88 cc 02 07 04 00 01"),
                      Other, Udp, [](const FrameDefinition& def) {
                          EXPECT_EQ(def.m_headers.m_mac.m_type, "0x88CC");

@@ -323,7 +323,8 @@ TEST_F(BindingTest, ArrowsStepTheirNumberUpToTheEndsOfTheirRange) {
          Number(tcp, &CHeaderTCP::m_dstIncrement)},
         {"TCP", IDC_TCP_HEADER_LENGTH_SPIN, IDC_TCP_HEADER_LENGTH, 0, 15, true,
          Number(tcp, &CHeaderTCP::m_headerLength)},
-        {"PAYLOAD", IDC_PAYLOAD_LENGTH_SPIN, IDC_PAYLOAD_LENGTH, 0, kLargestPayloadLength, false,
+        // The room a tagged IPv4/UDP frame leaves its payload.
+        {"PAYLOAD", IDC_PAYLOAD_LENGTH_SPIN, IDC_PAYLOAD_LENGTH, 0, 262144 - 18 - 20 - 8, false,
          NumberText(&CHeaders::m_payload, &CPayload::m_length)},
     };
     for (const SpinBinding& row : rows) {

@@ -108,6 +108,26 @@ TEST_F(PayloadPageTest, AFaultyPayloadOnOkIsReportedOnItsPageAndKeepsTheSheetOpe
     }
 }
 
+// The payload has the room the chosen headers leave, as the other tabs left them.
+TEST_F(PayloadPageTest, ThePayloadsRoomFollowsTheChosenHeaders) {
+    definition.m_transportLayer = Tcp;
+    headers.m_tcp.m_options.assign(40, TcpOption{});  // 40 bytes of options
+    MessageBoxAnswerer boxes;
+    const int result = Show([&] {
+        ChooseTab("PAYLOAD");
+        Type(IDC_PAYLOAD_LENGTH, "262051");
+        Press(IDOK);
+        EXPECT_EQ(boxes.Texts(),
+                  QStringList{"ペイロード長が大きすぎます。フレームが262144オクテットを"
+                              "超えないよう、0から262050の範囲で指定してください。"});
+        ASSERT_TRUE(Window().isVisible());
+        Type(IDC_PAYLOAD_LENGTH, "262050");
+        Press(IDOK);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(definition.GetFrameLength(), 262144);
+}
+
 TEST_F(PayloadPageTest, OkDoesNotConvertWhenThePageWasNotOpened) {
     headers.m_payload.m_dataEntry = 1;
     headers.m_payload.m_data = "abc";

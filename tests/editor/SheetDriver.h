@@ -11,6 +11,7 @@
 #include "CHeaderSheet.h"
 #include "CHeaders.h"
 #include "Controls.h"
+#include "FrameDefinition.h"
 
 class QAbstractButton;
 class QDialog;
@@ -55,8 +56,9 @@ protected:
     // A click on the up (steps > 0) or down arrow of a spin button, |steps| times.
     void ClickArrow(int spinId, int steps);
 
-    CHeaders headers;
-    CHeaderSheet sheet{headers};
+    FrameDefinition definition;
+    CHeaders& headers = definition.m_headers;
+    CHeaderSheet sheet{definition};
 
 private:
     QWidget& CurrentPage() const;

@@ -50,6 +50,10 @@ TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame) {
         def.m_headers.m_ip.m_srcIncrement = 1;
         def.m_headers.m_udp.m_srcIncrement = 1;
         def.m_headers.m_tcp.m_dstIncrement = 1;
+        def.m_headers.m_tcp.m_options = {
+            {.m_kind = "mss", .m_length = "auto", .m_value = "1460"},
+            {.m_kind = "timestamps", .m_length = "auto", .m_value = "1 2"},
+            {.m_kind = "30", .m_length = "auto", .m_value = "abcd"}};
         def.m_headers.m_payload.m_length = c.payloadLength;
         def.m_headers.m_payload.ConvertToBytes();
 

@@ -434,7 +434,8 @@ TEST_F(DefinitionFileTest, NothingPastTheLargestDefinitionIsRead) {
 
 TEST_F(DefinitionFileTest, PayloadBeyondTheLargestFrameIsRefused) {
     const std::string path = PathOf("payload.qvf");
-    for (const char* length : {"262059", "666000000", "2147483647"}) {
+    // 262102 bytes fit behind the default IPv4/UDP headers.
+    for (const char* length : {"262103", "666000000", "2147483647"}) {
         FrameDefinition saved;
         saved.m_headers.m_payload.m_length = length;
         ASSERT_TRUE(SaveDefinitionFile(path, saved).ok);
@@ -442,23 +443,23 @@ TEST_F(DefinitionFileTest, PayloadBeyondTheLargestFrameIsRefused) {
         const FileResult result = LoadDefinitionFile(path, loaded);
         EXPECT_FALSE(result.ok) << length;
         EXPECT_TRUE(result.partial);
-        EXPECT_EQ(result.message, CPayload::GetConvertMessage(CPayload::LengthTooLarge));
+        EXPECT_EQ(result.message, CPayload::GetConvertMessage(CPayload::LengthTooLarge, 262102));
         EXPECT_EQ(loaded.m_headers.m_payload.GetByteCount(), 0);
     }
     FrameDefinition typed;
     typed.m_headers.m_payload.m_dataEntry = 1;
-    typed.m_headers.m_payload.m_data = std::string(2 * 262059, '0');
+    typed.m_headers.m_payload.m_data = std::string(2 * 262103, '0');
     ASSERT_TRUE(SaveDefinitionFile(path, typed).ok);
     FrameDefinition typedLoaded;
     const FileResult typedResult = LoadDefinitionFile(path, typedLoaded);
     EXPECT_FALSE(typedResult.ok);
-    EXPECT_EQ(typedResult.message, CPayload::GetConvertMessage(CPayload::DataTooLong));
+    EXPECT_EQ(typedResult.message, CPayload::GetConvertMessage(CPayload::DataTooLong, 262102));
     FrameDefinition largest;
-    largest.m_headers.m_payload.m_length = "262058";
+    largest.m_headers.m_payload.m_length = "262102";
     ASSERT_TRUE(SaveDefinitionFile(path, largest).ok);
     FrameDefinition loaded;
     EXPECT_TRUE(LoadDefinitionFile(path, loaded).ok);
-    EXPECT_EQ(loaded.m_headers.m_payload.GetByteCount(), 262058);
+    EXPECT_EQ(loaded.m_headers.m_payload.GetByteCount(), 262102);
 }
 
 TEST_F(DefinitionFileTest, SaveRefusesWhatIsNoRegularFile) {

@@ -287,7 +287,7 @@ TEST(TextForm, RefusesWithTheKeyAndTheReasonAndChangesNothing) {
         {R"({"ip": {"ttl": [[[["64"]]]]}})", "the document nests deeper than a definition does"},
         {R"({"payload": {"length": "300000"}})",
          "payload.length: ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、"
-         "0から262058の範囲で指定してください。"},
+         "0から262102の範囲で指定してください。"},
         {R"({"extensions": {}})", "extensions: expected an array"},
         {R"({"extensions": [{"data": "2a"}]})", "extensions[0].tag: missing"},
         {R"({"extensions": [{"tag": "VLAN", "size": 1}]})",

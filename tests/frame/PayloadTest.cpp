@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CPayload.h"
 #include "FrameDefinition.h"
 #include "TestSupport.h"
@@ -31,7 +33,8 @@ TEST(CPayload, ConvertToBytes) {
         {0, "-1", "", -1, {}},
         {0, "2147483648", "", -1, {}},  // beyond a 32-bit number
         {0, "2147483647", "", -4, {}},  // no frame may be that long
-        {0, "262059", "", -4, {}},
+        {0, "262131", "", -4, {}},      // nor longer than Ethernet's header and this
+
         {1, "5", "0a 0B\nff", 0, Hex("0A 0B FF")},
         {1, "5", "a b", 0, Hex("AB")},
         {1, "5", "\t a\r\n\v\fb ", 0, Hex("AB")},
@@ -51,28 +54,52 @@ TEST(CPayload, ConvertToBytes) {
     }
 }
 
-// Whatever the layers, a generated payload keeps the frame within 262144 bytes.
-TEST(CPayload, LargestGeneratedLengthFillsTheLargestFrame) {
-    FrameDefinition def;
-    def.m_networkLayer = Ipv6;
-    def.m_transportLayer = Tcp;
-    def.m_headers.m_mac.m_format = Ieee8023;
-    def.m_headers.m_mac.m_tagged = 1;
-    CPayload& payload = def.m_headers.m_payload;
-    payload.m_length = "0x3FFAA";  // 262058
-    EXPECT_EQ(payload.ConvertToBytes(), CPayload::Converted);
-    EXPECT_EQ(def.GetFrameLength(), 262144);
-    payload.m_length = "262059";
-    EXPECT_EQ(payload.ConvertToBytes(), CPayload::LengthTooLarge);
-    EXPECT_EQ(payload.GetByteCount(), 0);
+// The payload has the room the chosen headers leave in 262144 bytes, no
+// more and no less, generated or typed.
+TEST(CPayload, LargestPayloadFillsTheLargestFrameBehindTheChosenHeaders) {
+    struct RoomCase {
+        const char* name;
+        std::function<void(FrameDefinition&)> choose;
+        int room;
+    };
+    const RoomCase cases[] = {
+        {"Ethernet alone", [](FrameDefinition& d) { d.m_networkLayer = Other; }, 262130},
+        {"IPv4/UDP", [](FrameDefinition&) {}, 262102},
+        {"802.3 tagged IPv6/TCP",
+         [](FrameDefinition& d) {
+             d.m_networkLayer = Ipv6;
+             d.m_transportLayer = Tcp;
+             d.m_headers.m_mac.m_format = Ieee8023;
+             d.m_headers.m_mac.m_tagged = 1;
+         },
+         262058},
+        {"IPv4/TCP with 40 bytes of options",
+         [](FrameDefinition& d) {
+             d.m_transportLayer = Tcp;
+             d.m_headers.m_tcp.m_options.assign(40, TcpOption{});
+         },
+         262050},
+    };
+    for (const RoomCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameDefinition def;
+        c.choose(def);
+        EXPECT_EQ(def.GetLargestPayloadLength(), c.room);
+        CPayload& payload = def.m_headers.m_payload;
+        payload.m_length = std::to_string(c.room);
+        EXPECT_EQ(def.ConvertPayload(), CPayload::Converted);
+        EXPECT_EQ(def.GetFrameLength(), 262144);
+        payload.m_length = std::to_string(c.room + 1);
+        EXPECT_EQ(def.ConvertPayload(), CPayload::LengthTooLarge);
+        EXPECT_EQ(payload.GetByteCount(), 0);
 
-    // Typed bytes have the same bound.
-    payload.m_dataEntry = 1;
-    payload.m_data = std::string(2 * 262058, 'a');
-    EXPECT_EQ(payload.ConvertToBytes(), CPayload::Converted);
-    EXPECT_EQ(def.GetFrameLength(), 262144);
-    payload.m_data += " 0b";
-    EXPECT_EQ(payload.ConvertToBytes(), CPayload::DataTooLong);
+        payload.m_dataEntry = 1;
+        payload.m_data = std::string(2 * static_cast<size_t>(c.room), 'a');
+        EXPECT_EQ(def.ConvertPayload(), CPayload::Converted);
+        EXPECT_EQ(def.GetFrameLength(), 262144);
+        payload.m_data += " 0b";
+        EXPECT_EQ(def.ConvertPayload(), CPayload::DataTooLong);
+    }
 }
 
 TEST(CPayload, OnApplyShowsTheMessageOfEachFailure) {
@@ -89,7 +116,7 @@ TEST(CPayload, OnApplyShowsTheMessageOfEachFailure) {
         {0, "-5", "", false, "数値を指定してください。"},
         {0, "666000000", "", false,
          "ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、"
-         "0から262058の範囲で指定してください。"},
+         "0から262102の範囲で指定してください。"},
         {1, "", "0x12", false, "16進数文字(0-9,a-f)以外の文字が指定されています。"},
         {1, "", "abc", false,
          "バイトを構成する文字数が足りません。1バイト2文字で指定してください。"},
@@ -100,7 +127,7 @@ TEST(CPayload, OnApplyShowsTheMessageOfEachFailure) {
         payload.m_length = c.length;
         payload.m_data = c.data;
         RecordingSink sink;
-        EXPECT_EQ(payload.OnApply(sink), c.accepted) << c.data;
+        EXPECT_EQ(payload.OnApply(sink, 262102), c.accepted) << c.data;
         EXPECT_EQ(sink.messages,
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }
@@ -111,9 +138,9 @@ TEST(CPayload, ConfirmingAgainAfterACorrectionKeepsOnlyTheCorrectedBytes) {
     payload.m_dataEntry = 1;
     payload.m_data = "11 22 3";
     RecordingSink sink;
-    EXPECT_FALSE(payload.OnApply(sink));
+    EXPECT_FALSE(payload.OnApply(sink, 262102));
     payload.m_data = "44 55";
-    EXPECT_TRUE(payload.OnApply(sink));
+    EXPECT_TRUE(payload.OnApply(sink, 262102));
     EXPECT_EQ(ToBytes(payload.m_bytes), Hex("44 55"));
 }
 

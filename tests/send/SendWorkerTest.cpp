@@ -232,6 +232,23 @@ TEST_F(SendWorkerTest, RunsThatSendNothing) {
     EXPECT_TRUE(m_capture->Collect(0).empty());
 }
 
+// A payload typed behind Ethernet alone has no room once IPv4/UDP is chosen.
+TEST_F(SendWorkerTest, AFrameBeyondTheLargestIsRefusedBeforeAnythingOpens) {
+    FrameDefinition def = MakeTestDefinition(3, 0, 262130);
+    def.m_networkLayer = Other;
+    ASSERT_EQ(def.GetFrameLength(), 262144);
+    def.m_networkLayer = Ipv4;
+    SendWorker worker;
+    ASSERT_TRUE(worker.Start(def, "", m_sink));
+    const SendResult result = worker.Wait().value();
+    EXPECT_EQ(result.outcome, SendOutcome::FrameTooLong);
+    EXPECT_TRUE(result.Failed());
+    EXPECT_EQ(result.message,
+              "ペイロード長が大きすぎます。フレームが262144オクテットを超えないよう、"
+              "0から262102の範囲で指定してください。");
+    EXPECT_EQ(result.framesSent, 0);
+}
+
 TEST_F(SendWorkerTest, RefusedFramesAreCountedAndReported) {
     // Longer than the pair's MTU: the kernel refuses every one.
     const SendResult result = Run(MakeTestDefinition(3, 0, 1600));

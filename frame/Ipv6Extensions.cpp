@@ -129,7 +129,7 @@ private:
         const std::optional<uint32_t> nextHeader = ParseAutomatic(row.nextHeader, following, 255);
         if (!nextHeader)
             return Refuse(
-                QV_TEXT("Ipv6Extensions", "IPv6 拡張ヘッダ %1 行目の次ヘッダーが不正です。"));
+                QV_TEXT("Ipv6Extensions", "IPv6 拡張ヘッダ %1 行目の次ヘッダが不正です。"));
 
         std::vector<uint8_t> body;
         const bool built = *type == kFragment                              ? FragmentBody(row, body)

@@ -282,6 +282,23 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(ip.m_autoProtocol, 1);
                          EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 5);
                      }});
+    table.push_back({"IGMPv2 report with router alert, as Linux sends every report",
+                     Built([](FrameDefinition& def) {
+                         def.m_transportLayer = Igmp;
+                         def.m_headers.m_ip.m_ttl = "1";
+                         def.m_headers.m_ip.m_options = {{"router-alert", "auto", "00 00"}};
+                         def.m_headers.m_igmp.m_igmpVersion = 1;
+                         def.m_headers.m_igmp.m_v2Type = "0x16";
+                         def.m_headers.m_igmp.m_groupAddr = 0xc6336407;
+                     }),
+                     Ipv4, Igmp, [](const FrameDefinition& def) {
+                         const CHeaderIP& ip = def.m_headers.m_ip;
+                         ASSERT_EQ(ip.m_options.size(), 1u);
+                         EXPECT_EQ(ip.m_options[0].type, "router-alert");
+                         EXPECT_EQ(ip.m_autoHeaderLength, 1);
+                         EXPECT_EQ(ip.m_autoChecksum, 1);
+                         EXPECT_EQ(def.m_headers.m_igmp.m_autoChecksum, 1);
+                     }});
     table.push_back({"IPv4 options whose length overruns the header stay in the payload",
                      Ipv4WithOptionOverrun(), Ipv4, Raw, [](const FrameDefinition& def) {
                          const CHeaderIP& ip = def.m_headers.m_ip;

@@ -168,7 +168,7 @@ TEST(Ipv6ExtensionsTest, ChainsThatCannotBeBuiltAreRefusedNamingTheRow) {
         {{routingType}, "IPv6 拡張ヘッダ 1 行目のルーティングタイプが不正です。"},
         {{Row("fragment"), tooLong}, "IPv6 拡張ヘッダ 2 行目が2048オクテットを超えます。"},
         {{length}, "IPv6 拡張ヘッダ 1 行目の長さが1オクテットに収まりません。"},
-        {{nextHeader}, "IPv6 拡張ヘッダ 1 行目の次ヘッダーが不正です。"},
+        {{nextHeader}, "IPv6 拡張ヘッダ 1 行目の次ヘッダが不正です。"},
         {{data}, "IPv6 拡張ヘッダ 1 行目のデータが16進数ではありません。"},
         {std::vector<Ipv6Extension>(33, [] {
              Ipv6Extension big = Row("253");

@@ -53,10 +53,9 @@ const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
     if (!options.fault.empty())
         frame.sink.ShowMessage(options.fault);
     // Counted in 32-bit words; a header without options keeps the typed value.
-    const uint32_t headerLength =
-        m_autoHeaderLength == 1 && !m_options.empty()
-            ? static_cast<uint32_t>((kLength + options.bytes.size()) / 4)
-            : m_headerLength;
+    const uint32_t headerLength = m_autoHeaderLength == 1 && !m_options.empty()
+                                      ? static_cast<uint32_t>((kLength + options.bytes.size()) / 4)
+                                      : m_headerLength;
 
     m_bytes.RemoveAll();
     m_bytes.Add(static_cast<uint8_t>((m_version << 4) | (headerLength & 0x0f)));
@@ -119,8 +118,8 @@ LayerRead CHeaderIP::Import(std::span<const uint8_t> frame, size_t at) {
     if (declared == 0)
         read.carried = rest;
     else
-        read.carried = std::min<size_t>(
-            rest, declared > headerLength ? declared - headerLength : 0);
+        read.carried =
+            std::min<size_t>(rest, declared > headerLength ? declared - headerLength : 0);
     return read;
 }
 
@@ -141,11 +140,11 @@ void CHeaderIP::PlanSteps(size_t at, StepPlan& plan) const {
         plan.AddField(at + wire::kIpv4DestinationOffset, true, m_dstIncrement);
     plan.m_pseudoHeader = StepPlan::PseudoHeader{.constantSum = 0, .fieldMask = addresses};
     if (UsesFrameIndex() && m_autoChecksum == 1) {
-        plan.AddChecksum(
-            {.offset = at + wire::kIpv4ChecksumOffset,
-             .constantSum = plan.SumWithHoles(
-                 at, at + static_cast<size_t>(GetLength()), {{wire::kIpv4ChecksumOffset, 2}, {wire::kIpv4SourceOffset, 8}}),
-             .fieldMask = addresses});
+        plan.AddChecksum({.offset = at + wire::kIpv4ChecksumOffset,
+                          .constantSum = plan.SumWithHoles(
+                              at, at + static_cast<size_t>(GetLength()),
+                              {{wire::kIpv4ChecksumOffset, 2}, {wire::kIpv4SourceOffset, 8}}),
+                          .fieldMask = addresses});
     }
 }
 

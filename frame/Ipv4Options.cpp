@@ -48,15 +48,16 @@ std::string AppendOption(const Ipv4Option& option, size_t index, std::vector<uin
     }
     const std::optional<std::vector<uint8_t>> data = ParseHexCell(option.data);
     if (!data)
-        return Wording(QV_TEXT("Ipv4Options", "IPv4 オプション %1 行目のデータが16進数ではありません。"),
-                       {RowText(index)});
-    const std::optional<uint32_t> length =
-        IsAutomaticCell(option.length) ? std::optional<uint32_t>(2 + data->size())
-                                       : ParseCellNumber(option.length);
+        return Wording(
+            QV_TEXT("Ipv4Options", "IPv4 オプション %1 行目のデータが16進数ではありません。"),
+            {RowText(index)});
+    const std::optional<uint32_t> length = IsAutomaticCell(option.length)
+                                               ? std::optional<uint32_t>(2 + data->size())
+                                               : ParseCellNumber(option.length);
     if (!length || *length > 255)
-        return Wording(QV_TEXT("Ipv4Options",
-                               "IPv4 オプション %1 行目の長さが1オクテットに収まりません。"),
-                       {RowText(index)});
+        return Wording(
+            QV_TEXT("Ipv4Options", "IPv4 オプション %1 行目の長さが1オクテットに収まりません。"),
+            {RowText(index)});
     bytes.push_back(static_cast<uint8_t>(*type));
     bytes.push_back(static_cast<uint8_t>(*length));
     bytes.insert(bytes.end(), data->begin(), data->end());
@@ -76,9 +77,9 @@ EncodedIpv4Options EncodeIpv4Options(const std::vector<Ipv4Option>& options) {
     for (size_t i = 0; i < options.size(); ++i) {
         encoded.fault = AppendOption(options[i], i, encoded.bytes);
         if (encoded.fault.empty() && encoded.bytes.size() > wire::kIpv4LargestOptionsLength)
-            encoded.fault = Wording(QV_TEXT("Ipv4Options",
-                                            "IPv4 オプションが %1 行目で40オクテットを超えます。"),
-                                    {RowText(i)});
+            encoded.fault = Wording(
+                QV_TEXT("Ipv4Options", "IPv4 オプションが %1 行目で40オクテットを超えます。"),
+                {RowText(i)});
         if (!encoded.fault.empty()) {
             encoded.bytes.clear();
             return encoded;
@@ -94,7 +95,8 @@ std::optional<std::vector<Ipv4Option>> ImportIpv4Options(std::span<const uint8_t
     while (at < bytes.size()) {
         // Zeros that end the header short of a 4-octet word are the padding built anyway.
         const auto rest = bytes.subspan(at);
-        if (rest.size() < 4 && std::all_of(rest.begin(), rest.end(), [](uint8_t b) { return b == 0; }))
+        if (rest.size() < 4 &&
+            std::all_of(rest.begin(), rest.end(), [](uint8_t b) { return b == 0; }))
             break;
         const uint32_t type = bytes[at];
         Ipv4Option& option = options.emplace_back();

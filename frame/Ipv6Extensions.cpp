@@ -132,15 +132,15 @@ private:
                 QV_TEXT("Ipv6Extensions", "IPv6 拡張ヘッダ %1 行目の次ヘッダが不正です。"));
 
         std::vector<uint8_t> body;
-        const bool built = *type == kFragment                              ? FragmentBody(row, body)
-                           : *type == kRouting                             ? RoutingBody(row, body)
+        const bool built = *type == kFragment                            ? FragmentBody(row, body)
+                           : *type == kRouting                           ? RoutingBody(row, body)
                            : *type == kHopByHop || *type == kDestination ? OptionsBody(row, body)
-                                                                           : DataBody(row, body);
+                                                                         : DataBody(row, body);
         if (!built)
             return false;
         if (2 + body.size() > kLargestHeader)
-            return Refuse(QV_TEXT("Ipv6Extensions",
-                                  "IPv6 拡張ヘッダ %1 行目が2048オクテットを超えます。"));
+            return Refuse(
+                QV_TEXT("Ipv6Extensions", "IPv6 拡張ヘッダ %1 行目が2048オクテットを超えます。"));
         // A fragment header has no length: its second octet is reserved.
         const uint32_t automatic =
             *type == kFragment ? 0 : static_cast<uint32_t>((2 + body.size()) / kUnit - 1);
@@ -184,8 +184,8 @@ private:
         const std::optional<uint32_t> more = ParseCellNumber(row.moreFragments);
         const std::optional<uint32_t> identification = ParseCellNumber(row.identification);
         if (!offset || *offset > kLargestFragmentOffset || !more || *more > 1 || !identification)
-            return Refuse(QV_TEXT("Ipv6Extensions",
-                                  "IPv6 拡張ヘッダ %1 行目のフラグメントの値が不正です。"));
+            return Refuse(
+                QV_TEXT("Ipv6Extensions", "IPv6 拡張ヘッダ %1 行目のフラグメントの値が不正です。"));
         body.resize(6);
         wire::StoreBigEndian16(body.data(), *offset << 3 | *more);
         wire::StoreBigEndian32(body.data() + 2, *identification);
@@ -208,8 +208,9 @@ private:
         const auto count = static_cast<uint32_t>(addresses->size());
         // The segment list's last entry is the first segment to visit.
         const uint32_t automatic = count == 0 ? 0 : segmentRouting ? count - 1 : count;
-        const std::optional<uint32_t> segmentsLeft = ParseAutomatic(row.segmentsLeft, automatic, 255);
-        if (!segmentsLeft || (segmentRouting && count > 256))
+        const std::optional<uint32_t> segmentsLeft =
+            ParseAutomatic(row.segmentsLeft, automatic, 255);
+        if (!segmentsLeft)
             return Refuse(
                 QV_TEXT("Ipv6Extensions", "IPv6 拡張ヘッダ %1 行目の残りセグメント数が不正です。"));
         body.push_back(static_cast<uint8_t>(*routingType));
@@ -258,8 +259,10 @@ void ImportRouting(std::span<const uint8_t> header, Ipv6Extension& row) {
         count = (header.size() - 8) / 16;
     } else if (routingType == kSegmentRouting) {
         count = header[4] + size_t{1};
-        listed = wire::LoadBigEndian32(header.data() + 4) == static_cast<uint32_t>(header[4]) << 24 &&
-                 8 + 16 * count <= header.size();
+        // The last entry, then flags and tag of zero: what the build writes.
+        const uint32_t built = static_cast<uint32_t>(header[4]) << 24;
+        listed =
+            wire::LoadBigEndian32(header.data() + 4) == built && 8 + 16 * count <= header.size();
     }
     if (!listed || count == 0) {
         row.segmentsLeft = AutomaticOrNumber(segmentsLeft, 0);
@@ -268,7 +271,8 @@ void ImportRouting(std::span<const uint8_t> header, Ipv6Extension& row) {
     }
     for (size_t i = 0; i < count; ++i)
         row.addresses += (i == 0 ? "" : " ") + Ipv6ToText(header.data() + 8 + 16 * i);
-    const auto automatic = static_cast<uint32_t>(routingType == kSegmentRouting ? count - 1 : count);
+    const auto automatic =
+        static_cast<uint32_t>(routingType == kSegmentRouting ? count - 1 : count);
     row.segmentsLeft = AutomaticOrNumber(segmentsLeft, automatic);
     row.data = HexCellText(header.subspan(8 + 16 * count));
 }

@@ -70,8 +70,9 @@ std::string HexCellText(std::span<const uint8_t> bytes) {
 }
 
 const NamedType* FindNamedType(uint32_t type, std::span<const NamedType> names) {
-    const auto found = std::find_if(names.begin(), names.end(),
-                                    [type](const NamedType& named) { return named.number == type; });
+    const auto found = std::find_if(names.begin(), names.end(), [type](const NamedType& named) {
+        return named.number == type;
+    });
     return found == names.end() ? nullptr : &*found;
 }
 

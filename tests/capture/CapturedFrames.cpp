@@ -308,35 +308,33 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 4 + 8 + 5);
                      }});
     table.push_back({"a later IPv4 fragment stays raw", Ipv4LaterFragment(), Ipv4, Raw, Nothing()});
-    table.push_back({"IPv6 hop-by-hop header is a row, the transport after it",
-                     Built([](FrameDefinition& def) {
-                         def.m_networkLayer = Ipv6;
-                         def.m_transportLayer = Raw;
-                         def.m_headers.m_ip6.m_nextHeader = "0";
-                         def.m_headers.m_payload.m_data =
-                             "11 00 05 02 00 00 01 00 04 00 04 00 00 08 00 00";
-                     }),
-                     Ipv6, Udp, [](const FrameDefinition& def) {
-                         const CHeaderIP6& ip6 = def.m_headers.m_ip6;
-                         ASSERT_EQ(ip6.m_extensions.size(), 1u);
-                         EXPECT_EQ(ip6.m_extensions[0].type, "hop-by-hop");
-                         EXPECT_EQ(ip6.m_extensions[0].data, "05 02 00 00");
-                         EXPECT_EQ(ip6.m_nextHeader, "17");
-                         EXPECT_EQ(ip6.m_autoNextHeader, 1);
-                         EXPECT_EQ(ip6.m_autoLength, 1);
-                     }});
-    table.push_back({"IPv6 extension header longer than the packet stays raw",
-                     Built([](FrameDefinition& def) {
-                         def.m_networkLayer = Ipv6;
-                         def.m_transportLayer = Raw;
-                         def.m_headers.m_ip6.m_nextHeader = "60";
-                         def.m_headers.m_payload.m_data =
-                             "11 05 05 02 00 00 01 00 00 00 00 00 00 00 00 00";
-                     }),
-                     Ipv6, Raw, [](const FrameDefinition& def) {
-                         EXPECT_TRUE(def.m_headers.m_ip6.m_extensions.empty());
-                         EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "60");
-                     }});
+    table.push_back(
+        {"IPv6 hop-by-hop header is a row, the transport after it", Built([](FrameDefinition& def) {
+             def.m_networkLayer = Ipv6;
+             def.m_transportLayer = Raw;
+             def.m_headers.m_ip6.m_nextHeader = "0";
+             def.m_headers.m_payload.m_data = "11 00 05 02 00 00 01 00 04 00 04 00 00 08 00 00";
+         }),
+         Ipv6, Udp, [](const FrameDefinition& def) {
+             const CHeaderIP6& ip6 = def.m_headers.m_ip6;
+             ASSERT_EQ(ip6.m_extensions.size(), 1u);
+             EXPECT_EQ(ip6.m_extensions[0].type, "hop-by-hop");
+             EXPECT_EQ(ip6.m_extensions[0].data, "05 02 00 00");
+             EXPECT_EQ(ip6.m_nextHeader, "17");
+             EXPECT_EQ(ip6.m_autoNextHeader, 1);
+             EXPECT_EQ(ip6.m_autoLength, 1);
+         }});
+    table.push_back(
+        {"IPv6 extension header longer than the packet stays raw", Built([](FrameDefinition& def) {
+             def.m_networkLayer = Ipv6;
+             def.m_transportLayer = Raw;
+             def.m_headers.m_ip6.m_nextHeader = "60";
+             def.m_headers.m_payload.m_data = "11 05 05 02 00 00 01 00 00 00 00 00 00 00 00 00";
+         }),
+         Ipv6, Raw, [](const FrameDefinition& def) {
+             EXPECT_TRUE(def.m_headers.m_ip6.m_extensions.empty());
+             EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "60");
+         }});
     table.push_back({"ICMPv6 with a checksum no sum gives", Built([](FrameDefinition& def) {
                          def.m_networkLayer = Ipv6;
                          def.m_transportLayer = Raw;

@@ -135,8 +135,10 @@ TEST(FrameSummaryTest, OptionsAndExtensionHeadersFollowTheLayerName) {
     CHeaders& h = def.m_headers;
     h.m_ip.m_srcAddr = 0xc0000201;
     h.m_ip.m_dstAddr = 0xc6336402;
-    h.m_ip.m_options = {
-        {"nop", "", ""}, {"record-route", "auto", "04"}, {"router-alert", "auto", "00 00"}, {"30", "auto", ""}};
+    h.m_ip.m_options = {{"nop", "", ""},
+                        {"record-route", "auto", "04"},
+                        {"router-alert", "auto", "00 00"},
+                        {"30", "auto", ""}};
     EXPECT_EQ(SummarizeFrame(def),
               "Ethernet IPv4+RR+RA+opt30 UDP 192.0.2.1:1024 > 198.51.100.2:1024");
 

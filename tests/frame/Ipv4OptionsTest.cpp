@@ -38,14 +38,17 @@ TEST(Ipv4OptionsTest, RowsBuildTheirOctetsPaddedToAWord) {
     } cases[] = {
         {"router alert", {{"router-alert", "auto", "00 00"}}, "94 04 00 00"},
         {"by number", {{"148", "auto", "0000"}}, "94 04 00 00"},
-        {"record route, padded", {{"record-route", "auto", "04 00 00 00 00"}},
+        {"record route, padded",
+         {{"record-route", "auto", "04 00 00 00 00"}},
          "07 07 04 00 00 00 00 00"},
-        {"nop and end", {{"nop", "", ""}, {"end", "auto", ""}}, "01 00 00 00"},
+        {"nop and end", {{"nop", "auto", ""}, {"end", "", ""}}, "01 00 00 00"},
         {"timestamp", {{"timestamp", "auto", "05 00"}}, "44 04 05 00"},
-        {"source routes", {{"loose-route", "auto", "04"}, {"strict-route", "auto", "04"}},
+        {"source routes",
+         {{"loose-route", "auto", "04"}, {"strict-route", "auto", "04"}},
          "83 03 04 89 03 04 00 00"},
         {"typed length kept as typed", {{"0x1e", "9", "ab"}}, "1e 09 ab 00"},
-        {"forty octets", {{"7", "auto", std::string(38 * 2, '0')}},
+        {"forty octets",
+         {{"7", "auto", std::string(38 * 2, '0')}},
          "07 28 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
          "00 00 00 00 00 00 00 00 00 00 00 00"},
     };
@@ -57,6 +60,12 @@ TEST(Ipv4OptionsTest, RowsBuildTheirOctetsPaddedToAWord) {
         EXPECT_TRUE(sink.messages.empty()) << c.name;
         ASSERT_EQ(frame.size(), 14 + 20 + octets.size() + 8) << c.name;
         EXPECT_EQ(Slice(frame, kIpAt + 20, octets.size()), octets) << c.name;
+        // Read back, the rows build the same octets; a typed length past the header does not read.
+        const std::optional<std::vector<Ipv4Option>> read = ImportIpv4Options(octets);
+        ASSERT_EQ(read.has_value(), c.options.front().length == "auto") << c.name;
+        if (read) {
+            EXPECT_EQ(EncodeIpv4Options(*read).bytes, octets) << c.name;
+        }
         // Header length in words, total length and a checksum that covers the options.
         EXPECT_EQ(frame[kIpAt], 0x45 + octets.size() / 4) << c.name;
         EXPECT_EQ(frame[kIpAt + 3], 20 + octets.size() + 8) << c.name;
@@ -122,9 +131,8 @@ TEST(Ipv4OptionsTest, FileAndTextFormKeepTheRows) {
     FrameDefinition plain = UdpOverIpv4({});
     const std::vector<uint8_t> plainBytes = DefinitionBytes(plain);
 
-    FrameDefinition def = UdpOverIpv4({{"record-route", "auto", "04 00 00 00 00"},
-                                       {"30", "5", "ab cd"},
-                                       {"nop", "auto", ""}});
+    FrameDefinition def = UdpOverIpv4(
+        {{"record-route", "auto", "04 00 00 00 00"}, {"30", "5", "ab cd"}, {"nop", "auto", ""}});
     def.m_headers.m_ip.m_autoHeaderLength = 0;
     const std::vector<uint8_t> bytes = DefinitionBytes(def);
     // A definition without options writes no entry for them: today's file.

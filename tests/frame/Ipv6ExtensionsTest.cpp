@@ -65,10 +65,8 @@ TEST(Ipv6ExtensionsTest, RowsBuildTheirHeadersInUnitsOfEightOctets) {
         Ipv6Extension row;
         std::string octets;  // the header, next header UDP
     } cases[] = {
-        {"router alert, PadN", Row("hop-by-hop", "05 02 00 00"),
-         "11 00 05 02 00 00 01 00"},
-        {"one octet short, Pad1", Row("destination", "1e 03 00 00 00"),
-         "11 00 1e 03 00 00 00 00"},
+        {"router alert, PadN", Row("hop-by-hop", "05 02 00 00"), "11 00 05 02 00 00 01 00"},
+        {"one octet short, Pad1", Row("destination", "1e 03 00 00 00"), "11 00 1e 03 00 00 00 00"},
         {"no options", Row("hop-by-hop"), "11 00 01 04 00 00 00 00"},
         {"a second unit", Row("60", "1e 06 00 00 00 00 00 00"),
          "11 01 1e 06 00 00 00 00 00 00 01 04 00 00 00 00"},
@@ -89,6 +87,15 @@ TEST(Ipv6ExtensionsTest, RowsBuildTheirHeadersInUnitsOfEightOctets) {
         EXPECT_EQ(Slice(frame, kChainAt, octets.size()), octets) << c.name;
         // The payload length covers the header.
         EXPECT_EQ(frame[kIp6At + 5], octets.size() + 8 + 3) << c.name;
+        // Read back, the rows build the same header; a typed length that
+        // runs past the packet does not read.
+        const std::optional<ImportedIpv6Extensions> chain = ImportIpv6Extensions(
+            Slice(frame, kChainAt, frame.size() - kChainAt), frame[kIp6At + 6]);
+        ASSERT_EQ(chain.has_value(), c.row.length == "auto") << c.name;
+        if (chain) {
+            EXPECT_EQ(chain->length, octets.size()) << c.name;
+            EXPECT_EQ(EncodeIpv6Extensions(chain->rows, chain->carried).bytes, octets) << c.name;
+        }
     }
 }
 
@@ -170,11 +177,12 @@ TEST(Ipv6ExtensionsTest, ChainsThatCannotBeBuiltAreRefusedNamingTheRow) {
         {{length}, "IPv6 拡張ヘッダ 1 行目の長さが1オクテットに収まりません。"},
         {{nextHeader}, "IPv6 拡張ヘッダ 1 行目の次ヘッダが不正です。"},
         {{data}, "IPv6 拡張ヘッダ 1 行目のデータが16進数ではありません。"},
-        {std::vector<Ipv6Extension>(33, [] {
-             Ipv6Extension big = Row("253");
-             big.data = std::string(2046 * 2, '0');
-             return big;
-         }()),
+        {std::vector<Ipv6Extension>(33,
+                                    [] {
+                                        Ipv6Extension big = Row("253");
+                                        big.data = std::string(2046 * 2, '0');
+                                        return big;
+                                    }()),
          "IPv6 拡張ヘッダが 32 行目でペイロード長の上限65535オクテットを超えます。"},
     };
     for (const auto& c : cases) {

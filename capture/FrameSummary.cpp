@@ -23,7 +23,7 @@ std::string SummarizeFrame(const FrameDefinition& def) {
     if (network.GetNext() != NextLayer::Transport)
         return link + ' ' + network.Summarize(h, {}, frame);
     const Layer* transport = FindTransportLayer(def.m_transportLayer);
-    return link + ' ' + network.GetName() + ' ' +
+    return link + ' ' + network.GetSummaryName(h) + ' ' +
            (transport != nullptr ? *transport : PayloadOnlyTransport())
                .Summarize(h, network.GetEndpoints(h), frame);
 }

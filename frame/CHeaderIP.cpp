@@ -7,7 +7,9 @@
 #include "Checksum.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
+#include "MessageSink.h"
 #include "NumberText.h"
+#include "RowList.h"
 #include "StepPlan.h"
 #include "SummaryText.h"
 #include "WireFormat.h"
@@ -20,6 +22,12 @@ uint32_t Stepped(uint32_t base, int increment, int frameIndex) {
 }
 
 }  // namespace
+
+int CHeaderIP::GetLength() const {
+    if (m_options.empty())
+        return kLength;
+    return kLength + static_cast<int>(EncodeIpv4Options(m_options).bytes.size());
+}
 
 uint32_t CHeaderIP::GetSrcAddrAt(int frameIndex) const {
     return Stepped(m_srcAddr, m_srcIncrement, frameIndex);
@@ -41,8 +49,16 @@ const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
         m_autoLength == 1 ? static_cast<uint32_t>(frame.frameLength - frame.ethernetHeaderLength)
                           : ParseNumber(m_totalLength, 0);
 
+    const EncodedIpv4Options options = EncodeIpv4Options(m_options);
+    if (!options.fault.empty())
+        frame.sink.ShowMessage(options.fault);
+    // Counted in 32-bit words; a header without options keeps the typed value.
+    const uint32_t headerLength = m_autoHeaderLength == 1 && !m_options.empty()
+                                      ? static_cast<uint32_t>((kLength + options.bytes.size()) / 4)
+                                      : m_headerLength;
+
     m_bytes.RemoveAll();
-    m_bytes.Add(static_cast<uint8_t>((m_version << 4) | (m_headerLength & 0x0F)));
+    m_bytes.Add(static_cast<uint8_t>((m_version << 4) | (headerLength & 0x0f)));
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_tos, 0)));
     m_bytes.AddBigEndian16(totalLength);
     m_bytes.AddBigEndian16(ParseNumber(m_identification, 0));
@@ -52,6 +68,7 @@ const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
     m_bytes.AddBigEndian16(0);
     m_bytes.AddBigEndian32(GetSrcAddrAt(frame.frameIndex));
     m_bytes.AddBigEndian32(GetDstAddrAt(frame.frameIndex));
+    m_bytes.Append(options.bytes.data(), options.bytes.size());
 
     const uint32_t checksum =
         m_autoChecksum == 1 ? InternetChecksum(m_bytes) : ParseNumber(m_checksum, 0);
@@ -77,25 +94,38 @@ LayerRead CHeaderIP::Import(std::span<const uint8_t> frame, size_t at) {
     m_autoChecksum = 0;
     m_srcAddr = wire::LoadBigEndian32(header + wire::kIpv4SourceOffset);
     m_dstAddr = wire::LoadBigEndian32(header + wire::kIpv4DestinationOffset);
+    m_options.clear();
+    m_autoHeaderLength = 0;
 
+    // Options whose lengths do not fit stay in the payload, and a later
+    // fragment carries no transport header.
+    const size_t headerLength = m_headerLength * size_t{4};
     LayerRead read{.length = wire::kIpv4HeaderLength};
-    // Options stay in the payload, and a later fragment carries no transport header.
-    if (m_headerLength != 5 || (fragment & 0x1FFF) != 0)
+    if (headerLength > wire::kIpv4HeaderLength && headerLength <= frame.size() - at) {
+        std::optional<std::vector<Ipv4Option>> options = ImportIpv4Options(
+            frame.subspan(at + wire::kIpv4HeaderLength, headerLength - wire::kIpv4HeaderLength));
+        if (options) {
+            m_options = std::move(*options);
+            read.length = headerLength;
+        }
+    }
+    if (read.length != headerLength || (fragment & 0x1fff) != 0)
         return read;
     read.protocol = header[9];
-    const size_t rest = frame.size() - at - wire::kIpv4HeaderLength;
+    const size_t rest = frame.size() - at - headerLength;
     // A total length of 0 is what segmentation offload leaves in a capture:
     // the segment is the rest of the frame, and the 0 stays as captured.
     if (declared == 0)
         read.carried = rest;
     else
-        read.carried = std::min<size_t>(
-            rest, declared > wire::kIpv4HeaderLength ? declared - wire::kIpv4HeaderLength : 0);
+        read.carried =
+            std::min<size_t>(rest, declared > headerLength ? declared - headerLength : 0);
     return read;
 }
 
 void CHeaderIP::CollectAutomaticFlags(std::vector<int*>& flags) {
-    flags.insert(flags.end(), {&m_autoLength, &m_autoProtocol, &m_autoChecksum});
+    flags.insert(flags.end(),
+                 {&m_autoLength, &m_autoProtocol, &m_autoHeaderLength, &m_autoChecksum});
 }
 
 SummaryEndpoints CHeaderIP::GetEndpoints() const {
@@ -110,11 +140,11 @@ void CHeaderIP::PlanSteps(size_t at, StepPlan& plan) const {
         plan.AddField(at + wire::kIpv4DestinationOffset, true, m_dstIncrement);
     plan.m_pseudoHeader = StepPlan::PseudoHeader{.constantSum = 0, .fieldMask = addresses};
     if (UsesFrameIndex() && m_autoChecksum == 1) {
-        plan.AddChecksum(
-            {.offset = at + wire::kIpv4ChecksumOffset,
-             .constantSum = plan.SumWithHoles(
-                 at, at + kLength, {{wire::kIpv4ChecksumOffset, 2}, {wire::kIpv4SourceOffset, 8}}),
-             .fieldMask = addresses});
+        plan.AddChecksum({.offset = at + wire::kIpv4ChecksumOffset,
+                          .constantSum = plan.SumWithHoles(
+                              at, at + static_cast<size_t>(GetLength()),
+                              {{wire::kIpv4ChecksumOffset, 2}, {wire::kIpv4SourceOffset, 8}}),
+                          .fieldMask = addresses});
     }
 }
 
@@ -154,4 +184,11 @@ void CHeaderIP::DescribeFields(FieldVisitor& fields) {
     fields.Integer("srcIncrement", m_srcIncrement);
     fields.Ipv4Address("dstAddr", m_dstAddr);
     fields.Integer("dstIncrement", m_dstIncrement);
+    DescribeExtensionFields(fields);
+}
+
+void CHeaderIP::DescribeExtensionFields(FieldVisitor& fields) {
+    RowsOf<Ipv4Option> options(m_options);
+    fields.Rows("options", options);
+    fields.Flag("autoHeaderLength", m_autoHeaderLength);
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ByteArray.h"
+#include "DefinitionExtensions.h"
+#include "Ipv4Options.h"
 #include "Layer.h"
 
 class Archive;
@@ -13,7 +15,7 @@ class FieldVisitor;
 struct FrameContext;
 class StepPlan;
 
-// IPv4 header (20 bytes, no options) whose addresses can step per frame.
+// IPv4 header, with its options, whose addresses can step per frame.
 class CHeaderIP {
 public:
     uint8_t m_version = 4;
@@ -32,25 +34,35 @@ public:
     int m_srcIncrement = 0;
     uint32_t m_dstAddr = 0;
     int m_dstIncrement = 0;
+    // Kept in the extension entry: the options, and whether the header
+    // length counts them. Without options the typed header length is
+    // written either way, as it always was.
+    std::vector<Ipv4Option> m_options;
+    int m_autoHeaderLength = 1;
 
     uint32_t GetSrcAddrAt(int frameIndex) const;
     uint32_t GetDstAddrAt(int frameIndex) const;
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
-    // Bytes Build always appends.
+    // Bytes Build appends: 20 and the options, padded.
     static constexpr int kLength = 20;
-    int GetLength() const { return kLength; }
+    int GetLength() const;
     void FillContext(FrameContext& frame) const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);
     void CollectAutomaticFlags(std::vector<int*>& flags);
     SummaryEndpoints GetEndpoints() const;
+    // What the summary adds to the layer's name: "+RR".
+    std::string SummaryExtras() const { return Ipv4OptionsSummary(m_options); }
     void PlanSteps(size_t at, StepPlan& plan) const;
     // Takes the first IPv4 address of the first listed interface (first
     // octet most significant) as source; send/ finds it.
     void FillFromInterfaces(uint32_t firstInterfaceAddress) { m_srcAddr = firstInterfaceAddress; }
     void Serialize(Archive& ar);
-    // The fields of the text form, in the order Serialize stores them.
+    // The fields of the text form: those Serialize stores, in its order,
+    // then the extension entry's.
     void DescribeFields(FieldVisitor& fields);
+    static constexpr uint32_t kExtensionTag = MakeExtensionTag('I', 'P', '4', 'X');
+    void DescribeExtensionFields(FieldVisitor& fields);
 
 private:
     ByteArray m_bytes;

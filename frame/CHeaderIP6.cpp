@@ -7,15 +7,29 @@
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "Ipv6Text.h"
+#include "MessageSink.h"
 #include "NumberText.h"
+#include "RowList.h"
 #include "StepPlan.h"
 #include "WireFormat.h"
 
+int CHeaderIP6::GetLength() const {
+    if (m_extensions.empty())
+        return kLength;
+    return kLength + static_cast<int>(EncodeIpv6Extensions(m_extensions, 0).bytes.size());
+}
+
+// The upper layer's pseudo-header takes the final destination of a routing header.
 void CHeaderIP6::FillContext(FrameContext& frame) const {
     frame.ipv6SourceValid = TryParseIpv6Address(m_srcAddr, frame.sourceAddress);
     frame.ipv6DestinationValid = TryParseIpv6Address(m_dstAddr, frame.destinationAddress);
     frame.addressLength = wire::kIpv6AddressLength;
     frame.protocol = frame.CarriedProtocol(m_autoNextHeader, m_nextHeader);
+    if (m_extensions.empty())
+        return;
+    const EncodedIpv6Extensions chain = EncodeIpv6Extensions(m_extensions, *frame.protocol);
+    if (chain.finalDestination)
+        frame.destinationAddress = *chain.finalDestination;
 }
 
 const ByteArray& CHeaderIP6::Build(const FrameContext& frame) {
@@ -27,14 +41,23 @@ const ByteArray& CHeaderIP6::Build(const FrameContext& frame) {
             ? static_cast<uint32_t>(frame.frameLength - frame.ethernetHeaderLength - kLength)
             : ParseNumber(m_payloadLength, 0);
 
+    const uint8_t carried = frame.CarriedProtocol(m_autoNextHeader, m_nextHeader);
+    const EncodedIpv6Extensions chain = EncodeIpv6Extensions(m_extensions, carried);
+    if (!chain.fault.empty())
+        frame.sink.ShowMessage(chain.fault);
+    // The context's destination may be a routing header's final one.
+    Ipv6Address destination{};
+    TryParseIpv6Address(m_dstAddr, destination);
+
     m_bytes.RemoveAll();
     m_bytes.AddBigEndian32(firstWord);
     m_bytes.AddBigEndian16(payloadLength);
-    m_bytes.Add(frame.CarriedProtocol(m_autoNextHeader, m_nextHeader));
+    m_bytes.Add(chain.bytes.empty() ? carried : chain.firstType);
     m_bytes.Add(static_cast<uint8_t>(ParseNumber(m_hopLimit, 0)));
     frame.ReportInvalidIpv6Addresses();
     m_bytes.Append(frame.sourceAddress.data(), wire::kIpv6AddressLength);
-    m_bytes.Append(frame.destinationAddress.data(), wire::kIpv6AddressLength);
+    m_bytes.Append(destination.data(), wire::kIpv6AddressLength);
+    m_bytes.Append(chain.bytes.data(), chain.bytes.size());
     return m_bytes;
 }
 
@@ -52,11 +75,18 @@ LayerRead CHeaderIP6::Import(std::span<const uint8_t> frame, size_t at) {
     m_hopLimit = DecimalText(header[7]);
     m_srcAddr = Ipv6ToText(header + wire::kIpv6AddressesOffset);
     m_dstAddr = Ipv6ToText(header + wire::kIpv6AddressesOffset + wire::kIpv6AddressLength);
-    // Extension headers have no record and are no transport: they end up raw.
-    const size_t rest = frame.size() - at - wire::kIpv6HeaderLength;
-    return {.length = wire::kIpv6HeaderLength,
-            .protocol = header[6],
-            .carried = std::min<size_t>(rest, declared)};
+    m_extensions.clear();
+    const size_t carried = std::min<size_t>(frame.size() - at - wire::kIpv6HeaderLength, declared);
+    // A chain that does not read stays in the payload.
+    std::optional<ImportedIpv6Extensions> chain =
+        ImportIpv6Extensions(frame.subspan(at + wire::kIpv6HeaderLength, carried), header[6]);
+    if (!chain || chain->rows.empty())
+        return {.length = wire::kIpv6HeaderLength, .protocol = header[6], .carried = carried};
+    m_extensions = std::move(chain->rows);
+    m_nextHeader = DecimalText(chain->carried);
+    return {.length = wire::kIpv6HeaderLength + chain->length,
+            .protocol = chain->carried,
+            .carried = carried - chain->length};
 }
 
 void CHeaderIP6::CollectAutomaticFlags(std::vector<int*>& flags) {
@@ -67,12 +97,20 @@ SummaryEndpoints CHeaderIP6::GetEndpoints() const {
     return {m_srcAddr, m_dstAddr, true, "next header " + m_nextHeader};
 }
 
-// The addresses do not step; the transport checksum above sums them as they are.
+// The addresses do not step; the transport checksum above sums them as
+// they are, the destination being a routing header's final one.
 void CHeaderIP6::PlanSteps(size_t at, StepPlan& plan) const {
-    const size_t addresses = at + wire::kIpv6AddressesOffset;
-    plan.m_pseudoHeader = StepPlan::PseudoHeader{
-        .constantSum = plan.SumWithHoles(addresses, addresses + 2 * wire::kIpv6AddressLength, {}),
-        .fieldMask = 0};
+    const size_t source = at + wire::kIpv6AddressesOffset;
+    const size_t destination = source + wire::kIpv6AddressLength;
+    uint64_t sum = plan.SumWithHoles(source, destination, {});
+    const EncodedIpv6Extensions chain = EncodeIpv6Extensions(m_extensions, 0);
+    if (chain.finalDestination) {
+        for (size_t i = 0; i < wire::kIpv6AddressLength; i += 2)
+            sum += wire::LoadBigEndian16(chain.finalDestination->data() + i);
+    } else {
+        sum += plan.SumWithHoles(destination, destination + wire::kIpv6AddressLength, {});
+    }
+    plan.m_pseudoHeader = StepPlan::PseudoHeader{.constantSum = sum, .fieldMask = 0};
 }
 
 void CHeaderIP6::Serialize(Archive& ar) {
@@ -99,4 +137,10 @@ void CHeaderIP6::DescribeFields(FieldVisitor& fields) {
     fields.Text("hopLimit", m_hopLimit);
     fields.Text("srcAddr", m_srcAddr);
     fields.Text("dstAddr", m_dstAddr);
+    DescribeExtensionFields(fields);
+}
+
+void CHeaderIP6::DescribeExtensionFields(FieldVisitor& fields) {
+    RowsOf<Ipv6Extension> extensions(m_extensions);
+    fields.Rows("extensions", extensions);
 }

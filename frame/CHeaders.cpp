@@ -97,6 +97,8 @@ constexpr RecordExtension ExtensionOf() {
 }
 
 const std::array kRecordExtensions{
+    ExtensionOf<&CHeaders::m_ip>(),
+    ExtensionOf<&CHeaders::m_ip6>(),
     ExtensionOf<&CHeaders::m_tcp>(),
 };
 

@@ -80,6 +80,9 @@ public:
     virtual std::string Summarize(const CHeaders& headers, const SummaryEndpoints& endpoints,
                                   const FrameContext& frame) const = 0;
     virtual SummaryEndpoints GetEndpoints(const CHeaders& /*headers*/) const { return {}; }
+    // How the summary names a network layer followed by a transport layer:
+    // its name and what it holds beyond its plain header ("IPv4+RR").
+    virtual std::string GetSummaryName(const CHeaders& /*headers*/) const { return m_name; }
 
     // Stepping: the fields that step and the automatic checksums over them,
     // the layer starting at offset at of the frame.

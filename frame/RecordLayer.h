@@ -53,6 +53,11 @@ public:
             return (headers.*Member).GetEndpoints();
         return {};
     }
+    std::string GetSummaryName(const CHeaders& headers) const override {
+        if constexpr (requires(const Record& r) { r.SummaryExtras(); })
+            return GetName() + (headers.*Member).SummaryExtras();
+        return GetName();
+    }
     void PlanSteps(const CHeaders& headers, size_t at, StepPlan& plan) const override {
         if constexpr (requires(const Record& r) { r.PlanSteps(at, plan); })
             (headers.*Member).PlanSteps(at, plan);

@@ -28,6 +28,7 @@ inline constexpr size_t kEthernetHeaderLength = 14;
 inline constexpr size_t kVlanTagLength = 4;
 inline constexpr size_t kLlcSnapLength = 8;
 inline constexpr size_t kIpv4HeaderLength = 20;  // without options
+inline constexpr size_t kIpv4LargestOptionsLength = 40;
 inline constexpr size_t kIpv6HeaderLength = 40;
 inline constexpr size_t kArpLength = 28;  // Ethernet and IPv4 addresses
 inline constexpr size_t kUdpHeaderLength = 8;

@@ -146,6 +146,8 @@ constexpr int IDC_IP_SRC_INCREMENT = 1080;
 constexpr int IDC_IP_SRC_INCREMENT_SPIN = 1081;
 constexpr int IDC_IP_DST_ADDR = 1082;
 constexpr int IDC_IP_DST_INCREMENT_SPIN = 1083;
+constexpr int IDC_IP_AUTO_HEADER_LENGTH = 1270;
+constexpr int IDC_IP_OPTIONS = 1271;
 
 // "IPv6" page (dialog 148).
 constexpr int IDC_IP6_AUTO_NEXT_HEADER = 1048;
@@ -158,6 +160,7 @@ constexpr int IDC_IP6_HOP_LIMIT = 1089;
 constexpr int IDC_IP6_SRC_ADDR = 1090;
 constexpr int IDC_IP6_DST_ADDR = 1091;
 constexpr int IDC_IP6_AUTO_LENGTH = 1108;
+constexpr int IDC_IP6_EXTENSIONS = 1272;
 
 // The port rows the "UDP" and "TCP" pages share.
 constexpr int IDC_SRC_PORT_SPIN = 1057;

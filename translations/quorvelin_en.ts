@@ -668,6 +668,72 @@
     </message>
 </context>
 <context>
+    <name>Ipv4Options</name>
+    <message>
+        <source>IPv4 オプション %1 行目の種類が不正です。</source>
+        <translation>IPv4 option row %1: the type is not valid.</translation>
+    </message>
+    <message>
+        <source>IPv4 オプション %1 行目は1オクテットのオプションです。長さとデータは書けません。</source>
+        <translation>IPv4 option row %1 is a one-byte option: it takes no length and no data.</translation>
+    </message>
+    <message>
+        <source>IPv4 オプション %1 行目のデータが16進数ではありません。</source>
+        <translation>IPv4 option row %1: the data is not hexadecimal.</translation>
+    </message>
+    <message>
+        <source>IPv4 オプション %1 行目の長さが1オクテットに収まりません。</source>
+        <translation>IPv4 option row %1: the length does not fit in one byte.</translation>
+    </message>
+    <message>
+        <source>IPv4 オプションが %1 行目で40オクテットを超えます。</source>
+        <translation>IPv4 options exceed 40 bytes at row %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Ipv6Extensions</name>
+    <message>
+        <source>IPv6 拡張ヘッダが %1 行目でペイロード長の上限65535オクテットを超えます。</source>
+        <translation>IPv6 extension headers exceed the payload length limit of 65535 bytes at row %1.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目の種類が不正です。</source>
+        <translation>IPv6 extension header row %1: the type is not valid.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目の次ヘッダが不正です。</source>
+        <translation>IPv6 extension header row %1: the next header is not valid.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目が2048オクテットを超えます。</source>
+        <translation>IPv6 extension header row %1 exceeds 2048 bytes.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目の長さが1オクテットに収まりません。</source>
+        <translation>IPv6 extension header row %1: the length does not fit in one byte.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目のデータが16進数ではありません。</source>
+        <translation>IPv6 extension header row %1: the data is not hexadecimal.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目のフラグメントの値が不正です。</source>
+        <translation>IPv6 extension header row %1: the fragment values are not valid.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目のルーティングタイプが不正です。</source>
+        <translation>IPv6 extension header row %1: the routing type is not valid.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目のアドレスが不正です。</source>
+        <translation>IPv6 extension header row %1: an address is not valid.</translation>
+    </message>
+    <message>
+        <source>IPv6 拡張ヘッダ %1 行目の残りセグメント数が不正です。</source>
+        <translation>IPv6 extension header row %1: segments left is not valid.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>言語(&amp;L)</source>
@@ -1224,6 +1290,30 @@
         <source>宛先アドレスの増分を変えます (矢印では 0 ～ 2147483647)。</source>
         <translation>Changes the destination address step (0 to 2147483647 with the arrows).</translation>
     </message>
+    <message>
+        <source>チェックすると、オプションがあるときヘッダ長をオプションに合わせて計算します。オプションがなければ左の値を使います。</source>
+        <translation>When checked, the header length is computed to fit the options when there are any. Without options the value on the left is used.</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>IP オプションを 1 行に 1 つ、並べた順に書きます。種類は名前 (record-route、timestamp、router-alert、loose-route、strict-route、end、nop) か番号、長さは auto (種類と長さの 2 バイトとデータ) か数値、データは 16 進数です。end と nop は 1 バイトで、長さとデータを書きません。40 バイトまで、4 バイト境界まで 0 で埋めます。</source>
+        <translation>IP options, one per row, in wire order. The type is a name (record-route, timestamp, router-alert, loose-route, strict-route, end, nop) or a number; the length is auto (the two bytes of type and length plus the data) or a number; the data is hex. end and nop are one byte, with no length and no data. Up to 40 bytes, padded with zeros to a 4-byte boundary.</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>データ (16進)</source>
+        <translation>Data (hex)</translation>
+    </message>
 </context>
 <context>
     <name>PageIP6</name>
@@ -1306,6 +1396,50 @@
     <message>
         <source>宛先 IPv6 アドレス (2001:db8::2 の形)。誤りはフレームを作るときに知らせます。</source>
         <translation>Destination IPv6 address (as in 2001:db8::2). Errors are reported when the frame is built.</translation>
+    </message>
+    <message>
+        <source>拡張ヘッダ</source>
+        <translation>Extension headers</translation>
+    </message>
+    <message>
+        <source>拡張ヘッダを 1 行に 1 つ、並べた順に書きます。種類は hop-by-hop、routing、fragment、destination か番号です。次ヘッダと長さ (8 バイト単位で最初の 8 バイトを除く) は auto で次の行の種類 (最後の行は上の次ヘッダ) と中身から決まります。hop-by-hop と destination はデータにオプションを 16 進数で書き、Pad1/PadN で 8 バイト境界まで埋めます。routing はルーティングタイプ、残りセグメント数 (auto) とアドレス (空白区切り。タイプ 4 はセグメントリストの順、データは TLV)、アドレスがなければ残りセグメント数の後ろをデータに書きます。fragment はオフセット (8 バイト単位)、M フラグ (0/1) と識別子で、長さの欄は予約バイトです。その他の番号はデータを 16 進数で書きます。ルーティングヘッダに残りセグメントがあれば、上位層のチェックサムは最終宛先で計算します。</source>
+        <translation>Extension headers, one per row, in wire order. The type is hop-by-hop, routing, fragment, destination or a number. With auto, the next header is the next row's type (the last row takes the next header above) and the length (in 8-byte units after the first 8 bytes) follows the contents. Hop-by-hop and destination take their options as hex data, padded with Pad1/PadN to an 8-byte boundary. Routing takes its routing type, segments left (auto) and addresses (separated by spaces; type 4 lists its segment list in order, with TLVs as data); without addresses, the data is what follows segments left. Fragment takes its offset (in 8-byte units), M flag (0/1) and identification; its length cell is the reserved byte. Any other number takes hex data. When a routing header has segments left, the upper layer's checksum uses the final destination.</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>ルーティングタイプ</source>
+        <translation>Routing type</translation>
+    </message>
+    <message>
+        <source>残りセグメント</source>
+        <translation>Segments left</translation>
+    </message>
+    <message>
+        <source>アドレス</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>オフセット</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>識別子</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>データ (16進)</source>
+        <translation>Data (hex)</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,14 @@ Bytes Ipv4WithOptions() {
     return frame;
 }
 
+// The same with the option's length one beyond the header's end.
+Bytes Ipv4WithOptionOverrun() {
+    Bytes frame = Ipv4WithOptions();
+    frame[14 + 21] = 5;
+    SetIpv4Checksum(frame, 14, 24);
+    return frame;
+}
+
 // A later fragment of a UDP datagram: its bytes are no UDP header.
 Bytes Ipv4LaterFragment() {
     Bytes frame = HexBytes(std::string(kMacs) +
@@ -291,27 +299,72 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_ip.m_totalLength, "40");
                          EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 6);
                      }});
-    table.push_back({"IPv4 options: the transport stays raw", Ipv4WithOptions(), Ipv4, Raw,
-                     [](const FrameDefinition& def) {
+    table.push_back({"IPv4 options are rows, the transport after them", Ipv4WithOptions(), Ipv4,
+                     Udp, [](const FrameDefinition& def) {
                          const CHeaderIP& ip = def.m_headers.m_ip;
-                         EXPECT_EQ(ip.m_headerLength, 6);
-                         EXPECT_EQ(ip.m_autoChecksum, 0);  // the sum covers the options too
+                         ASSERT_EQ(ip.m_options.size(), 1u);
+                         EXPECT_EQ(ip.m_options[0].type, "router-alert");
+                         EXPECT_EQ(ip.m_options[0].length, "auto");
+                         EXPECT_EQ(ip.m_options[0].data, "00 00");
+                         EXPECT_EQ(ip.m_autoHeaderLength, 1);
+                         EXPECT_EQ(ip.m_autoChecksum, 1);
                          EXPECT_EQ(ip.m_autoLength, 1);
                          EXPECT_EQ(ip.m_autoProtocol, 1);
-                         EXPECT_EQ(ip.m_protocol, "17");
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 5);
+                     }});
+    table.push_back({"IGMPv2 report with router alert, as Linux sends every report",
+                     Built([](FrameDefinition& def) {
+                         def.m_transportLayer = Igmp;
+                         def.m_headers.m_ip.m_ttl = "1";
+                         def.m_headers.m_ip.m_options = {{"router-alert", "auto", "00 00"}};
+                         def.m_headers.m_igmp.m_igmpVersion = 1;
+                         def.m_headers.m_igmp.m_v2Type = "0x16";
+                         def.m_headers.m_igmp.m_groupAddr = 0xc6336407;
+                     }),
+                     Ipv4, Igmp, [](const FrameDefinition& def) {
+                         const CHeaderIP& ip = def.m_headers.m_ip;
+                         ASSERT_EQ(ip.m_options.size(), 1u);
+                         EXPECT_EQ(ip.m_options[0].type, "router-alert");
+                         EXPECT_EQ(ip.m_autoHeaderLength, 1);
+                         EXPECT_EQ(ip.m_autoChecksum, 1);
+                         EXPECT_EQ(def.m_headers.m_igmp.m_autoChecksum, 1);
+                     }});
+    table.push_back({"IPv4 options whose length overruns the header stay in the payload",
+                     Ipv4WithOptionOverrun(), Ipv4, Raw, [](const FrameDefinition& def) {
+                         const CHeaderIP& ip = def.m_headers.m_ip;
+                         EXPECT_TRUE(ip.m_options.empty());
+                         EXPECT_EQ(ip.m_headerLength, 6);
+                         EXPECT_EQ(ip.m_autoChecksum, 0);
                          EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 4 + 8 + 5);
                      }});
     table.push_back({"a later IPv4 fragment stays raw", Ipv4LaterFragment(), Ipv4, Raw, Nothing()});
-    table.push_back({"IPv6 hop-by-hop extension header stays raw", Built([](FrameDefinition& def) {
-                         def.m_networkLayer = Ipv6;
-                         def.m_transportLayer = Raw;
-                         def.m_headers.m_ip6.m_nextHeader = "0";
-                         def.m_headers.m_payload.m_data =
-                             "11 00 05 02 00 00 01 00 04 00 04 00 00 08 00 00";
-                     }),
-                     Ipv6, Raw, [](const FrameDefinition& def) {
-                         EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "0");
-                     }});
+    table.push_back(
+        {"IPv6 hop-by-hop header is a row, the transport after it", Built([](FrameDefinition& def) {
+             def.m_networkLayer = Ipv6;
+             def.m_transportLayer = Raw;
+             def.m_headers.m_ip6.m_nextHeader = "0";
+             def.m_headers.m_payload.m_data = "11 00 05 02 00 00 01 00 04 00 04 00 00 08 00 00";
+         }),
+         Ipv6, Udp, [](const FrameDefinition& def) {
+             const CHeaderIP6& ip6 = def.m_headers.m_ip6;
+             ASSERT_EQ(ip6.m_extensions.size(), 1u);
+             EXPECT_EQ(ip6.m_extensions[0].type, "hop-by-hop");
+             EXPECT_EQ(ip6.m_extensions[0].data, "05 02 00 00");
+             EXPECT_EQ(ip6.m_nextHeader, "17");
+             EXPECT_EQ(ip6.m_autoNextHeader, 1);
+             EXPECT_EQ(ip6.m_autoLength, 1);
+         }});
+    table.push_back(
+        {"IPv6 extension header longer than the packet stays raw", Built([](FrameDefinition& def) {
+             def.m_networkLayer = Ipv6;
+             def.m_transportLayer = Raw;
+             def.m_headers.m_ip6.m_nextHeader = "60";
+             def.m_headers.m_payload.m_data = "11 05 05 02 00 00 01 00 00 00 00 00 00 00 00 00";
+         }),
+         Ipv6, Raw, [](const FrameDefinition& def) {
+             EXPECT_TRUE(def.m_headers.m_ip6.m_extensions.empty());
+             EXPECT_EQ(def.m_headers.m_ip6.m_nextHeader, "60");
+         }});
     table.push_back({"ICMPv6 with a checksum no sum gives", Built([](FrameDefinition& def) {
                          def.m_networkLayer = Ipv6;
                          def.m_transportLayer = Raw;

@@ -126,3 +126,29 @@ TEST(Ipv6TextTest, ReadsBackToTheSameAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+// Options and extension headers follow the network layer's name, padding left out.
+TEST(FrameSummaryTest, OptionsAndExtensionHeadersFollowTheLayerName) {
+    FrameDefinition def;
+    CHeaders& h = def.m_headers;
+    h.m_ip.m_srcAddr = 0xc0000201;
+    h.m_ip.m_dstAddr = 0xc6336402;
+    h.m_ip.m_options = {{"nop", "", ""},
+                        {"record-route", "auto", "04"},
+                        {"router-alert", "auto", "00 00"},
+                        {"30", "auto", ""}};
+    EXPECT_EQ(SummarizeFrame(def),
+              "Ethernet IPv4+RR+RA+opt30 UDP 192.0.2.1:1024 > 198.51.100.2:1024");
+
+    def.m_networkLayer = Ipv6;
+    h.m_ip6.m_srcAddr = "2001:db8::1";
+    h.m_ip6.m_dstAddr = "2001:db8::2";
+    for (const char* type : {"hop-by-hop", "fragment", "routing", "destination", "253"})
+        h.m_ip6.m_extensions.emplace_back().type = type;
+    EXPECT_EQ(SummarizeFrame(def),
+              "Ethernet IPv6 HBH FRAG RH DST EH253 UDP [2001:db8::1]:1024 > [2001:db8::2]:1024");
+}
+
+}  // namespace

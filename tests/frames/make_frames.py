@@ -9,6 +9,7 @@ import pathlib
 import textwrap
 
 from scapy.all import *  # noqa: F401,F403 - the expressions use Scapy's names
+from scapy.contrib.igmp import IGMP  # noqa: F401
 from scapy.contrib.mpls import MPLS  # noqa: F401
 from scapy.layers.inet6 import *  # noqa: F401,F403
 

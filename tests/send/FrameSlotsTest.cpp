@@ -88,6 +88,23 @@ const Case kCases[] = {
          d.m_headers.m_udp.m_dstIncrement = 1000;
          d.m_headers.m_ip.m_srcIncrement = 1;  // the IPv4 record is not sent
      }},
+    {"IPv4 options under stepped addresses and ports", FrameSlots::Way::Stepped,
+     [](FrameDefinition& d) {
+         d.m_headers.m_ip.m_options = {{"record-route", "auto", "04 00 00 00 00"}};
+         d.m_headers.m_ip.m_srcIncrement = 3;
+         d.m_headers.m_udp.m_dstIncrement = 1;
+     }},
+    // The UDP sum takes the routing header's final destination, not the header's.
+    {"IPv6 routing header with stepped UDP ports", FrameSlots::Way::Stepped,
+     [](FrameDefinition& d) {
+         d.m_networkLayer = Ipv6;
+         d.m_headers.m_ip6.m_srcAddr = "2001:db8::1";
+         d.m_headers.m_ip6.m_dstAddr = "2001:db8::2";
+         Ipv6Extension& route = d.m_headers.m_ip6.m_extensions.emplace_back();
+         route.type = "routing";
+         route.addresses = "2001:db8::2 2001:db8:ffff::9";
+         d.m_headers.m_udp.m_srcIncrement = 1;
+     }},
     {"IPv6 with stepped TCP ports", FrameSlots::Way::Stepped,
      [](FrameDefinition& d) {
          d.m_networkLayer = Ipv6;

@@ -45,7 +45,7 @@ size_t ImportTransport(FrameDefinition& def, const Layer& network, const LayerRe
     if (transport == nullptr || !Fits(*transport, def.m_headers, read.carried, f.size() - at))
         return at;
     def.m_transportLayer = transport->GetChoice();
-    return at + transport->Import(def.m_headers, f, at).length;
+    return at + transport->ImportCarried(def.m_headers, *read.protocol, f, at).length;
 }
 
 // The records of the layers chosen, every automatic value off.

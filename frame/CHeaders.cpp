@@ -98,6 +98,7 @@ constexpr RecordExtension ExtensionOf() {
 
 const std::array kRecordExtensions{
     ExtensionOf<&CHeaders::m_tcp>(),
+    ExtensionOf<&CHeaders::m_icmp>(),
 };
 
 std::vector<uint8_t> ExtensionBytes(const RecordExtension& extension, CHeaders& headers) {
@@ -142,6 +143,10 @@ bool CHeaders::UsesFrameIndex() const {
     const auto uses = [this](const Layer* layer) { return layer->UsesFrameIndex(*this); };
     return std::any_of(kNetworkLayers.begin(), kNetworkLayers.end(), uses) ||
            std::any_of(kTransportLayers.begin(), kTransportLayers.end(), uses);
+}
+
+void CHeaders::FollowNetwork(const Layer& network) {
+    m_icmp.FollowNetwork(network);
 }
 
 void CHeaders::Serialize(Archive& ar) {

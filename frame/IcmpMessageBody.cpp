@@ -37,11 +37,16 @@ constexpr size_t kMldRecordHeadLength = 4 + wire::kIpv6AddressLength;
 const TextKey kTargetField = QV_TEXT("ICMP", "ターゲットアドレス");
 const TextKey kDestinationField = QV_TEXT("ICMP", "リダイレクト先アドレス");
 const TextKey kMulticastField = QV_TEXT("ICMP", "マルチキャストアドレス");
-const TextKey kTooLong = QV_TEXT("ICMP", "メッセージが 65535 オクテットを超え、フレームに収まりません。");
+const TextKey kTooLong =
+    QV_TEXT("ICMP", "メッセージが 65535 オクテットを超え、フレームに収まりません。");
 const TextKey kBadHex = QV_TEXT("ICMP", "16 進数のデータを読めません。");
 
 std::string AddressFault(const std::string& text) {
     return Wording(QV_TEXT("ICMP", "「%1」はアドレスとして読めません。"), {text});
+}
+
+int Bit(uint32_t value, int bit) {
+    return static_cast<int>(value >> bit & 1);
 }
 
 bool IsAuto(const std::string& text) {
@@ -121,8 +126,9 @@ std::string WriteRecord(const MldRecord& row, ByteArray& out) {
     PadTo(out, auxStart, kAuxWord);
     const size_t aux = out.GetSize() - auxStart;
     if (aux > kLargestAuxLength && fault.empty())
-        fault = Wording(QV_TEXT("ICMP", "補助データ %1 オクテットは 1020 オクテットを超えています。"),
-                        {std::to_string(aux)});
+        fault =
+            Wording(QV_TEXT("ICMP", "補助データ %1 オクテットは 1020 オクテットを超えています。"),
+                    {std::to_string(aux)});
     out.SetAt(start + 1, static_cast<uint8_t>(aux / kAuxWord));
     return fault;
 }
@@ -141,8 +147,8 @@ std::string WriteOption(const NdOption& row, ByteArray& out) {
         fault = WriteOptionFields(row, out);
     }
     const size_t written = out.GetSize() - start;
-    const size_t units = IsAuto(row.length) ? (written + kOptionUnit - 1) / kOptionUnit
-                                            : ParseNumber(row.length, 0);
+    const size_t units =
+        IsAuto(row.length) ? (written + kOptionUnit - 1) / kOptionUnit : ParseNumber(row.length, 0);
     if (units > kLargestOptionUnits || units * kOptionUnit < written) {
         if (fault.empty())
             fault = Wording(QV_TEXT("ICMP", "長さ %1 にデータ %2 オクテットが収まりません。"),
@@ -181,8 +187,8 @@ public:
                 break;
             case RouterAdvertFields:
                 m_out.Add(static_cast<uint8_t>(ParseNumber(r.m_curHopLimit, 0)));
-                m_out.Add(static_cast<uint8_t>((r.m_flagManaged & 1) << 7 |
-                                               (r.m_flagOtherConfig & 1) << 6 |
+                m_out.Add(static_cast<uint8_t>(static_cast<uint32_t>(r.m_flagManaged & 1) << 7 |
+                                               static_cast<uint32_t>(r.m_flagOtherConfig & 1) << 6 |
                                                (ParseNumber(r.m_routerFlags, 0) & 0x3f)));
                 m_out.AddBigEndian16(ParseNumber(r.m_routerLifetime, 0));
                 m_out.AddBigEndian32(ParseNumber(r.m_reachableTime, 0));
@@ -403,8 +409,8 @@ std::optional<size_t> ReadIcmpBody(CHeaderICMP& record, const IcmpMessageLayout&
             case RouterAdvertFields: {
                 r.m_curHopLimit = DecimalText(in.Take8());
                 const uint32_t flags = in.Take8();
-                r.m_flagManaged = flags >> 7 & 1;
-                r.m_flagOtherConfig = flags >> 6 & 1;
+                r.m_flagManaged = Bit(flags, 7);
+                r.m_flagOtherConfig = Bit(flags, 6);
                 r.m_routerFlags = HexText(flags & 0x3f, 2);
                 r.m_routerLifetime = DecimalText(in.Take16());
                 r.m_reachableTime = DecimalText(in.Take32());
@@ -413,9 +419,9 @@ std::optional<size_t> ReadIcmpBody(CHeaderICMP& record, const IcmpMessageLayout&
             }
             case AdvertFlags: {
                 const uint32_t flags = in.Take32();
-                r.m_flagRouter = flags >> 31 & 1;
-                r.m_flagSolicited = flags >> 30 & 1;
-                r.m_flagOverride = flags >> 29 & 1;
+                r.m_flagRouter = Bit(flags, 31);
+                r.m_flagSolicited = Bit(flags, 30);
+                r.m_flagOverride = Bit(flags, 29);
                 break;
             }
             case Target:

@@ -42,7 +42,8 @@ bool IcmpMessageLayout::Has(IcmpPart part) const {
 }
 
 const IcmpMessageLayout* FindIcmpv6Layout(uint32_t type) {
-    const auto found = std::find_if(kLayouts.begin(), kLayouts.end(),
-                                    [type](const IcmpMessageLayout& layout) { return layout.type == type; });
+    const auto found =
+        std::find_if(kLayouts.begin(), kLayouts.end(),
+                     [type](const IcmpMessageLayout& layout) { return layout.type == type; });
     return found == kLayouts.end() ? nullptr : &*found;
 }

@@ -645,6 +645,216 @@
     </message>
 </context>
 <context>
+    <name>ICMP</name>
+    <message>
+        <source>ターゲットアドレス</source>
+        <translation>Target address</translation>
+    </message>
+    <message>
+        <source>リダイレクト先アドレス</source>
+        <translation>Redirect destination</translation>
+    </message>
+    <message>
+        <source>マルチキャストアドレス</source>
+        <translation>Multicast address</translation>
+    </message>
+    <message>
+        <source>メッセージが 65535 オクテットを超え、フレームに収まりません。</source>
+        <translation>the message passes 65535 octets and does not fit the frame.</translation>
+    </message>
+    <message>
+        <source>16 進数のデータを読めません。</source>
+        <translation>the data is not hexadecimal.</translation>
+    </message>
+    <message>
+        <source>「%1」はアドレスとして読めません。</source>
+        <translation>"%1" does not read as an address.</translation>
+    </message>
+    <message>
+        <source>プレフィックス長 %1 は 128 を超えています。</source>
+        <translation>prefix length %1 is over 128.</translation>
+    </message>
+    <message>
+        <source>補助データ %1 オクテットは 1020 オクテットを超えています。</source>
+        <translation>%1 octets of auxiliary data are over 1020 octets.</translation>
+    </message>
+    <message>
+        <source>長さ %1 にデータ %2 オクテットが収まりません。</source>
+        <translation>%2 octets of data do not fit length %1.</translation>
+    </message>
+    <message>
+        <source>ICMP オプションの %1 行目: %2</source>
+        <translation>ICMP option row %1: %2</translation>
+    </message>
+    <message>
+        <source>MLD レコードの %1 行目: %2</source>
+        <translation>MLD record row %1: %2</translation>
+    </message>
+    <message>
+        <source>ICMP の%1: %2</source>
+        <translation>ICMP %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IcmpMessages</name>
+    <message>
+        <source>経路なし</source>
+        <translation>no route to destination</translation>
+    </message>
+    <message>
+        <source>管理上の禁止</source>
+        <translation>administratively prohibited</translation>
+    </message>
+    <message>
+        <source>送信元のスコープ外</source>
+        <translation>beyond scope of source address</translation>
+    </message>
+    <message>
+        <source>アドレス到達不能</source>
+        <translation>address unreachable</translation>
+    </message>
+    <message>
+        <source>ポート到達不能</source>
+        <translation>port unreachable</translation>
+    </message>
+    <message>
+        <source>送信元アドレスのポリシー違反</source>
+        <translation>source address failed policy</translation>
+    </message>
+    <message>
+        <source>宛先への経路の拒否</source>
+        <translation>reject route to destination</translation>
+    </message>
+    <message>
+        <source>ホップリミット超過</source>
+        <translation>hop limit exceeded</translation>
+    </message>
+    <message>
+        <source>再構築時間超過</source>
+        <translation>reassembly time exceeded</translation>
+    </message>
+    <message>
+        <source>ヘッダフィールドの誤り</source>
+        <translation>erroneous header field</translation>
+    </message>
+    <message>
+        <source>不明な次ヘッダ</source>
+        <translation>unrecognised next header</translation>
+    </message>
+    <message>
+        <source>不明な IPv6 オプション</source>
+        <translation>unrecognised IPv6 option</translation>
+    </message>
+    <message>
+        <source>エコー要求</source>
+        <translation>echo request</translation>
+    </message>
+    <message>
+        <source>エコー応答</source>
+        <translation>echo reply</translation>
+    </message>
+    <message>
+        <source>宛先到達不能</source>
+        <translation>destination unreachable</translation>
+    </message>
+    <message>
+        <source>パケット過大</source>
+        <translation>packet too big</translation>
+    </message>
+    <message>
+        <source>時間超過</source>
+        <translation>time exceeded</translation>
+    </message>
+    <message>
+        <source>パラメータ異常</source>
+        <translation>parameter problem</translation>
+    </message>
+    <message>
+        <source>ルータ要請</source>
+        <translation>router solicitation</translation>
+    </message>
+    <message>
+        <source>ルータ広告</source>
+        <translation>router advertisement</translation>
+    </message>
+    <message>
+        <source>近隣要請</source>
+        <translation>neighbour solicitation</translation>
+    </message>
+    <message>
+        <source>近隣広告</source>
+        <translation>neighbour advertisement</translation>
+    </message>
+    <message>
+        <source>リダイレクト</source>
+        <translation>redirect</translation>
+    </message>
+    <message>
+        <source>MLD 照会</source>
+        <translation>MLD query</translation>
+    </message>
+    <message>
+        <source>MLD 報告</source>
+        <translation>MLD report</translation>
+    </message>
+    <message>
+        <source>MLD 終了</source>
+        <translation>MLD done</translation>
+    </message>
+    <message>
+        <source>MLDv2 報告</source>
+        <translation>MLDv2 report</translation>
+    </message>
+    <message>
+        <source>ネットワーク到達不能</source>
+        <translation>network unreachable</translation>
+    </message>
+    <message>
+        <source>ホスト到達不能</source>
+        <translation>host unreachable</translation>
+    </message>
+    <message>
+        <source>プロトコル到達不能</source>
+        <translation>protocol unreachable</translation>
+    </message>
+    <message>
+        <source>断片化が必要</source>
+        <translation>fragmentation needed</translation>
+    </message>
+    <message>
+        <source>ソースルート失敗</source>
+        <translation>source route failed</translation>
+    </message>
+    <message>
+        <source>ネットワーク宛て</source>
+        <translation>for the network</translation>
+    </message>
+    <message>
+        <source>ホスト宛て</source>
+        <translation>for the host</translation>
+    </message>
+    <message>
+        <source>サービス種別とネットワーク宛て</source>
+        <translation>for the type of service and network</translation>
+    </message>
+    <message>
+        <source>サービス種別とホスト宛て</source>
+        <translation>for the type of service and host</translation>
+    </message>
+    <message>
+        <source>TTL 超過</source>
+        <translation>TTL exceeded</translation>
+    </message>
+    <message>
+        <source>タイムスタンプ要求</source>
+        <translation>timestamp request</translation>
+    </message>
+    <message>
+        <source>タイムスタンプ応答</source>
+        <translation>timestamp reply</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>言語(&amp;L)</source>
@@ -974,6 +1184,214 @@
     <message>
         <source>自動</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>メッセージを選ぶと、そのタイプとコード 0 を入れます。IPv6 では ICMPv6 の、IPv4 では ICMP のメッセージを並べます。</source>
+        <translation>Choosing a message enters its type and code 0. Under IPv6 the list holds ICMPv6's messages, under IPv4 ICMP's.</translation>
+    </message>
+    <message>
+        <source>コードを選ぶと、その値を入れます。</source>
+        <translation>Choosing a code enters its value.</translation>
+    </message>
+    <message>
+        <source>チェックすると、近隣探索・MLD・エラーの ICMPv6 メッセージのチェックサムの後を、下のフィールドと行から組み立てます。ペイロードはその後に続きます。外すと、今までどおりペイロードだけが続きます。</source>
+        <translation>When checked, what follows the checksum of a neighbour discovery, MLD or error ICMPv6 message is built from the fields and rows below, and the payload follows it. Unchecked, only the payload follows, as before.</translation>
+    </message>
+    <message>
+        <source>本体をフィールドから組み立てる</source>
+        <translation>Build body from fields</translation>
+    </message>
+    <message>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <source>パケット過大 (タイプ 2) の MTU (32 ビット)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
+        <translation>The MTU of packet too big (type 2; 32 bits). A leading 0x reads as hexadecimal, a leading 0 as octal.</translation>
+    </message>
+    <message>
+        <source>ポインタ</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>パラメータ異常 (タイプ 4) のポインタ (32 ビット): 誤りのあるオクテットの位置。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
+        <translation>The pointer of parameter problem (type 4; 32 bits): where the faulty octet is. A leading 0x reads as hexadecimal, a leading 0 as octal.</translation>
+    </message>
+    <message>
+        <source>ターゲットアドレス</source>
+        <translation>Target address</translation>
+    </message>
+    <message>
+        <source>近隣要請・近隣広告・リダイレクトのターゲットアドレス (IPv6)。</source>
+        <translation>The target address of a neighbour solicitation, neighbour advertisement or redirect (IPv6).</translation>
+    </message>
+    <message>
+        <source>リダイレクト先</source>
+        <translation>Redirected to</translation>
+    </message>
+    <message>
+        <source>リダイレクト (タイプ 137) の宛先アドレス (IPv6)。</source>
+        <translation>The destination address of a redirect (type 137; IPv6).</translation>
+    </message>
+    <message>
+        <source>マルチキャストアドレス</source>
+        <translation>Multicast address</translation>
+    </message>
+    <message>
+        <source>MLDv1 の照会・報告・終了 (タイプ 130～132) のマルチキャストアドレス (IPv6)。一般照会では :: です。</source>
+        <translation>The multicast address of an MLDv1 query, report or done (types 130 to 132; IPv6). A general query has ::.</translation>
+    </message>
+    <message>
+        <source>最大応答遅延</source>
+        <translation>Max response delay</translation>
+    </message>
+    <message>
+        <source>MLDv1 の最大応答遅延 (16 ビット、ミリ秒)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
+        <translation>MLDv1's maximum response delay (16 bits, milliseconds). A leading 0x reads as hexadecimal, a leading 0 as octal.</translation>
+    </message>
+    <message>
+        <source>ホップリミット</source>
+        <translation>Hop limit</translation>
+    </message>
+    <message>
+        <source>ルータ広告の現在のホップリミット (8 ビット)。0 は指定なし。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
+        <translation>The router advertisement's current hop limit (8 bits); 0 leaves it unspecified. A leading 0x reads as hexadecimal, a leading 0 as octal.</translation>
+    </message>
+    <message>
+        <source>ルータ寿命</source>
+        <translation>Router lifetime</translation>
+    </message>
+    <message>
+        <source>ルータ広告のルータ寿命 (16 ビット、秒)。0 はデフォルトルータでないことを示します。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
+        <translation>The router advertisement's router lifetime (16 bits, seconds); 0 says it is no default router. A leading 0x reads as hexadecimal, a leading 0 as octal.</translation>
+    </message>
+    <message>
+        <source>到達可能時間</source>
+        <translation>Reachable time</translation>
+    </message>
+    <message>
+        <source>ルータ広告の到達可能時間 (32 ビット、ミリ秒)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
+        <translation>The router advertisement's reachable time (32 bits, milliseconds). A leading 0x reads as hexadecimal, a leading 0 as octal.</translation>
+    </message>
+    <message>
+        <source>再送間隔</source>
+        <translation>Retransmit timer</translation>
+    </message>
+    <message>
+        <source>ルータ広告の再送タイマ (32 ビット、ミリ秒)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
+        <translation>The router advertisement's retransmit timer (32 bits, milliseconds). A leading 0x reads as hexadecimal, a leading 0 as octal.</translation>
+    </message>
+    <message>
+        <source>他のフラグ</source>
+        <translation>Other flags</translation>
+    </message>
+    <message>
+        <source>ルータ広告のフラグのうち M と O を除く下位 6 ビット (H 0x20、優先度 0x18、P 0x04)。0x で始めると 16 進、0 で始めると 8 進として読みます。</source>
+        <translation>The router advertisement's six flag bits after M and O (H 0x20, preference 0x18, P 0x04). A leading 0x reads as hexadecimal, a leading 0 as octal.</translation>
+    </message>
+    <message>
+        <source>近隣広告フラグ</source>
+        <translation>NA flags</translation>
+    </message>
+    <message>
+        <source>R フラグ: 送信者がルータであることを示します。</source>
+        <translation>R flag: the sender is a router.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>S フラグ: 近隣要請への応答であることを示します。</source>
+        <translation>S flag: the advertisement answers a solicitation.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O フラグ: 既存のキャッシュを上書きすることを示します。</source>
+        <translation>O flag: the advertisement overrides a cached entry.</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>ルータ広告フラグ</source>
+        <translation>RA flags</translation>
+    </message>
+    <message>
+        <source>M フラグ: アドレスを DHCPv6 で得ることを示します。</source>
+        <translation>M flag: addresses come from DHCPv6.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>O フラグ: アドレス以外の設定を DHCPv6 で得ることを示します。</source>
+        <translation>O flag: other configuration comes from DHCPv6.</translation>
+    </message>
+    <message>
+        <source>メッセージのタイプに合わせて、近隣探索オプションか MLDv2 報告のレコードの行を表示します。</source>
+        <translation>Shows the rows of neighbour discovery options or of MLDv2 report records, as the message type needs.</translation>
+    </message>
+    <message>
+        <source>近隣探索オプションの行。種別 1 は送信元、2 はターゲットのリンク層アドレス、3 はプレフィックス情報、5 は MTU のフィールドから作ります。データ (16 進) を書くと、種別のフィールドの代わりにそれを使います。長さは 8 オクテット単位で、auto は詰め物を足して次の倍数にします。</source>
+        <translation>Neighbour discovery options, one a row. Type 1 is built from the source, 2 from the target link-layer address, 3 from the prefix information and 5 from the MTU. Hex data, when given, is written instead of the type's fields. The length counts 8 octets; auto pads to the next multiple.</translation>
+    </message>
+    <message>
+        <source>種別</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>リンク層アドレス</source>
+        <translation>Link-layer address</translation>
+    </message>
+    <message>
+        <source>プレフィックス長</source>
+        <translation>Prefix length</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>有効期間</source>
+        <translation>Valid lifetime</translation>
+    </message>
+    <message>
+        <source>推奨期間</source>
+        <translation>Preferred lifetime</translation>
+    </message>
+    <message>
+        <source>プレフィックス</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>データ</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>MLDv2 報告のマルチキャストアドレスレコードの行。種別は 1～6、ソースは IPv6 アドレスをコンマか空白で区切って並べます。補助データは 16 進で、4 オクテット単位に詰め物を足します。ソースの数とレコードの数は自動で書きます。</source>
+        <translation>The multicast address records of an MLDv2 report, one a row. The type is 1 to 6; the sources are IPv6 addresses separated by commas or blanks; the auxiliary data is hex, padded to 4 octets. The numbers of sources and records are written automatically.</translation>
+    </message>
+    <message>
+        <source>ソース</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>補助データ</source>
+        <translation>Auxiliary data</translation>
     </message>
 </context>
 <context>

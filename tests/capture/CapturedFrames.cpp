@@ -356,9 +356,10 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 0);
                      }});
     table.push_back({"ICMPv6 MLDv2 report with sources",
-                     icmpv6("143", "00 00 00 01 03 00 00 02 ff 3e 00 30 20 01 0d b8 00 00 00 00"
-                                   " 00 00 00 01 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 10"
-                                   " 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 11"),
+                     icmpv6("143",
+                            "00 00 00 01 03 00 00 02 ff 3e 00 30 20 01 0d b8 00 00 00 00"
+                            " 00 00 00 01 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 10"
+                            " 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 11"),
                      Ipv6, Icmp, [](const FrameDefinition& def) {
                          const CHeaderICMP& icmp = def.m_headers.m_icmp;
                          ASSERT_EQ(icmp.m_mldRecords.size(), 1u);
@@ -366,21 +367,23 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(icmp.m_mldRecords[0].sources, "2001:db8::10, 2001:db8::11");
                          EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 0);
                      }});
-    table.push_back({"ICMPv6 NS whose option length is 0 keeps its body in the payload",
-                     icmpv6("135", (std::string("00 00 00 00") + kTarget + " 01 00 02 00 00 00 00 01").c_str()),
-                     Ipv6, Icmp, [](const FrameDefinition& def) {
-                         EXPECT_EQ(def.m_headers.m_icmp.m_bodyFields, 0);
-                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 28);
-                     }});
+    table.push_back(
+        {"ICMPv6 NS whose option length is 0 keeps its body in the payload",
+         icmpv6("135", (std::string("00 00 00 00") + kTarget + " 01 00 02 00 00 00 00 01").c_str()),
+         Ipv6, Icmp, [](const FrameDefinition& def) {
+             EXPECT_EQ(def.m_headers.m_icmp.m_bodyFields, 0);
+             EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 28);
+         }});
     table.push_back({"ICMPv6 NA with reserved bits set keeps its body in the payload",
-                     icmpv6("136", (std::string("60 00 00 01") + kTarget).c_str()),
-                     Ipv6, Icmp, [](const FrameDefinition& def) {
+                     icmpv6("136", (std::string("60 00 00 01") + kTarget).c_str()), Ipv6, Icmp,
+                     [](const FrameDefinition& def) {
                          EXPECT_EQ(def.m_headers.m_icmp.m_bodyFields, 0);
                          EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 20);
                      }});
     table.push_back({"ICMPv6 prefix option with reserved bits set keeps them as data",
-                     icmpv6("133", "00 00 00 00 03 04 40 c0 00 00 00 01 00 00 00 01 00 00 00 07"
-                                   " 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 00"),
+                     icmpv6("133",
+                            "00 00 00 00 03 04 40 c0 00 00 00 01 00 00 00 01 00 00 00 07"
+                            " 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 00"),
                      Ipv6, Icmp, [](const FrameDefinition& def) {
                          const CHeaderICMP& icmp = def.m_headers.m_icmp;
                          EXPECT_EQ(icmp.m_bodyFields, 1);

@@ -56,8 +56,11 @@ protected:
     void ClickArrow(int spinId, int steps);
 
     CHeaders headers;
-    CHeaderSheet sheet{headers};
+    // The network layer the sheet is shown for.
+    int networkLayer = Ipv4;
 
 private:
     QWidget& CurrentPage() const;
+
+    CHeaderSheet* m_sheet = nullptr;
 };

@@ -113,7 +113,9 @@ TEST(IcmpMessageTest, BadInputIsRefusedNamingTheRow) {
         const char* message;
     } cases[] = {
         {"a length the data does not fit", "135",
-         [](CHeaderICMP& r) { r.m_options = {{}, {.type = "3", .length = "3"}}; },
+         [](CHeaderICMP& r) {
+             r.m_options = {{}, {.type = "3", .length = "3"}};
+         },
          "ICMP オプションの 2 行目: 長さ 3 にデータ 30 オクテットが収まりません。"},
         {"a length past one octet", "133",
          [](CHeaderICMP& r) { r.m_options = {{.type = "9", .length = "256"}}; },
@@ -137,18 +139,15 @@ TEST(IcmpMessageTest, BadInputIsRefusedNamingTheRow) {
          [](CHeaderICMP& r) { r.m_targetAddress = "2001:db8::1::2"; },
          "ICMP のターゲットアドレス: 「2001:db8::1::2」はアドレスとして読めません。"},
         {"a source that does not parse", "143",
-         [](CHeaderICMP& r) {
-             r.m_mldRecords = {{.sources = "2001:db8::10, 2001:db8:::11"}};
-         },
+         [](CHeaderICMP& r) { r.m_mldRecords = {{.sources = "2001:db8::10, 2001:db8:::11"}}; },
          "MLD レコードの 1 行目: 「2001:db8:::11」はアドレスとして読めません。"},
         {"auxiliary data past 255 words", "143",
          [](CHeaderICMP& r) { r.m_mldRecords = {{.auxData = std::string(2042, '0')}}; },
          "MLD レコードの 1 行目: 補助データ 1024 オクテットは 1020 オクテットを超えています。"},
         {"more than an IPv6 payload holds", "133",
-         [](CHeaderICMP& r) {
-             r.m_options.assign(40, NdOption{.type = "9", .length = "255"});
-         },
-         "ICMP オプションの 33 行目: メッセージが 65535 オクテットを超え、フレームに収まりません。"},
+         [](CHeaderICMP& r) { r.m_options.assign(40, NdOption{.type = "9", .length = "255"}); },
+         "ICMP オプションの 33 行目: メッセージが 65535 "
+         "オクテットを超え、フレームに収まりません。"},
     };
     for (const auto& c : cases) {
         FrameDefinition def = Icmpv6Definition(c.type);
@@ -178,8 +177,9 @@ TEST(IcmpMessageTest, FileAndTextFormKeepTheBody) {
     CHeaderICMP& icmp = def.m_headers.m_icmp;
     icmp.m_flagManaged = 1;
     icmp.m_routerLifetime = "0";
-    icmp.m_options = {{.type = "3", .prefixLength = "48", .autonomous = 0, .prefix = "2001:db8:5::"},
-                      {.type = "1", .linkAddress = "02:00:00:00:00:01"}};
+    icmp.m_options = {
+        {.type = "3", .prefixLength = "48", .autonomous = 0, .prefix = "2001:db8:5::"},
+        {.type = "1", .linkAddress = "02:00:00:00:00:01"}};
     const Bytes built = Frame(def);
 
     const std::vector<uint8_t> file = DefinitionBytes(def);

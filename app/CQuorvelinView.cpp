@@ -111,6 +111,13 @@ QRadioButton* CQuorvelinView::ChoiceButton(std::span<const int> buttons, int cho
     return FindControl<QRadioButton>(*this, buttons[static_cast<size_t>(choice)]);
 }
 
+int CQuorvelinView::CheckedChoice(std::span<const int> buttons) const {
+    for (size_t choice = 0; choice < buttons.size(); ++choice)
+        if (FindControl<QRadioButton>(*this, buttons[choice])->isChecked())
+            return static_cast<int>(choice);
+    return -1;
+}
+
 // Only the transport layers that go over the network layer can be chosen.
 void CQuorvelinView::ApplyNetworkEnabling(int networkLayer) {
     const Layer* network = FindNetworkLayer(networkLayer);
@@ -125,10 +132,11 @@ void CQuorvelinView::ApplyNetworkEnabling(int networkLayer) {
 }
 
 // A chosen transport layer that cannot go over the new network layer gives
-// way to the first that can.
+// way to the first that can; the records follow the new network layer.
 void CQuorvelinView::OnNetworkLayer(int networkLayer) {
     ApplyNetworkEnabling(networkLayer);
     const Layer& network = *FindNetworkLayer(networkLayer);
+    m_definition.m_headers.FollowNetwork(network);
     if (network.GetNext() != NextLayer::Transport)
         return;
     const auto transports = TransportLayers();
@@ -253,9 +261,10 @@ void CQuorvelinView::SetProgressText(const QString& text) {
         progress.setText(text);
 }
 
-// The sheet edits the records in place; the form's values are not read first.
+// The sheet edits the records in place; the form's values are not read
+// first, but its pages follow the network layer checked now.
 void CQuorvelinView::OnFrameDefinition() {
-    CHeaderSheet sheet(m_definition, this);
+    CHeaderSheet sheet(m_definition, CheckedChoice(NetworkChoiceButtons()), this);
     sheet.DoModal();
 }
 

@@ -77,6 +77,8 @@ private:
     void OnTransportLayer(int transportLayer);
     void ApplyNetworkEnabling(int networkLayer);
     QRadioButton* ChoiceButton(std::span<const int> buttons, int choice) const;
+    // The choice whose button is checked; -1 for none.
+    int CheckedChoice(std::span<const int> buttons) const;
     void ShowRunningProgress();
     void OnSendFinished(const SendResult& result);
     void SetProgressText(const QString& text);

@@ -46,7 +46,8 @@ size_t ImportTransport(FrameDefinition& def, const Layer& network, const LayerRe
         return at;
     def.m_transportLayer = transport->GetChoice();
     // The transport header reads no further than its network header carries.
-    return at + transport->Import(def.m_headers, f.first(at + read.carried), at).length;
+    return at + transport->ImportCarried(def.m_headers, *read.protocol, f.first(at + read.carried), at)
+                    .length;
 }
 
 // The records of the layers chosen, every automatic value off.

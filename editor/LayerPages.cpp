@@ -10,14 +10,21 @@
 #include "CHeaderUDPPage.h"
 #include "CPayloadPage.h"
 #include "FrameDefinition.h"
+#include "WireFormat.h"
 #include "resource.h"
 
 namespace {
 
 template <class Page, class Record, class... Context>
 void AddPage(std::vector<std::unique_ptr<PropertyPage>>& pages, Record& record,
-             const Context&... context) {
+             Context... context) {
     pages.push_back(std::make_unique<Page>(record, context...));
+}
+
+// ICMP over the network layer is ICMPv6.
+bool IsIcmpv6Over(int networkLayer) {
+    const Layer* network = FindNetworkLayer(networkLayer);
+    return network != nullptr && CHeaderICMP::NumberOver(*network) == wire::kProtocolIcmpv6;
 }
 
 constexpr int kNetworkButtons[] = {IDC_NETWORK_IP, IDC_NETWORK_IPV6, IDC_NETWORK_ARP,
@@ -27,7 +34,8 @@ constexpr int kTransportButtons[] = {IDC_TRANSPORT_UDP, IDC_TRANSPORT_TCP, IDC_T
 
 }  // namespace
 
-std::vector<std::unique_ptr<PropertyPage>> MakeRecordPages(FrameDefinition& definition) {
+std::vector<std::unique_ptr<PropertyPage>> MakeRecordPages(FrameDefinition& definition,
+                                                           int networkLayer) {
     CHeaders& headers = definition.m_headers;
     std::vector<std::unique_ptr<PropertyPage>> pages;
     AddPage<CHeaderMacPage>(pages, headers.m_mac);
@@ -35,7 +43,7 @@ std::vector<std::unique_ptr<PropertyPage>> MakeRecordPages(FrameDefinition& defi
     AddPage<CHeaderIP6Page>(pages, headers.m_ip6);
     AddPage<CHeaderUDPPage>(pages, headers.m_udp);
     AddPage<CHeaderTCPPage>(pages, headers.m_tcp);
-    AddPage<CHeaderICMPPage>(pages, headers.m_icmp);
+    AddPage<CHeaderICMPPage>(pages, headers.m_icmp, IsIcmpv6Over(networkLayer));
     AddPage<CHeaderIGMPPage>(pages, headers.m_igmp);
     AddPage<CHeaderARPPage>(pages, headers.m_arp);
     // The payload's room follows the headers as the other pages leave them.

@@ -13,6 +13,8 @@
 class ByteArray {
 public:
     void RemoveAll() { m_size = 0; }
+    // Drops the bytes from size on; the storage stays.
+    void Truncate(size_t size) { m_size = std::min(m_size, size); }
     void Add(uint8_t byte) {
         if (m_size == m_storage.size())
             Grow(1);

@@ -100,6 +100,7 @@ const std::array kRecordExtensions{
     ExtensionOf<&CHeaders::m_ip>(),
     ExtensionOf<&CHeaders::m_ip6>(),
     ExtensionOf<&CHeaders::m_tcp>(),
+    ExtensionOf<&CHeaders::m_icmp>(),
 };
 
 std::vector<uint8_t> ExtensionBytes(const RecordExtension& extension, CHeaders& headers) {
@@ -144,6 +145,10 @@ bool CHeaders::UsesFrameIndex() const {
     const auto uses = [this](const Layer* layer) { return layer->UsesFrameIndex(*this); };
     return std::any_of(kNetworkLayers.begin(), kNetworkLayers.end(), uses) ||
            std::any_of(kTransportLayers.begin(), kTransportLayers.end(), uses);
+}
+
+void CHeaders::FollowNetwork(const Layer& network) {
+    m_icmp.FollowNetwork(network);
 }
 
 void CHeaders::Serialize(Archive& ar) {

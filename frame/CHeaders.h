@@ -12,6 +12,7 @@
 
 class Archive;
 class DefinitionExtensions;
+class Layer;
 
 // Values of the layer choice as stored in a frame definition. The members
 // that hold them stay plain ints: a file may carry values outside the range.
@@ -35,6 +36,9 @@ public:
     // True when any field steps per frame, whatever layers are chosen: the
     // frame must then be rebuilt for every frame index.
     bool UsesFrameIndex() const;
+    // The user chose network: records whose values mean something over one
+    // network layer only follow it.
+    void FollowNetwork(const Layer& network);
 
     void Serialize(Archive& ar);
 

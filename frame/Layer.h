@@ -71,6 +71,12 @@ public:
     // automatic value off. The importer has checked the layer's length fits.
     virtual LayerRead Import(CHeaders& headers, std::span<const uint8_t> frame,
                              size_t at) const = 0;
+    // A transport layer read back where the network header announced it by
+    // protocol: a layer whose message differs by that number reads it so.
+    virtual LayerRead ImportCarried(CHeaders& headers, uint32_t /*protocol*/,
+                                    std::span<const uint8_t> frame, size_t at) const {
+        return Import(headers, frame, at);
+    }
     // The record's automatic-value flags that apply in this frame.
     virtual void CollectAutomaticFlags(CHeaders& /*headers*/, std::vector<int*>& /*flags*/) const {}
 

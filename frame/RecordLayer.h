@@ -37,6 +37,12 @@ public:
     LayerRead Import(CHeaders& headers, std::span<const uint8_t> frame, size_t at) const override {
         return (headers.*Member).Import(frame, at);
     }
+    LayerRead ImportCarried(CHeaders& headers, uint32_t protocol, std::span<const uint8_t> frame,
+                            size_t at) const override {
+        if constexpr (requires(Record& r) { r.Import(frame, at, protocol); })
+            return (headers.*Member).Import(frame, at, protocol);
+        return Import(headers, frame, at);
+    }
     void CollectAutomaticFlags(CHeaders& headers, std::vector<int*>& flags) const override {
         (headers.*Member).CollectAutomaticFlags(flags);
     }

@@ -91,6 +91,26 @@ TEST(MainFrame, IgmpLeavesNoPayloadAndRawBringsItBack) {
     EXPECT_TRUE(window.Control(IDC_PAYLOAD_LABEL).isEnabled());
 }
 
+// An echo request or reply the user left keeps its meaning over the other
+// IP version; any other type stays as typed.
+TEST(MainFrame, IcmpEchoFollowsTheIpVersionChosen) {
+    const struct {
+        const char* type;
+        const char* overIpv6;
+    } cases[] = {{"8", "128"}, {"0", "129"}, {"13", "13"}, {"135", "135"}};
+    for (const auto& c : cases) {
+        MainWindowFixture window;
+        std::string& type = window.View().m_definition.m_headers.m_icmp.m_type;
+        type = c.type;
+        QTest::mouseClick(&window.Control<QRadioButton>(IDC_NETWORK_IPV6), Qt::LeftButton);
+        EXPECT_EQ(type, c.overIpv6) << c.type;
+        QTest::mouseClick(&window.Control<QRadioButton>(IDC_NETWORK_ARP), Qt::LeftButton);
+        EXPECT_EQ(type, c.overIpv6) << c.type;
+        QTest::mouseClick(&window.Control<QRadioButton>(IDC_NETWORK_IP), Qt::LeftButton);
+        EXPECT_EQ(type, c.type) << c.type;
+    }
+}
+
 TEST(MainFrame, StopWithoutARunSaysSendingIsStopped) {
     MainWindowFixture window;
     window.Control<QLabel>(IDC_PROGRESS).setText("something else");

@@ -2,6 +2,7 @@
 // namespace the test makes (it needs root and skips without it).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -57,7 +58,9 @@ public:
         edit.selectAll();
         QTest::keyClicks(&edit, text);
     }
-    void Click(int id) { QTest::mouseClick(&m_window.Control<QPushButton>(id), Qt::LeftButton); }
+    void Click(int id) {
+        QTest::mouseClick(&m_window.Control<QAbstractButton>(id), Qt::LeftButton);
+    }
     bool WaitUntilIdle(int ms = 10000) {
         return QTest::qWaitFor([this] { return !m_window.View().m_sending; }, ms);
     }
@@ -96,6 +99,37 @@ TEST(SendFromWindow, CountedRunSendsTheFramesAndRestoresTheButtons) {
     EXPECT_TRUE(send.Window().Control(IDC_SEND).isEnabled());
     EXPECT_TRUE(send.Window().Control<QPushButton>(IDC_SEND).isDefault());
     EXPECT_FALSE(send.Window().Control<QPushButton>(IDC_STOP).isDefault());
+}
+
+// A ping6 from the default definition: the addresses typed in the sheet,
+// then three clicks (IPv6, ICMP, send), and the kernel of the pair's far
+// end answers it.
+TEST(SendFromWindow, APing6MadeFromTheDefaultsWithThreeClicksIsAnswered) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const CaptureIpv6 ipv6("2001:db8::1", "02:51:56:00:00:01");
+    ASSERT_TRUE(ipv6.IsOn()) << ipv6.GetError();
+    FrameCapture replies(kSendDevice, 65535,
+                         "ether src 02:51:56:ab:10:01 and icmp6 and ip6[40] == 129");
+    ASSERT_TRUE(replies.IsOpen()) << replies.GetError();
+    SendWindow send;
+    CHeaders& typed = send.Window().View().m_definition.m_headers;
+    typed.m_mac.m_srcAddr = {"02", "51", "56", "00", "00", "01"};
+    typed.m_mac.m_dstAddr = {"02", "51", "56", "ab", "10", "01"};
+    typed.m_ip6.m_srcAddr = "2001:db8::1";
+    typed.m_ip6.m_dstAddr = kCaptureAddress6;
+
+    send.Click(IDC_NETWORK_IPV6);
+    send.Click(IDC_TRANSPORT_ICMP);
+    send.Click(IDC_SEND);
+    ASSERT_TRUE(send.WaitUntilIdle());
+    ASSERT_TRUE(replies.WaitFor(1)) << "no echo reply";
+    const Bytes request = send.FirstFrame();
+    const Bytes& reply = replies.Collect(1).at(0);
+    constexpr size_t kIcmpAt = 14 + 40;
+    EXPECT_EQ(request[kIcmpAt], 128);
+    ASSERT_EQ(reply.size(), request.size());
+    EXPECT_EQ(Bytes(reply.begin() + kIcmpAt + 4, reply.end()),
+              Bytes(request.begin() + kIcmpAt + 4, request.end()));
 }
 
 TEST(SendFromWindow, StopAsksAndCancelKeepsTheRunGoing) {

@@ -405,6 +405,84 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_ip6.m_autoNextHeader, 0);
                          EXPECT_EQ(def.m_headers.m_icmp.m_autoChecksum, 1);
                      }});
+    // Neighbour discovery and MLD: structured where the fields write the
+    // captured octets back, the payload otherwise.
+    const auto icmpv6 = [](const char* type, const char* payload) {
+        return Built([=](FrameDefinition& def) {
+            def.m_networkLayer = Ipv6;
+            def.m_transportLayer = Icmp;
+            def.m_headers.m_icmp.m_type = type;
+            def.m_headers.m_payload.m_data = payload;
+        });
+    };
+    const char* const kTarget = " 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 02";
+    table.push_back({"ICMPv6 RA with a prefix and an MTU option", Built([](FrameDefinition& def) {
+                         def.m_networkLayer = Ipv6;
+                         def.m_transportLayer = Icmp;
+                         CHeaderICMP& icmp = def.m_headers.m_icmp;
+                         icmp.m_type = "134";
+                         icmp.m_bodyFields = 1;
+                         icmp.m_flagOtherConfig = 1;
+                         icmp.m_options = {{.type = "3", .prefix = "2001:db8:7::"},
+                                           {.type = "5", .mtu = "1280"}};
+                         def.m_headers.m_payload.m_data = "";
+                     }),
+                     Ipv6, Icmp, [](const FrameDefinition& def) {
+                         const CHeaderICMP& icmp = def.m_headers.m_icmp;
+                         EXPECT_EQ(icmp.m_bodyFields, 1);
+                         EXPECT_EQ(icmp.m_flagOtherConfig, 1);
+                         ASSERT_EQ(icmp.m_options.size(), 2u);
+                         EXPECT_EQ(icmp.m_options[0].prefix, "2001:db8:7::");
+                         EXPECT_EQ(icmp.m_options[0].length, "auto");
+                         EXPECT_EQ(icmp.m_options[1].mtu, "1280");
+                         EXPECT_EQ(icmp.m_autoChecksum, 1);
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 0);
+                     }});
+    table.push_back({"ICMPv6 MLDv2 report with sources",
+                     icmpv6("143",
+                            "00 00 00 01 03 00 00 02 ff 3e 00 30 20 01 0d b8 00 00 00 00"
+                            " 00 00 00 01 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 10"
+                            " 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 11"),
+                     Ipv6, Icmp, [](const FrameDefinition& def) {
+                         const CHeaderICMP& icmp = def.m_headers.m_icmp;
+                         ASSERT_EQ(icmp.m_mldRecords.size(), 1u);
+                         EXPECT_EQ(icmp.m_mldRecords[0].multicastAddress, "ff3e:30:2001:db8::1");
+                         EXPECT_EQ(icmp.m_mldRecords[0].sources, "2001:db8::10, 2001:db8::11");
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 0);
+                     }});
+    table.push_back(
+        {"ICMPv6 NS whose option length is 0 keeps its body in the payload",
+         icmpv6("135", (std::string("00 00 00 00") + kTarget + " 01 00 02 00 00 00 00 01").c_str()),
+         Ipv6, Icmp, [](const FrameDefinition& def) {
+             EXPECT_EQ(def.m_headers.m_icmp.m_bodyFields, 0);
+             EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 28);
+         }});
+    table.push_back({"ICMPv6 NA with reserved bits set keeps its body in the payload",
+                     icmpv6("136", (std::string("60 00 00 01") + kTarget).c_str()), Ipv6, Icmp,
+                     [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_icmp.m_bodyFields, 0);
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 20);
+                     }});
+    table.push_back({"ICMPv6 prefix option with reserved bits set keeps them as data",
+                     icmpv6("133",
+                            "00 00 00 00 03 04 40 c0 00 00 00 01 00 00 00 01 00 00 00 07"
+                            " 20 01 0d b8 00 00 00 00 00 00 00 00 00 00 00 00"),
+                     Ipv6, Icmp, [](const FrameDefinition& def) {
+                         const CHeaderICMP& icmp = def.m_headers.m_icmp;
+                         EXPECT_EQ(icmp.m_bodyFields, 1);
+                         ASSERT_EQ(icmp.m_options.size(), 1u);
+                         EXPECT_EQ(icmp.m_options[0].type, "3");
+                         EXPECT_EQ(icmp.m_options[0].data.substr(0, 4), "40c0");
+                     }});
+    table.push_back({"ICMPv4 destination unreachable keeps its body in the payload",
+                     Built([](FrameDefinition& def) {
+                         def.m_transportLayer = Icmp;
+                         def.m_headers.m_icmp.m_type = "3";
+                     }),
+                     Ipv4, Icmp, [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_icmp.m_bodyFields, 0);
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 5);
+                     }});
     table.push_back({"protocol 58 under IPv4 is no ICMP", Built([](FrameDefinition& def) {
                          def.m_transportLayer = Raw;
                          def.m_headers.m_ip.m_protocol = "58";

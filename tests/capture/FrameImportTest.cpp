@@ -100,6 +100,36 @@ TEST(FrameSummaryTest, IcmpOverIpv6IsIcmpv6WhenItsNextHeaderIs58) {
     }
 }
 
+// A message built from its fields is named by them; one left to the payload as before.
+TEST(FrameSummaryTest, NeighbourDiscoveryAndMldNameTheirMessage) {
+    const struct {
+        const char* type;
+        int bodyFields;
+        const char* expected;
+    } cases[] = {
+        {"135", 1, "ICMPv6 NS 2001:db8::3"},
+        {"137", 1, "ICMPv6 redirect 2001:db8::3"},
+        {"134", 1, "ICMPv6 RA"},
+        {"131", 1, "ICMPv6 MLD report ff3e:30:2001:db8::1"},
+        {"143", 1, "ICMPv6 MLDv2 report"},
+        {"135", 0, "ICMPv6 2001:db8::1 > 2001:db8::2 type 135 code 0"},
+        {"128", 1, "ICMPv6 2001:db8::1 > 2001:db8::2 type 128 code 0"},
+    };
+    for (const auto& c : cases) {
+        FrameDefinition def;
+        def.m_networkLayer = Ipv6;
+        def.m_transportLayer = Icmp;
+        CHeaders& h = def.m_headers;
+        h.m_ip6.m_srcAddr = "2001:db8::1";
+        h.m_ip6.m_dstAddr = "2001:db8::2";
+        h.m_icmp.m_type = c.type;
+        h.m_icmp.m_bodyFields = c.bodyFields;
+        h.m_icmp.m_targetAddress = "2001:db8::3";
+        h.m_icmp.m_multicastAddress = "ff3e:30:2001:db8::1";
+        EXPECT_EQ(SummarizeFrame(def), std::string("Ethernet IPv6 ") + c.expected) << c.type;
+    }
+}
+
 TEST(Ipv6TextTest, ReadsBackToTheSameAddress) {
     const struct {
         const char* bytes;

@@ -14,11 +14,15 @@
 #include "SpinButton.h"
 
 int SheetDriver::Show(const std::function<void()>& script) {
-    return RunModalSheet(sheet, script);
+    CHeaderSheet sheet(definition, networkLayer);
+    m_sheet = &sheet;
+    const int result = RunModalSheet(sheet, script);
+    m_sheet = nullptr;
+    return result;
 }
 
 QDialog& SheetDriver::Window() const {
-    return *sheet.GetWindow();
+    return *m_sheet->GetWindow();
 }
 
 int SheetDriver::CurrentTab() const {

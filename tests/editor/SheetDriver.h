@@ -58,8 +58,11 @@ protected:
 
     FrameDefinition definition;
     CHeaders& headers = definition.m_headers;
-    CHeaderSheet sheet{definition};
+    // The network layer the sheet is shown for.
+    int networkLayer = Ipv4;
 
 private:
     QWidget& CurrentPage() const;
+
+    CHeaderSheet* m_sheet = nullptr;
 };

@@ -38,8 +38,9 @@ void CHeaderIP::FillContext(FrameContext& frame) const {
 
 const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
     const uint32_t totalLength =
-        m_autoLength == 1 ? static_cast<uint32_t>(frame.frameLength - frame.ethernetHeaderLength)
-                          : ParseNumber(m_totalLength, 0);
+        m_autoLength == 1
+            ? static_cast<uint32_t>(frame.ContentLength() - frame.ethernetHeaderLength)
+            : ParseNumber(m_totalLength, 0);
 
     m_bytes.RemoveAll();
     m_bytes.Add(static_cast<uint8_t>((m_version << 4) | (m_headerLength & 0x0F)));

@@ -6,27 +6,10 @@
 
 #include "Archive.h"
 #include "FieldVisitor.h"
+#include "HexBytes.h"
 #include "Layers.h"
 #include "MessageSink.h"
 #include "Wording.h"
-
-namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 int CPayload::ConvertToBytes() {
     m_bytes.RemoveAll();
@@ -48,24 +31,17 @@ int CPayload::GenerateZeros() {
 }
 
 int CPayload::ConvertHexText() {
-    m_bytes.Reserve(m_data.size() / 2);
-    int highNibble = -1;
-    for (char c : m_data) {
-        if (IsSpace(c))
-            continue;
-        const int digit = HexDigitValue(c);
-        if (digit < 0)
+    switch (ParseHexBytes(m_data, kLargestPayloadLength, m_bytes)) {
+        case HexBytesResult::Converted:
+            return Converted;
+        case HexBytesResult::BadCharacter:
             return BadCharacter;
-        if (highNibble < 0) {
-            highNibble = digit;
-        } else {
-            if (static_cast<long long>(m_bytes.GetSize()) == kLargestPayloadLength)
-                return DataTooLong;
-            m_bytes.Add(static_cast<uint8_t>((highNibble << 4) | digit));
-            highNibble = -1;
-        }
+        case HexBytesResult::OddDigitCount:
+            return OddDigitCount;
+        case HexBytesResult::TooLong:
+            return DataTooLong;
     }
-    return highNibble < 0 ? Converted : OddDigitCount;
+    return Converted;
 }
 
 bool CPayload::OnApply(MessageSink& sink) {

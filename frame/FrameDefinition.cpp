@@ -46,11 +46,17 @@ bool VisitLayers(ChosenLayers chosen, Visit&& visit) {
     return next == NextLayer::Payload;
 }
 
-int LengthOf(const CHeaders& h, ChosenLayers chosen) {
+// The bytes before the trailer.
+int ContentLengthOf(const CHeaders& h, ChosenLayers chosen) {
     int length = h.m_mac.GetHeaderLength();
     const bool payloadFollows =
         VisitLayers(chosen, [&](const Layer& layer) { length += layer.GetLength(h); });
     return payloadFollows ? length + h.m_payload.GetByteCount() : length;
+}
+
+int LengthOf(const CHeaders& h, ChosenLayers chosen) {
+    const int content = ContentLengthOf(h, chosen);
+    return content + h.m_mac.GetTrailerLength(content);
 }
 
 // Hands output the bytes of each part of the frame in wire order.
@@ -64,6 +70,7 @@ void Assemble(CHeaders& h, const FrameContext& frame, Output&& output) {
         });
     if (payloadFollows)
         output(h.m_payload.m_bytes);
+    output(h.m_mac.BuildTrailer(frame));
 }
 
 }  // namespace
@@ -75,12 +82,15 @@ int FrameDefinition::GetFrameLength() const {
 FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink) const {
     const CHeaders& h = m_headers;
     const ChosenLayers chosen = FindLayers(m_networkLayer, m_transportLayer);
+    const int contentLength = ContentLengthOf(h, chosen);
+    const int trailerLength = h.m_mac.GetTrailerLength(contentLength);
     FrameContext frame{
         .network = chosen.network,
         .transport = chosen.transport,
-        .frameLength = LengthOf(h, chosen),
+        .frameLength = contentLength + trailerLength,
         .frameIndex = frameIndex,
         .ethernetHeaderLength = h.m_mac.GetHeaderLength(),
+        .trailerLength = trailerLength,
         .payload = h.m_payload.m_bytes,
         .sink = sink,
     };

@@ -86,8 +86,8 @@ TEST_P(FrameTable, BuildsTheBytesAndImportsThemIntoTheSameLayers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameTable, testing::ValuesIn(LoadTable()),
-                         [](const testing::TestParamInfo<TableFrame>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<TableFrame>& frame) {
+                             std::string name = frame.param.name;
                              std::replace_if(
                                  name.begin(), name.end(),
                                  [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },

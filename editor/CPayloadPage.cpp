@@ -2,32 +2,12 @@
 
 #include "FixedPitchFont.h"
 #include "Layers.h"
-#include "MessageBoxSink.h"
+#include "PageMessageSink.h"
 #include "resource.h"
 #include "ui_PagePayload.h"
 
 CPayloadPage::CPayloadPage(CPayload& record)
     : RecordPage(record, "PAYLOAD", "index.html#payload", SetupForm<Ui::PagePayload>) {}
-
-namespace {
-
-// Shows the page before each message, so that a fault in its texts is
-// reported beside them, whichever tab was current.
-class PageMessageSink final : public MessageSink {
-public:
-    explicit PageMessageSink(const CPayloadPage& page) : m_page(page) {}
-
-    void ShowMessage(const std::string& text) override {
-        m_page.ShowPage();
-        m_boxes.ShowMessage(text);
-    }
-
-private:
-    const CPayloadPage& m_page;
-    MessageBoxSink m_boxes;
-};
-
-}  // namespace
 
 bool CPayloadPage::OnApply() {
     PageMessageSink sink(*this);

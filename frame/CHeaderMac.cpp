@@ -110,7 +110,7 @@ std::string CHeaderMac::TooLargeMessage() {
         QV_TEXT("Mac", "タグ、ラベルとトレーラがフレームの上限(262144オクテット)を超えています。"));
 }
 
-std::string CHeaderMac::CheckRows() const {
+std::string CHeaderMac::CheckTags() const {
     for (size_t i = 0; i < m_outerTags.size(); ++i) {
         const VlanTagRow& tag = m_outerTags[i];
         if (!ParseWholeNumber(tag.tpid, 0xffff))
@@ -128,6 +128,10 @@ std::string CHeaderMac::CheckRows() const {
                 QV_TEXT("Mac", "外側タグ %1 の VLAN ID には0から4095の値を指定してください。"),
                 {RowNumber(i)});
     }
+    return {};
+}
+
+std::string CHeaderMac::CheckLabels() const {
     for (size_t i = 0; i < m_mplsLabels.size(); ++i) {
         const MplsLabelRow& label = m_mplsLabels[i];
         if (!ParseWholeNumber(label.label, kLargestLabel))
@@ -147,10 +151,7 @@ std::string CHeaderMac::CheckRows() const {
     return {};
 }
 
-std::string CHeaderMac::CheckValues() const {
-    std::string fault = CheckRows();
-    if (!fault.empty())
-        return fault;
+std::string CHeaderMac::CheckTrailer() const {
     if (m_trailer == HexTrailer) {
         ByteArray bytes;
         const HexBytesResult result = ParseHexBytes(m_trailerData, kLargestFrameLength, bytes);
@@ -160,6 +161,13 @@ std::string CHeaderMac::CheckValues() const {
     // The rest of the frame is checked by its own records.
     if (GetHeaderLength() + GetTrailerLength(0) > kLargestFrameLength)
         return TooLargeMessage();
+    return {};
+}
+
+std::string CHeaderMac::CheckValues() const {
+    for (const std::string& fault : {CheckTags(), CheckLabels(), CheckTrailer()})
+        if (!fault.empty())
+            return fault;
     return {};
 }
 
@@ -179,8 +187,9 @@ const ByteArray& CHeaderMac::Build(const FrameContext& frame) {
     m_bytes.Append(GetSrcAddr(), m_addrBytes.size());
 
     if (!m_outerTags.empty() || !m_mplsLabels.empty()) {
-        if (const std::string fault = CheckRows(); !fault.empty())
-            frame.sink.ShowMessage(fault);
+        for (const std::string& fault : {CheckTags(), CheckLabels()})
+            if (!fault.empty())
+                frame.sink.ShowMessage(fault);
     }
     for (const VlanTagRow& tag : m_outerTags) {
         m_bytes.AddBigEndian16(ParseNumber(tag.tpid, 0));

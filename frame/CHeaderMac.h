@@ -69,8 +69,13 @@ public:
     int GetTrailerLength(int contentLength) const;
     // The trailer of the frame: frame.trailerLength zero bytes, or the typed ones.
     const ByteArray& BuildTrailer(const FrameContext& frame);
-    // The first value the header or trailer cannot be built from, in the
-    // user's words and naming its row; empty when all can.
+    // The first value of the outer tags, of the labels or of the trailer
+    // that cannot be built, in the user's words and naming its row; empty
+    // when all can. A build reports the tags' and the labels'.
+    std::string CheckTags() const;
+    std::string CheckLabels() const;
+    std::string CheckTrailer() const;
+    // The first fault of the three.
     std::string CheckValues() const;
     // Both parse into the same scratch buffer: use one result before asking for the other.
     const uint8_t* GetSrcAddr();
@@ -105,8 +110,6 @@ private:
     ByteArray m_bytes;
     ByteArray m_trailerBytes;
 
-    // The rows' faults, which a build reports too.
-    std::string CheckRows() const;
     static std::string TrailerMessage(HexBytesResult result);
     static std::string TooLargeMessage();
     // Reads tags and labels from at; returns where the type or what follows the labels begins.

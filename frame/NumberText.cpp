@@ -67,10 +67,13 @@ std::optional<uint32_t> ParseWholeNumber(std::string_view text, uint32_t most) {
         text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back()))
         text.remove_suffix(1);
+    // The bases ParseNumber reads with base 0.
     unsigned radix = 10;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         radix = 16;
         text.remove_prefix(2);
+    } else if (text.size() > 1 && text[0] == '0') {
+        radix = 8;
     }
     if (text.empty())
         return std::nullopt;

@@ -24,7 +24,7 @@ inline constexpr std::array<uint8_t, 256> kDigitValues = [] {
 // 4294967295 and a minus sign negates modulo 2^32.
 uint32_t ParseNumber(std::string_view text, int base);
 
-// A typed number that is nothing but a number: blanks around it, then
-// decimal digits or 0x and hexadecimal digits, no larger than most.
-// Nothing for any other text.
+// A typed number that is nothing but a number ParseNumber reads alike:
+// blanks around it, then decimal digits, 0x and hexadecimal digits, or 0 and
+// octal digits, no larger than most. Nothing for any other text.
 std::optional<uint32_t> ParseWholeNumber(std::string_view text, uint32_t most);

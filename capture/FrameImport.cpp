@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "FrameRebuild.h"
+#include "HexBytes.h"
 #include "WireFormat.h"
 
 namespace {
 
 // How far the structure of an attempt goes; each falls back from the one before.
 enum class Depth { Transport, Network, Ethernet, BareEthernet };
-
-constexpr size_t kPayloadBytesPerLine = 16;
 
 // A layer fits when the bytes said to follow hold its header, and exactly
 // its header when nothing may follow it.
@@ -22,17 +21,18 @@ bool Fits(const Layer& layer, const CHeaders& h, size_t carried, size_t rest) {
 
 // The payload's text; the definition converts it within the room its headers leave.
 void ImportPayload(CPayload& payload, std::span<const uint8_t> f, size_t at) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve((f.size() - at) * 3);
-    for (size_t i = at; i < f.size(); ++i) {
-        if (i != at)
-            text += (i - at) % kPayloadBytesPerLine == 0 ? '\n' : ' ';
-        text += kDigits[f[i] >> 4];
-        text += kDigits[f[i] & 0x0F];
-    }
     payload.m_dataEntry = 1;
-    payload.m_data = std::move(text);
+    payload.m_data = HexBytesText(f.subspan(at));
+}
+
+// Where the network layer says its frame ends: after a layer followed by
+// nothing, or after the bytes it says it carries. The rest is the trailer.
+size_t ContentEnd(const Layer& network, const LayerRead& read, size_t at, size_t frameLength) {
+    if (network.GetNext() == NextLayer::Nothing)
+        return at;
+    if (network.GetNext() == NextLayer::Transport && read.protocol)
+        return at + read.carried;
+    return frameLength;
 }
 
 // Reads the transport layer that protocol announces over network, if it fits; the choice
@@ -45,33 +45,36 @@ size_t ImportTransport(FrameDefinition& def, const Layer& network, const LayerRe
     if (transport == nullptr || !Fits(*transport, def.m_headers, read.carried, f.size() - at))
         return at;
     def.m_transportLayer = transport->GetChoice();
-    // The transport header reads no further than its network header carries.
-    return at + transport->ImportCarried(def.m_headers, *read.protocol, f.first(at + read.carried), at)
-                    .length;
+    return at + transport->ImportCarried(def.m_headers, *read.protocol, f, at).length;
 }
 
-// The records of the layers chosen, every automatic value off.
-FrameDefinition Compose(std::span<const uint8_t> f, Depth depth) {
+// The records of the layers chosen, every automatic value off. The bytes
+// after the end the network layer gives are the Ethernet trailer.
+FrameDefinition Compose(std::span<const uint8_t> frame, Depth depth) {
     FrameDefinition def;
     CHeaders& h = def.m_headers;
     uint32_t etherType = CHeaderMac::kNoEtherType;
-    size_t at = h.m_mac.Import(f, depth == Depth::BareEthernet, etherType);
+    size_t at = h.m_mac.Import(frame, depth == Depth::BareEthernet, etherType);
 
     const Layer* network = depth == Depth::Transport || depth == Depth::Network
                                ? FindNetworkLayerByEtherType(etherType)
                                : nullptr;
-    const size_t rest = f.size() - at;
-    if (network == nullptr || !Fits(*network, h, rest, rest))
+    // Whatever the network layer leaves is the trailer's.
+    if (network == nullptr || frame.size() - at < static_cast<size_t>(network->GetLength(h)))
         network = &PayloadOnlyNetwork();
     def.m_networkLayer = network->GetChoice();
-    const LayerRead read = network->Import(h, f, at);
+    const LayerRead read = network->Import(h, frame, at);
     at += read.length;
+    // The transport header reads no further than its network header carries.
+    const size_t end = ContentEnd(*network, read, at, frame.size());
+    const std::span<const uint8_t> f = frame.first(end);
     if (network->GetNext() == NextLayer::Transport) {
         def.m_transportLayer = PayloadOnlyTransport().GetChoice();
         if (depth == Depth::Transport)
             at = ImportTransport(def, *network, read, f, at);
     }
     ImportPayload(h.m_payload, f, at);
+    h.m_mac.ImportTrailer(frame.subspan(end), end);
     def.ConvertPayload();
     return def;
 }

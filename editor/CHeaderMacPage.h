@@ -5,8 +5,10 @@
 #include "OctetRow.h"
 #include "resource.h"
 
-// The "MAC" tab (dialog 107). Controls that do not apply to the chosen
-// framing, to an untagged frame or to an automatic value are disabled.
+// The "MAC" tab (dialog 107): the header, then tabs of outer VLAN tags, MPLS
+// labels and the trailer. Controls that do not apply to the chosen framing,
+// to an untagged frame, to an automatic value or to the trailer chosen are
+// disabled.
 class CHeaderMacPage : public RecordPage<CHeaderMac> {
 public:
     static constexpr OctetRow<6> kSrcAddr{IDC_MAC_SRC_ADDR1, IDC_MAC_SRC_ADDR2, IDC_MAC_SRC_ADDR3,
@@ -17,7 +19,16 @@ public:
                                           IDC_MAC_LLC_SNAP4, IDC_MAC_LLC_SNAP5, IDC_MAC_LLC_SNAP6,
                                           IDC_MAC_LLC_SNAP7, IDC_MAC_LLC_SNAP8};
 
+    // The tabs of IDC_MAC_TABS beside the header's.
+    static constexpr int kVlanTab = 1;
+    static constexpr int kMplsTab = 2;
+    static constexpr int kTrailerTab = 3;
+
     explicit CHeaderMacPage(CHeaderMac& record);
+
+    // Tags, labels and a trailer that cannot be built are reported and keep
+    // the sheet open.
+    bool OnApply() override;
 
 protected:
     void OnInitDialog() override;
@@ -32,4 +43,5 @@ private:
     // format but 0, as the frame is built).
     void EnableForFormat(int format) const;
     void EnableTagFields(int tagged) const;
+    void EnableTrailerData(int trailer) const;
 };

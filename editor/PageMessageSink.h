@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "MessageBoxSink.h"
 #include "PropertyPage.h"
 

@@ -46,8 +46,9 @@ void CHeaderIP::FillContext(FrameContext& frame) const {
 
 const ByteArray& CHeaderIP::Build(const FrameContext& frame) {
     const uint32_t totalLength =
-        m_autoLength == 1 ? static_cast<uint32_t>(frame.frameLength - frame.ethernetHeaderLength)
-                          : ParseNumber(m_totalLength, 0);
+        m_autoLength == 1
+            ? static_cast<uint32_t>(frame.ContentLength() - frame.ethernetHeaderLength)
+            : ParseNumber(m_totalLength, 0);
 
     const EncodedIpv4Options options = EncodeIpv4Options(m_options);
     if (!options.fault.empty())

@@ -38,7 +38,7 @@ const ByteArray& CHeaderIP6::Build(const FrameContext& frame) {
                                (ParseNumber(m_flowLabel, 0) & 0xFFFFF);
     const uint32_t payloadLength =
         m_autoLength == 1
-            ? static_cast<uint32_t>(frame.frameLength - frame.ethernetHeaderLength - kLength)
+            ? static_cast<uint32_t>(frame.ContentLength() - frame.ethernetHeaderLength - kLength)
             : ParseNumber(m_payloadLength, 0);
 
     const uint8_t carried = frame.CarriedProtocol(m_autoNextHeader, m_nextHeader);

@@ -97,6 +97,7 @@ constexpr RecordExtension ExtensionOf() {
 }
 
 const std::array kRecordExtensions{
+    ExtensionOf<&CHeaders::m_mac>(),
     ExtensionOf<&CHeaders::m_ip>(),
     ExtensionOf<&CHeaders::m_ip6>(),
     ExtensionOf<&CHeaders::m_tcp>(),

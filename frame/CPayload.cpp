@@ -1,32 +1,16 @@
 #include "CPayload.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 
 #include "Archive.h"
 #include "FieldVisitor.h"
+#include "HexBytes.h"
 #include "Layers.h"
 #include "MessageSink.h"
 #include "Wording.h"
-
-namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 int CPayload::ConvertToBytes(int largestLength) {
     m_bytes.RemoveAll();
@@ -47,24 +31,17 @@ int CPayload::GenerateZeros(int largestLength) {
 }
 
 int CPayload::ConvertHexText(int largestLength) {
-    m_bytes.Reserve(m_data.size() / 2);
-    int highNibble = -1;
-    for (char c : m_data) {
-        if (IsSpace(c))
-            continue;
-        const int digit = HexDigitValue(c);
-        if (digit < 0)
+    switch (ParseHexBytes(m_data, static_cast<size_t>(std::max(largestLength, 0)), m_bytes)) {
+        case HexBytesResult::Converted:
+            return Converted;
+        case HexBytesResult::BadCharacter:
             return BadCharacter;
-        if (highNibble < 0) {
-            highNibble = digit;
-        } else {
-            if (static_cast<long long>(m_bytes.GetSize()) == largestLength)
-                return DataTooLong;
-            m_bytes.Add(static_cast<uint8_t>((highNibble << 4) | digit));
-            highNibble = -1;
-        }
+        case HexBytesResult::OddDigitCount:
+            return OddDigitCount;
+        case HexBytesResult::TooLong:
+            return DataTooLong;
     }
-    return highNibble < 0 ? Converted : OddDigitCount;
+    return Converted;
 }
 
 bool CPayload::OnApply(MessageSink& sink, int largestLength) {

@@ -18,7 +18,8 @@ struct FrameContext {
     const Layer* transport;  // likewise
     int frameLength;         // GetFrameLength of this frame
     int frameIndex;
-    int ethernetHeaderLength;
+    int ethernetHeaderLength;  // where the network layer starts
+    int trailerLength;         // bytes after the payload that no layer counts
     const ByteArray& payload;
     // The network layer's addresses of this frame as a transport checksum's
     // pseudo-header sums them: the first addressLength bytes of each, none
@@ -34,6 +35,8 @@ struct FrameContext {
     std::optional<uint8_t> protocol = std::nullopt;
     MessageSink& sink;
 
+    // The bytes up to the trailer: what the lengths of the layers count.
+    int ContentLength() const { return frameLength - trailerLength; }
     // Tells the sink about each invalid IPv6 address, source first. Every
     // record that uses the addresses reports them, as the user expects.
     void ReportInvalidIpv6Addresses() const {

@@ -58,9 +58,15 @@ HeadersLength HeadersLengthOf(const CHeaders& h, ChosenLayers chosen) {
     return {length, payloadFollows};
 }
 
-int LengthOf(const CHeaders& h, ChosenLayers chosen) {
+// The bytes before the trailer.
+int ContentLengthOf(const CHeaders& h, ChosenLayers chosen) {
     const HeadersLength headers = HeadersLengthOf(h, chosen);
     return headers.payloadFollows ? headers.length + h.m_payload.GetByteCount() : headers.length;
+}
+
+int LengthOf(const CHeaders& h, ChosenLayers chosen) {
+    const int content = ContentLengthOf(h, chosen);
+    return content + h.m_mac.GetTrailerLength(content);
 }
 
 // Hands output the bytes of each part of the frame in wire order.
@@ -74,6 +80,7 @@ void Assemble(CHeaders& h, const FrameContext& frame, Output&& output) {
         });
     if (payloadFollows)
         output(h.m_payload.m_bytes);
+    output(h.m_mac.BuildTrailer(frame));
 }
 
 }  // namespace
@@ -83,8 +90,10 @@ int FrameDefinition::GetFrameLength() const {
 }
 
 int FrameDefinition::GetLargestPayloadLength() const {
+    // Padding adds nothing to a frame that long; typed trailer bytes count.
     return kLargestFrameLength -
-           HeadersLengthOf(m_headers, FindLayers(m_networkLayer, m_transportLayer)).length;
+           HeadersLengthOf(m_headers, FindLayers(m_networkLayer, m_transportLayer)).length -
+           m_headers.m_mac.GetTrailerLength(kLargestFrameLength);
 }
 
 int FrameDefinition::ConvertPayload() {
@@ -94,12 +103,15 @@ int FrameDefinition::ConvertPayload() {
 FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink) const {
     const CHeaders& h = m_headers;
     const ChosenLayers chosen = FindLayers(m_networkLayer, m_transportLayer);
+    const int contentLength = ContentLengthOf(h, chosen);
+    const int trailerLength = h.m_mac.GetTrailerLength(contentLength);
     FrameContext frame{
         .network = chosen.network,
         .transport = chosen.transport,
-        .frameLength = LengthOf(h, chosen),
+        .frameLength = contentLength + trailerLength,
         .frameIndex = frameIndex,
         .ethernetHeaderLength = h.m_mac.GetHeaderLength(),
+        .trailerLength = trailerLength,
         .payload = h.m_payload.m_bytes,
         .sink = sink,
     };

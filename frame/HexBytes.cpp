@@ -1,48 +1,69 @@
 #include "HexBytes.h"
 
+#include <cstdint>
+
 #include "ByteArray.h"
 #include "NumberText.h"
 
 namespace {
 
+constexpr size_t kBytesPerLine = 16;
 constexpr char kDigits[] = "0123456789abcdef";
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-unsigned HexValue(char c) {
-    return kDigitValues[static_cast<uint8_t>(c)];
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 }  // namespace
 
-bool AppendHexBytes(std::string_view text, ByteArray& out) {
-    int high = -1;
+HexBytesResult ParseHexBytes(std::string_view text, size_t mostBytes, ByteArray& bytes) {
+    const size_t start = bytes.GetSize();
+    bytes.Reserve(start + text.size() / 2);
+    int highNibble = -1;
     for (char c : text) {
-        if (IsBlank(c))
+        if (IsSpace(c))
             continue;
-        const unsigned digit = HexValue(c);
+        const int digit = kDigitValues[static_cast<uint8_t>(c)];
         if (digit >= 16)
-            return false;
-        if (high < 0) {
-            high = static_cast<int>(digit);
+            return HexBytesResult::BadCharacter;
+        if (highNibble < 0) {
+            highNibble = digit;
         } else {
-            out.Add(static_cast<uint8_t>(static_cast<unsigned>(high) << 4 | digit));
-            high = -1;
+            if (bytes.GetSize() - start == mostBytes)
+                return HexBytesResult::TooLong;
+            bytes.Add(static_cast<uint8_t>((highNibble << 4) | digit));
+            highNibble = -1;
         }
     }
-    return high < 0;
+    return highNibble < 0 ? HexBytesResult::Converted : HexBytesResult::OddDigitCount;
 }
 
 std::string HexBytesText(std::span<const uint8_t> bytes) {
     std::string text;
-    text.reserve(bytes.size() * 2);
-    for (uint8_t byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0f];
+    text.reserve(bytes.size() * 3);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i != 0)
+            text += i % kBytesPerLine == 0 ? '\n' : ' ';
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0x0f];
     }
     return text;
+}
+
+size_t HexByteCount(std::string_view text) {
+    size_t digits = 0;
+    for (char c : text) {
+        if (IsSpace(c))
+            continue;
+        if (kDigitValues[static_cast<uint8_t>(c)] >= 16)
+            break;
+        ++digits;
+    }
+    return digits / 2;
+}
+
+bool AppendHexBytes(std::string_view text, ByteArray& out) {
+    return ParseHexBytes(text, SIZE_MAX, out) == HexBytesResult::Converted;
 }
 
 bool AppendHardwareAddress(std::string_view text, ByteArray& out) {
@@ -59,7 +80,7 @@ bool AppendHardwareAddress(std::string_view text, ByteArray& out) {
             digits = 0;
             continue;
         }
-        const unsigned digit = HexValue(c);
+        const unsigned digit = kDigitValues[static_cast<uint8_t>(c)];
         if (digit >= 16 || digits == 2)
             return false;
         octet = octet << 4 | digit;

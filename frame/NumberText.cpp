@@ -61,3 +61,30 @@ uint32_t ParseNumber(std::string_view text, int base) {
     const auto result = static_cast<uint32_t>(value);
     return negative ? 0u - result : result;
 }
+
+std::optional<uint32_t> ParseWholeNumber(std::string_view text, uint32_t most) {
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    // The bases ParseNumber reads with base 0.
+    unsigned radix = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        radix = 16;
+        text.remove_prefix(2);
+    } else if (text.size() > 1 && text[0] == '0') {
+        radix = 8;
+    }
+    if (text.empty())
+        return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        const unsigned digit = kDigitValues[static_cast<uint8_t>(c)];
+        if (digit >= radix)
+            return std::nullopt;
+        value = value * radix + digit;
+        if (value > most)
+            return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}

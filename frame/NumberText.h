@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Value of each character as a digit of bases up to 36; 99 for characters that are none.
@@ -22,3 +23,8 @@ inline constexpr std::array<uint8_t, 256> kDigitValues = [] {
 // fails: no digits give 0, trailing characters are ignored, overflow gives
 // 4294967295 and a minus sign negates modulo 2^32.
 uint32_t ParseNumber(std::string_view text, int base);
+
+// A typed number that is nothing but a number ParseNumber reads alike:
+// blanks around it, then decimal digits, 0x and hexadecimal digits, or 0 and
+// octal digits, no larger than most. Nothing for any other text.
+std::optional<uint32_t> ParseWholeNumber(std::string_view text, uint32_t most);

@@ -12,7 +12,13 @@ namespace wire {
 inline constexpr uint32_t kEtherTypeIpv4 = 0x0800;
 inline constexpr uint32_t kEtherTypeArp = 0x0806;
 inline constexpr uint32_t kEtherTypeIpv6 = 0x86DD;
-inline constexpr uint32_t kTagProtocol = 0x8100;  // 802.1Q
+inline constexpr uint32_t kTagProtocol = 0x8100;         // 802.1Q
+inline constexpr uint32_t kServiceTagProtocol = 0x88a8;  // 802.1ad
+// The tag protocols of stacked tags: 802.1Q, 802.1ad and two in use before 802.1ad.
+inline constexpr uint32_t kStackedTagProtocols[] = {kTagProtocol, kServiceTagProtocol, 0x9100,
+                                                    0x9200};
+inline constexpr uint32_t kEtherTypeMpls = 0x8847;
+inline constexpr uint32_t kEtherTypeMplsMulticast = 0x8848;
 // A type/length field up to this value is an 802.3 length, above it an EtherType.
 inline constexpr uint32_t kLargest8023Length = 1500;
 
@@ -26,6 +32,9 @@ inline constexpr uint32_t kProtocolIcmpv6 = 58;
 // Header lengths.
 inline constexpr size_t kEthernetHeaderLength = 14;
 inline constexpr size_t kVlanTagLength = 4;
+inline constexpr size_t kMplsLabelLength = 4;
+// Shortest Ethernet frame without its FCS: shorter ones are padded.
+inline constexpr size_t kShortestFrameLength = 60;
 inline constexpr size_t kLlcSnapLength = 8;
 inline constexpr size_t kIpv4HeaderLength = 20;  // without options
 inline constexpr size_t kIpv4LargestOptionsLength = 40;

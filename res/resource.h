@@ -124,6 +124,14 @@ constexpr int IDC_MAC_AUTO_LENGTH = 1093;
 constexpr int IDC_MAC_TAG = 1122;
 constexpr int IDC_MAC_PRIORITY = 1123;
 constexpr int IDC_MAC_CFI = 1124;
+constexpr int IDC_MAC_TABS = 1150;  // Ethernet, VLAN, MPLS, trailer
+constexpr int IDC_MAC_OUTER_TAGS = 1151;
+constexpr int IDC_MAC_MPLS_LABELS = 1152;
+constexpr int IDC_MAC_AUTO_BOTTOM_OF_STACK = 1153;
+constexpr int IDC_MAC_TRAILER_NONE = 1154;  // first of the trailer group
+constexpr int IDC_MAC_TRAILER_PADDING = 1155;
+constexpr int IDC_MAC_TRAILER_HEX = 1156;
+constexpr int IDC_MAC_TRAILER_DATA = 1157;
 
 // "IP" page (dialog 141).
 constexpr int IDC_IP_SRC_ADDR = 1053;

@@ -43,14 +43,16 @@ std::optional<FrameStepper> FrameStepper::Make(FrameDefinition& def, MessageSink
     def.BuildFrame(0, first, sink);
 
     const CHeaders& h = def.m_headers;
-    StepPlan plan(first);
+    // Checksums and lengths end where the Ethernet trailer begins.
+    const auto content = static_cast<size_t>(def.MakeFrameContext(0, sink).ContentLength());
+    StepPlan plan(std::span<const uint8_t>(first).first(content));
     const auto networkAt = static_cast<size_t>(h.m_mac.GetHeaderLength());
     network->PlanSteps(h, networkAt, plan);
     if (network->GetNext() == NextLayer::Transport) {
         const size_t transportAt = networkAt + static_cast<size_t>(network->GetLength(h));
         const Layer* transport = FindTransportLayer(def.m_transportLayer);
         if (transport != nullptr &&
-            transportAt + static_cast<size_t>(transport->GetLength(h)) <= length)
+            transportAt + static_cast<size_t>(transport->GetLength(h)) <= content)
             transport->PlanSteps(h, transportAt, plan);
     }
 

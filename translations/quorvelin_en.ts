@@ -971,6 +971,45 @@
         </message>
     </context>
     <context>
+        <name>Mac</name>
+        <message>
+            <source>トレーラには16進数文字(0-9,a-f)を1バイト2文字で指定してください。</source>
+            <translation>Type the trailer in hexadecimal digits (0-9, a-f), two characters per byte.</translation>
+        </message>
+        <message>
+            <source>タグ、ラベルとトレーラがフレームの上限(262144オクテット)を超えています。</source>
+            <translation>The tags, labels and trailer exceed the largest frame (262144 octets).</translation>
+        </message>
+        <message>
+            <source>外側タグ %1 の TPID には0から0xffffの数値を指定してください。</source>
+            <translation>Outer tag %1: enter a TPID from 0 to 0xffff.</translation>
+        </message>
+        <message>
+            <source>外側タグ %1 の優先度には0から7の値を指定してください。</source>
+            <translation>Outer tag %1: enter a priority from 0 to 7.</translation>
+        </message>
+        <message>
+            <source>外側タグ %1 の DEI には0か1を指定してください。</source>
+            <translation>Outer tag %1: enter a DEI of 0 or 1.</translation>
+        </message>
+        <message>
+            <source>外側タグ %1 の VLAN ID には0から4095の値を指定してください。</source>
+            <translation>Outer tag %1: enter a VLAN ID from 0 to 4095.</translation>
+        </message>
+        <message>
+            <source>MPLS ラベル %1 のラベルには0から1048575の値を指定してください。</source>
+            <translation>MPLS label %1: enter a label from 0 to 1048575.</translation>
+        </message>
+        <message>
+            <source>MPLS ラベル %1 のトラフィッククラスには0から7の値を指定してください。</source>
+            <translation>MPLS label %1: enter a traffic class from 0 to 7.</translation>
+        </message>
+        <message>
+            <source>MPLS ラベル %1 の TTL には0から255の値を指定してください。</source>
+            <translation>MPLS label %1: enter a TTL from 0 to 255.</translation>
+        </message>
+    </context>
+    <context>
         <name>MainForm</name>
         <message>
             <source>Quorvelin</source>
@@ -2061,6 +2100,106 @@
         <message>
             <source>SNAP のプロトコル ID の下位オクテット (16 進 2 桁)。</source>
             <translation>SNAP protocol ID, low octet (2 hex digits).</translation>
+        </message>
+        <message>
+            <source>イーサネットヘッダ、重ねる VLAN タグ、MPLS ラベル、トレーラを切り替えて表示します。</source>
+            <translation>Switches between the Ethernet header, the stacked VLAN tags, the MPLS labels and the trailer.</translation>
+        </message>
+        <message>
+            <source>イーサネット</source>
+            <translation>Ethernet</translation>
+        </message>
+        <message>
+            <source>チェックするとタイプをネットワーク層から決めます (MPLS ラベルがあるときは 0x8847、IP は 0x0800、IPv6 は 0x86DD、ARP は 0x0806、その他は左の値)。</source>
+            <translation>When checked, the type follows the network layer (0x8847 with MPLS labels, IP 0x0800, IPv6 0x86DD, ARP 0x0806, Other the value on the left).</translation>
+        </message>
+        <message>
+            <source>VLAN</source>
+            <translation>VLAN</translation>
+        </message>
+        <message>
+            <source>外側の VLAN タグ (外側から順に。タグのチェックで入れるタグはこの内側です)</source>
+            <translation>Outer VLAN tags, outermost first (the tag of the Tag check box goes inside them)</translation>
+        </message>
+        <message>
+            <source>タグのチェックで入れる 802.1Q タグの外側に重ねる VLAN タグを外側から順に入力します。TPID は 0x88a8 (802.1ad)、0x8100 (802.1Q) などの 16 ビットの値、優先度は 0 から 7、DEI は 0 か 1、VLAN ID は 0 から 4095 です。</source>
+            <translation>The VLAN tags stacked outside the 802.1Q tag of the Tag check box, outermost first. TPID is a 16-bit value such as 0x88a8 (802.1ad) or 0x8100 (802.1Q); priority 0 to 7, DEI 0 or 1, VLAN ID 0 to 4095.</translation>
+        </message>
+        <message>
+            <source>TPID</source>
+            <translation>TPID</translation>
+        </message>
+        <message>
+            <source>DEI</source>
+            <translation>DEI</translation>
+        </message>
+        <message>
+            <source>MPLS</source>
+            <translation>MPLS</translation>
+        </message>
+        <message>
+            <source>MPLS ラベルスタック (外側から順に)</source>
+            <translation>MPLS label stack, outermost first</translation>
+        </message>
+        <message>
+            <source>イーサネットヘッダとネットワーク層の間に入れる MPLS ラベルを外側から順に入力します。ラベルは 0 から 1048575、TC (トラフィッククラス) は 0 から 7、S (ボトムオブスタック) は 0 か 1、TTL は 0 から 255 です。ラベルがあるとき自動のタイプは 0x8847 です。</source>
+            <translation>The MPLS labels between the Ethernet header and the network layer, outermost first. Label 0 to 1048575, TC (traffic class) 0 to 7, S (bottom of stack) 0 or 1, TTL 0 to 255. With labels, the automatic type is 0x8847.</translation>
+        </message>
+        <message>
+            <source>ラベル</source>
+            <translation>Label</translation>
+        </message>
+        <message>
+            <source>TC</source>
+            <translation>TC</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>TTL</source>
+            <translation>TTL</translation>
+        </message>
+        <message>
+            <source>チェックすると最後のラベルだけの S (ボトムオブスタック) を 1 にし、他のラベルを 0 にします。外すと各行の S の値を使います。</source>
+            <translation>When checked, S (bottom of stack) is 1 on the last label and 0 on the others. When clear, each row's S is used.</translation>
+        </message>
+        <message>
+            <source>S を自動で設定する (最後のラベルだけ 1)</source>
+            <translation>Set S automatically (1 on the last label only)</translation>
+        </message>
+        <message>
+            <source>トレーラ</source>
+            <translation>Trailer</translation>
+        </message>
+        <message>
+            <source>ペイロードの後に何も付けません。</source>
+            <translation>Nothing follows the payload.</translation>
+        </message>
+        <message>
+            <source>なし</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>フレームが 60 オクテット (FCS を除く最小フレーム長) に満たないとき、ペイロードの後をゼロで埋めます。埋めたバイトは IP の全長、UDP の長さ、チェックサムに数えません。</source>
+            <translation>A frame shorter than 60 octets (the minimum frame size without the FCS) is padded with zeros after the payload. The padding is not counted in the IP total length, the UDP length or any checksum.</translation>
+        </message>
+        <message>
+            <source>最小フレーム長 (60 オクテット) までゼロで埋める</source>
+            <translation>Pad with zeros to the minimum frame size (60 octets)</translation>
+        </message>
+        <message>
+            <source>ペイロードの後に下の 16 進のバイトを付けます。IP の全長、UDP の長さ、チェックサムには数えません。</source>
+            <translation>The hexadecimal bytes below follow the payload. They are not counted in the IP total length, the UDP length or any checksum.</translation>
+        </message>
+        <message>
+            <source>16 進で指定する</source>
+            <translation>Typed in hex</translation>
+        </message>
+        <message>
+            <source>トレーラのバイトを 16 進で入力します (1 バイト 2 文字、空白と改行は無視します)。OK を押したときに確かめます。</source>
+            <translation>Type the trailer bytes in hexadecimal (two characters per byte; spaces and line breaks are ignored). They are checked when you press OK.</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,16 @@ TEST_F(EnglishTexts, EveryWindowAndDialogSpeaksEnglishInFull) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
             Audit(sheet);
+            // A page's own tabs show each of theirs in turn.
+            for (QTabWidget* inner : tabs->widget(i)->findChildren<QTabWidget*>()) {
+                for (int j = 1; j < inner->count(); ++j) {
+                    SCOPED_TRACE(inner->tabText(j).toStdString());
+                    inner->setCurrentIndex(j);
+                    QApplication::processEvents();
+                    Audit(sheet);
+                }
+                inner->setCurrentIndex(0);
+            }
         }
         sheet.reject();
     });

@@ -7,6 +7,7 @@
 
 #include "Checksum.h"
 #include "MessageSink.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -73,6 +74,87 @@ std::function<void(const FrameDefinition&)> Nothing() {
     return [](const FrameDefinition&) {};
 }
 
+// Stacked tags, label stacks and trailers around the usual UDP frame.
+void AddLinkLayerCases(std::vector<CapturedCase>& table) {
+    table.push_back({"a 0x9100 tag over an 802.1Q tag", Built([](FrameDefinition& def) {
+                         CHeaderMac& mac = def.m_headers.m_mac;
+                         mac.m_outerTags = {{.tpid = "0x9100", .priority = 6, .vlanId = "4095"}};
+                         mac.m_tagged = 1;
+                         mac.m_vlanId = "7";
+                     }),
+                     Ipv4, Udp, [](const FrameDefinition& def) {
+                         const CHeaderMac& mac = def.m_headers.m_mac;
+                         ASSERT_EQ(mac.m_outerTags.size(), 1u);
+                         EXPECT_EQ(ParseNumber(mac.m_outerTags[0].tpid, 0), 0x9100u);
+                         EXPECT_EQ(mac.m_outerTags[0].priority, 6);
+                         EXPECT_EQ(mac.m_outerTags[0].vlanId, "4095");
+                         EXPECT_EQ(mac.m_tagged, 1);
+                         EXPECT_EQ(mac.m_vlanId, "7");
+                     }});
+    table.push_back({"one 802.1ad tag alone is an outer tag", Built([](FrameDefinition& def) {
+                         def.m_headers.m_mac.m_outerTags = {{.dei = 1, .vlanId = "20"}};
+                     }),
+                     Ipv4, Udp, [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_mac.m_outerTags.size(), 1u);
+                         EXPECT_EQ(def.m_headers.m_mac.m_outerTags[0].dei, 1);
+                         EXPECT_EQ(def.m_headers.m_mac.m_tagged, 0);
+                     }});
+    table.push_back({"TCP over IPv6 under three MPLS labels", Built([](FrameDefinition& def) {
+                         def.m_networkLayer = Ipv6;
+                         def.m_transportLayer = Tcp;
+                         def.m_headers.m_mac.m_mplsLabels = {
+                             {.label = "1048575"}, {.label = "3", .trafficClass = 7}, {.ttl = "1"}};
+                     }),
+                     Ipv6, Tcp, [](const FrameDefinition& def) {
+                         const CHeaderMac& mac = def.m_headers.m_mac;
+                         ASSERT_EQ(mac.m_mplsLabels.size(), 3u);
+                         EXPECT_EQ(mac.m_mplsLabels[0].label, "1048575");
+                         EXPECT_EQ(mac.m_mplsLabels[1].trafficClass, 7);
+                         EXPECT_EQ(mac.m_mplsLabels[2].ttl, "1");
+                         EXPECT_EQ(mac.m_autoBottomOfStack, 1);
+                         EXPECT_EQ(mac.m_autoType, 1);
+                         EXPECT_EQ(def.m_headers.m_tcp.m_autoChecksum, 1);
+                     }});
+    table.push_back({"what follows a label stack without an IP version is payload",
+                     HexBytes(std::string(kMacs) + "88 47 00 01 01 40  de ad be ef"), Other, Udp,
+                     [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_mac.m_mplsLabels.size(), 1u);
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 4);
+                     }});
+    table.push_back({"a label stack the frame cuts off stays payload",
+                     HexBytes(std::string(kMacs) + "88 47 00 01 00 40  00 02 00 40  45"), Other,
+                     Udp, [](const FrameDefinition& def) {
+                         EXPECT_TRUE(def.m_headers.m_mac.m_mplsLabels.empty());
+                         EXPECT_EQ(def.m_headers.m_mac.m_type, "0x8847");
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 9);
+                     }});
+    table.push_back({"bottom of stack set early: what follows is the network layer",
+                     Built([](FrameDefinition& def) {
+                         CHeaderMac& mac = def.m_headers.m_mac;
+                         mac.m_mplsLabels = {{.bottom = 1}, {.bottom = 1}};
+                         mac.m_autoBottomOfStack = 0;
+                         def.m_networkLayer = Other;
+                     }),
+                     Other, Udp, [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_mac.m_mplsLabels.size(), 1u);
+                     }});
+    Bytes trailed = Built([](auto&) {});
+    trailed.insert(trailed.end(), {0x00, 0x11, 0x22, 0x33});
+    table.push_back({"bytes after the IPv4 datagram are a typed trailer", trailed, Ipv4, Udp,
+                     [](const FrameDefinition& def) {
+                         const CHeaders& h = def.m_headers;
+                         EXPECT_EQ(h.m_mac.m_trailer, HexTrailer);
+                         EXPECT_EQ(h.m_mac.m_trailerData, "00 11 22 33");
+                         EXPECT_EQ(h.m_ip.m_autoLength, 1);
+                         EXPECT_EQ(h.m_udp.m_autoChecksum, 1);
+                         EXPECT_EQ(h.m_payload.GetByteCount(), 5);
+                     }});
+    Bytes longZeros = Built([](auto&) {});
+    longZeros.resize(longZeros.size() + 30);
+    table.push_back(
+        {"zeros beyond the shortest frame are typed, not padding", longZeros, Ipv4, Udp,
+         [](const FrameDefinition& def) { EXPECT_EQ(def.m_headers.m_mac.m_trailer, HexTrailer); }});
+}
 }  // namespace
 
 Bytes HexBytes(const std::string& text) {
@@ -267,11 +349,12 @@ std::vector<CapturedCase> CapturedFrameTable() {
     padded.resize(60);  // a 54-byte TCP ACK padded to the Ethernet minimum
     table.push_back(
         {"TCP ACK with Ethernet padding", padded, Ipv4, Tcp, [](const FrameDefinition& def) {
-             EXPECT_EQ(def.m_headers.m_ip.m_autoLength, 0);
-             EXPECT_EQ(def.m_headers.m_ip.m_totalLength, "40");
-             EXPECT_EQ(def.m_headers.m_ip.m_autoChecksum, 1);
-             EXPECT_EQ(def.m_headers.m_tcp.m_autoChecksum, 0);
-             EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 6);
+             const CHeaders& h = def.m_headers;
+             EXPECT_EQ(h.m_ip.m_autoLength, 1);
+             EXPECT_EQ(h.m_ip.m_autoChecksum, 1);
+             EXPECT_EQ(h.m_tcp.m_autoChecksum, 1);
+             EXPECT_EQ(h.m_payload.GetByteCount(), 0);
+             EXPECT_EQ(h.m_mac.m_trailer, PaddingTrailer);
          }});
     table.push_back({"TCP options that do not read stay in the payload",
                      Built([](FrameDefinition& def) {
@@ -507,15 +590,18 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_mac.m_type, "0x88CC");
                          EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 5);
                      }});
-    table.push_back(
-        {"ARP padded to 60 bytes: nothing may follow the ARP record",
-         [] {
-             Bytes frame = Built([](FrameDefinition& def) { def.m_networkLayer = Arp; });
-             frame.resize(60);
-             return frame;
-         }(),
-         Other, Udp,
-         [](const FrameDefinition& def) { EXPECT_EQ(def.m_headers.m_mac.m_type, "0x0806"); }});
+    table.push_back({"ARP padded to 60 bytes",
+                     [] {
+                         Bytes frame =
+                             Built([](FrameDefinition& def) { def.m_networkLayer = Arp; });
+                         frame.resize(60);
+                         return frame;
+                     }(),
+                     Arp, Udp,
+                     [](const FrameDefinition& def) {
+                         EXPECT_EQ(def.m_headers.m_mac.m_autoType, 1);
+                         EXPECT_EQ(def.m_headers.m_mac.m_trailer, PaddingTrailer);
+                     }});
     table.push_back({"an IPv4 EtherType over too few bytes",
                      HexBytes(std::string(kMacs) + "08 00 45 00 00 14"), Other, Udp, Nothing()});
     table.push_back(
@@ -527,19 +613,20 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(def.m_headers.m_mac.m_tagged, 0);
                          EXPECT_EQ(def.m_headers.m_mac.m_type, "0x8100");
                      }});
-    table.push_back({"IGMP padded to 60 bytes: nothing may follow the IGMP record",
+    table.push_back({"IGMP padded to 60 bytes",
                      [] {
                          Bytes frame =
                              Built([](FrameDefinition& def) { def.m_transportLayer = Igmp; });
                          frame.resize(60);
                          return frame;
                      }(),
-                     Ipv4, Raw,
+                     Ipv4, Igmp,
                      [](const FrameDefinition& def) {
-                         EXPECT_EQ(def.m_headers.m_ip.m_totalLength, "28");
-                         EXPECT_EQ(def.m_headers.m_ip.m_autoLength, 0);
-                         EXPECT_EQ(def.m_headers.m_ip.m_autoProtocol, 1);
+                         EXPECT_EQ(def.m_headers.m_ip.m_autoLength, 1);
+                         EXPECT_EQ(def.m_headers.m_igmp.m_autoChecksum, 1);
+                         EXPECT_EQ(def.m_headers.m_mac.m_trailer, PaddingTrailer);
                      }});
+    AddLinkLayerCases(table);
     // Segmentation offload hands the capture a total length of 0.
     table.push_back({"IPv4 with a total length of 0 still carries its TCP segment",
                      Built([](FrameDefinition& def) {

@@ -2,6 +2,8 @@
 // What's This mode (Shift+F1) with a text of its own.
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWhatsThis>
 
@@ -28,11 +30,16 @@ bool IsNumbered(const QWidget& widget) {
     return numbered.match(widget.objectName()).hasMatch();
 }
 
+// A numbered tab widget holds controls of its own: only its tab bar and
+// the bar's buttons answer through it.
 bool InsideNumbered(const QWidget& widget, const QWidget& form) {
+    bool inTabBar = qobject_cast<const QTabBar*>(&widget) != nullptr;
     for (const QWidget* parent = widget.parentWidget(); parent && parent != &form;
-         parent = parent->parentWidget())
-        if (IsNumbered(*parent))
+         parent = parent->parentWidget()) {
+        inTabBar = inTabBar || qobject_cast<const QTabBar*>(parent) != nullptr;
+        if (IsNumbered(*parent) && (inTabBar || qobject_cast<const QTabWidget*>(parent) == nullptr))
             return true;
+    }
     return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <optional>
+
 namespace {
 
 struct NumberCase {
@@ -42,6 +44,30 @@ TEST(ParseNumber, ReadsTextsAsStrtoulWould) {
 
 TEST(ParseNumber, MinusOneCutToAnOctetIs255) {
     EXPECT_EQ(static_cast<uint8_t>(ParseNumber("-1", 0)), 255);
+}
+
+// What ParseNumber reads whole, and nothing for a text it would read in part.
+TEST(ParseWholeNumber, TakesOnlyTextsThatAreNumbersWithinTheLimit) {
+    const struct {
+        const char* text;
+        std::optional<uint32_t> expected;
+    } cases[] = {
+        {"4095", 4095},
+        {" 0x0fff ", 4095},
+        {"07777", 4095},
+        {"0", 0},
+        {"4096", {}},
+        {"0x1000", {}},
+        {"", {}},
+        {"0x", {}},
+        {"12abc", {}},
+        {"-1", {}},
+        {"08", {}},
+        {"1 2", {}},
+        {"99999999999999999999", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseWholeNumber(c.text, 4095), c.expected) << '"' << c.text << '"';
 }
 
 }  // namespace

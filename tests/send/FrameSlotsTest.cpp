@@ -173,6 +173,25 @@ const Case kCases[] = {
          d.m_transportLayer = Udp;
          d.m_headers.m_tcp.m_srcIncrement = 1;
      }},
+    {"under tags and labels, before a trailer the checksums leave out", FrameSlots::Way::Stepped,
+     [](FrameDefinition& d) {
+         CHeaderMac& mac = d.m_headers.m_mac;
+         mac.m_outerTags = {{}};
+         mac.m_tagged = 1;
+         mac.m_mplsLabels = {{}, {}};
+         mac.m_trailer = HexTrailer;
+         mac.m_trailerData = "01 02 03";
+         d.m_headers.m_ip.m_srcIncrement = 1;
+         d.m_headers.m_udp.m_srcIncrement = 7;
+     }},
+    {"TCP padded to the shortest frame", FrameSlots::Way::Stepped,
+     [](FrameDefinition& d) {
+         d.m_transportLayer = Tcp;
+         d.m_headers.m_payload.m_length = "0";
+         d.m_headers.m_payload.ConvertToBytes();
+         d.m_headers.m_mac.m_trailer = PaddingTrailer;
+         d.m_headers.m_tcp.m_dstIncrement = 1;
+     }},
     {"ARP", FrameSlots::Way::Constant,
      [](FrameDefinition& d) {
          d.m_networkLayer = Arp;

@@ -13,7 +13,6 @@
 #include "IcmpMessageNames.h"
 #include "NumberText.h"
 #include "PageMessageSink.h"
-#include "RowList.h"
 #include "resource.h"
 #include "ui_PageICMP.h"
 
@@ -104,10 +103,8 @@ void CHeaderICMPPage::DoDataExchange(DataExchange& dx) {
     dx.Check(IDC_ICMP_FLAG_OVERRIDE, r.m_flagOverride);
     dx.Check(IDC_ICMP_FLAG_MANAGED, r.m_flagManaged);
     dx.Check(IDC_ICMP_FLAG_OTHER_CONFIG, r.m_flagOtherConfig);
-    RowsOf<NdOption> options(r.m_options);
-    dx.Rows(IDC_ICMP_OPTIONS, options);
-    RowsOf<MldRecord> records(r.m_mldRecords);
-    dx.Rows(IDC_ICMP_MLD_RECORDS, records);
+    dx.Rows(IDC_ICMP_OPTIONS, r.m_options);
+    dx.Rows(IDC_ICMP_MLD_RECORDS, r.m_mldRecords);
 }
 
 bool CHeaderICMPPage::OnApply() {

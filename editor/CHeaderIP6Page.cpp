@@ -1,6 +1,5 @@
 #include "CHeaderIP6Page.h"
 
-#include "RowList.h"
 #include "resource.h"
 #include "ui_PageIP6.h"
 
@@ -22,6 +21,5 @@ void CHeaderIP6Page::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_IP6_HOP_LIMIT, m_record.m_hopLimit);
     dx.Text(IDC_IP6_SRC_ADDR, m_record.m_srcAddr);
     dx.Text(IDC_IP6_DST_ADDR, m_record.m_dstAddr);
-    RowsOf<Ipv6Extension> extensions(m_record.m_extensions);
-    dx.Rows(IDC_IP6_EXTENSIONS, extensions);
+    dx.Rows(IDC_IP6_EXTENSIONS, m_record.m_extensions);
 }

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "RowList.h"
 #include "resource.h"
 #include "ui_PageIP.h"
 
@@ -42,6 +41,5 @@ void CHeaderIPPage::DoDataExchange(DataExchange& dx) {
     dx.IpAddress(IDC_IP_SRC_ADDR, m_record.m_srcAddr);
     dx.IpAddress(IDC_IP_DST_ADDR, m_record.m_dstAddr);
     dx.Check(IDC_IP_AUTO_HEADER_LENGTH, m_record.m_autoHeaderLength);
-    RowsOf<Ipv4Option> options(m_record.m_options);
-    dx.Rows(IDC_IP_OPTIONS, options);
+    dx.Rows(IDC_IP_OPTIONS, m_record.m_options);
 }

@@ -6,7 +6,6 @@
 
 #include "FixedPitchFont.h"
 #include "PageMessageSink.h"
-#include "RowList.h"
 #include "ui_PageMac.h"
 
 CHeaderMacPage::CHeaderMacPage(CHeaderMac& record)
@@ -66,10 +65,8 @@ void CHeaderMacPage::DoDataExchange(DataExchange& dx) {
     dx.Int(IDC_MAC_PRIORITY, m_record.m_priority);
     dx.Int(IDC_MAC_CFI, m_record.m_cfi);
     dx.Text(IDC_MAC_VLAN_ID, m_record.m_vlanId);
-    RowsOf<VlanTagRow> tags(m_record.m_outerTags);
-    dx.Rows(IDC_MAC_OUTER_TAGS, tags);
-    RowsOf<MplsLabelRow> labels(m_record.m_mplsLabels);
-    dx.Rows(IDC_MAC_MPLS_LABELS, labels);
+    dx.Rows(IDC_MAC_OUTER_TAGS, m_record.m_outerTags);
+    dx.Rows(IDC_MAC_MPLS_LABELS, m_record.m_mplsLabels);
     dx.Check(IDC_MAC_AUTO_BOTTOM_OF_STACK, m_record.m_autoBottomOfStack);
     dx.Radio(IDC_MAC_TRAILER_NONE, m_record.m_trailer);
     dx.Text(IDC_MAC_TRAILER_DATA, m_record.m_trailerData);

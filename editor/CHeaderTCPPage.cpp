@@ -1,7 +1,6 @@
 #include "CHeaderTCPPage.h"
 
 #include "PageMessageSink.h"
-#include "RowList.h"
 #include "ui_PageTCP.h"
 
 CHeaderTCPPage::CHeaderTCPPage(CHeaderTCP& record)
@@ -43,6 +42,5 @@ void CHeaderTCPPage::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_TCP_URGENT_POINTER, m_record.m_urgentPointer);
     dx.Text(IDC_TCP_CHECKSUM, m_record.m_checksum);
     dx.Check(IDC_TCP_AUTO_CHECKSUM, m_record.m_autoChecksum);
-    RowsOf<TcpOption> options(m_record.m_options);
-    dx.Rows(IDC_TCP_OPTIONS, options);
+    dx.Rows(IDC_TCP_OPTIONS, m_record.m_options);
 }

@@ -17,7 +17,7 @@ namespace {
 
 template <class Page, class Record, class... Context>
 void AddPage(std::vector<std::unique_ptr<PropertyPage>>& pages, Record& record,
-             Context... context) {
+             const Context&... context) {
     pages.push_back(std::make_unique<Page>(record, context...));
 }
 

@@ -12,6 +12,7 @@
 #include "Ipv6Text.h"
 #include "MessageSink.h"
 #include "NumberText.h"
+#include "RowCells.h"
 #include "WireFormat.h"
 #include "Wording.h"
 
@@ -47,10 +48,6 @@ std::string AddressFault(const std::string& text) {
 
 int Bit(uint32_t value, int bit) {
     return static_cast<int>(value >> bit & 1);
-}
-
-bool IsAuto(const std::string& text) {
-    return text == "auto";
 }
 
 void AddAddress(ByteArray& out, const Ipv6Address& address) {
@@ -147,8 +144,8 @@ std::string WriteOption(const NdOption& row, ByteArray& out) {
         fault = WriteOptionFields(row, out);
     }
     const size_t written = out.GetSize() - start;
-    const size_t units =
-        IsAuto(row.length) ? (written + kOptionUnit - 1) / kOptionUnit : ParseNumber(row.length, 0);
+    const size_t units = IsAutomaticCell(row.length) ? (written + kOptionUnit - 1) / kOptionUnit
+                                                     : ParseNumber(row.length, 0);
     if (units > kLargestOptionUnits || units * kOptionUnit < written) {
         if (fault.empty())
             fault = Wording(QV_TEXT("ICMP", "長さ %1 にデータ %2 オクテットが収まりません。"),
@@ -335,7 +332,7 @@ NdOption ReadOption(std::span<const uint8_t> option) {
                     written.GetData() + written.GetSize())) {
         row = NdOption{};
         row.type = DecimalText(option[0]);
-        row.data = HexBytesText(data);
+        row.data = HexCellText(data);
     }
     return row;
 }
@@ -368,7 +365,7 @@ bool ReadRecords(BodyReader& in, std::vector<MldRecord>& rows) {
             return false;
         for (uint32_t source = 0; source < sources; ++source)
             row.sources += (source == 0 ? "" : ", ") + in.TakeAddress();
-        row.auxData = HexBytesText({in.Take(aux), aux});
+        row.auxData = HexCellText({in.Take(aux), aux});
         rows.push_back(std::move(row));
     }
     return true;

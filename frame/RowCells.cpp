@@ -1,17 +1,10 @@
 #include "RowCells.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "ByteArray.h"
+#include "HexBytes.h"
 #include "NumberText.h"
-
-namespace {
-
-bool IsSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-}  // namespace
 
 bool IsAutomaticCell(std::string_view text) {
     return text.empty() || text == kAutomaticCell;
@@ -38,23 +31,10 @@ std::optional<uint32_t> ParseCellNumber(std::string_view text) {
 }
 
 std::optional<std::vector<uint8_t>> ParseHexCell(std::string_view text) {
-    std::vector<uint8_t> bytes;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (IsSpace(text[i])) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= text.size())
-            return std::nullopt;
-        const uint8_t high = kDigitValues[static_cast<unsigned char>(text[i])];
-        const uint8_t low = kDigitValues[static_cast<unsigned char>(text[i + 1])];
-        if (high >= 16 || low >= 16)
-            return std::nullopt;
-        bytes.push_back(static_cast<uint8_t>(high << 4 | low));
-        i += 2;
-    }
-    return bytes;
+    ByteArray bytes;
+    if (!AppendHexBytes(text, bytes))
+        return std::nullopt;
+    return std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetSize());
 }
 
 std::string HexCellText(std::span<const uint8_t> bytes) {

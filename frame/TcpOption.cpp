@@ -1,12 +1,12 @@
 #include "TcpOption.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "ByteArray.h"
 #include "FieldVisitor.h"
-#include "NumberText.h"
+#include "RowCells.h"
 #include "Wording.h"
 
 namespace {
@@ -51,19 +51,12 @@ const char* KindName(uint8_t kind) {
     return nullptr;
 }
 
-// Decimal digits, or hexadecimal after 0x, and nothing else.
+// A cell's number no larger than largest.
 std::optional<uint64_t> ReadNumber(std::string_view text, uint64_t largest) {
-    int base = 10;
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || error != std::errc() || stop != end || value > largest)
+    const std::optional<uint32_t> value = ParseCellNumber(text);
+    if (!value || *value > largest)
         return std::nullopt;
-    return value;
+    return *value;
 }
 
 bool IsSpace(char c) {
@@ -156,21 +149,12 @@ TcpOptionFault AddSackBlocks(std::string_view value, RowBytes& row) {
 }
 
 TcpOptionFault AddHexData(std::string_view data, RowBytes& row) {
-    int high = -1;
-    for (char c : data) {
-        if (IsSpace(c))
-            continue;
-        const int digit = kDigitValues[static_cast<uint8_t>(c)];
-        if (digit >= 16)
-            return TcpOptionFault::BadData;
-        if (high < 0) {
-            high = digit;
-        } else {
-            row.Add(static_cast<uint8_t>(high << 4 | digit));
-            high = -1;
-        }
-    }
-    return high < 0 ? TcpOptionFault::None : TcpOptionFault::BadData;
+    const std::optional<std::vector<uint8_t>> bytes = ParseHexCell(data);
+    if (!bytes)
+        return TcpOptionFault::BadData;
+    for (const uint8_t byte : *bytes)
+        row.Add(byte);
+    return TcpOptionFault::None;
 }
 
 TcpOptionFault AddValue(const NamedKind& named, std::string_view value, RowBytes& row) {
@@ -328,16 +312,6 @@ std::string SackBlocksText(const uint8_t* bytes, size_t count) {
     return text;
 }
 
-std::string HexDataText(const uint8_t* bytes, size_t count) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (size_t i = 0; i < count; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0x0f];
-    }
-    return text;
-}
-
 // The value of a named kind whose length is the one it always has; nothing otherwise.
 std::optional<std::string> NamedValue(uint8_t kind, const uint8_t* data, size_t length) {
     switch (kind) {
@@ -382,7 +356,7 @@ std::optional<std::vector<TcpOption>> DecodeTcpOptions(std::span<const uint8_t> 
         else
             rows.push_back({.m_kind = std::to_string(kind),
                             .m_length = "auto",
-                            .m_value = HexDataText(data, length - 2)});
+                            .m_value = HexCellText({data, length - 2})});
         at += length;
     }
     // Up to three zeros that end the options are the padding the header adds of itself.

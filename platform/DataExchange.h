@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "RowList.h"
 
 class QLineEdit;
 class QWidget;
@@ -15,8 +18,6 @@ class QWidget;
 // shown, that control gets the focus with its text selected, and every later
 // binding is skipped. Values read before it stay read. Controls are found by
 // number (FindControl); a missing control is a programming error and aborts.
-class RowList;
-
 class DataExchange {
 public:
     enum Direction { ToControls, FromControls };
@@ -48,6 +49,11 @@ public:
     // a field refuses is shown with "Row %1, %2: %3" (its row, the column's
     // caption and the field's reason).
     void Rows(int id, RowList& rows);
+    template <class Row>
+    void Rows(int id, std::vector<Row>& rows) {
+        RowsOf<Row> list(rows);
+        Rows(id, list);
+    }
 
 private:
     template <class Control>

@@ -380,7 +380,8 @@ std::vector<CapturedCase> CapturedFrameTable() {
                      Tcp, [](const FrameDefinition& def) {
                          EXPECT_TRUE(def.m_headers.m_tcp.m_options.empty());
                          EXPECT_EQ(def.m_headers.m_ip.m_totalLength, "40");
-                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 6);
+                         EXPECT_EQ(def.m_headers.m_payload.GetByteCount(), 0);
+                         EXPECT_EQ(def.m_headers.m_mac.m_trailerData, "02 04 05 b4 00 00");
                      }});
     table.push_back({"IPv4 options are rows, the transport after them", Ipv4WithOptions(), Ipv4,
                      Udp, [](const FrameDefinition& def) {
@@ -555,7 +556,7 @@ std::vector<CapturedCase> CapturedFrameTable() {
                          EXPECT_EQ(icmp.m_bodyFields, 1);
                          ASSERT_EQ(icmp.m_options.size(), 1u);
                          EXPECT_EQ(icmp.m_options[0].type, "3");
-                         EXPECT_EQ(icmp.m_options[0].data.substr(0, 4), "40c0");
+                         EXPECT_EQ(icmp.m_options[0].data.substr(0, 5), "40 c0");
                      }});
     table.push_back({"ICMPv4 destination unreachable keeps its body in the payload",
                      Built([](FrameDefinition& def) {

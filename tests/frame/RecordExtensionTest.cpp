@@ -59,11 +59,13 @@ TEST(RecordExtension, IsWrittenOnlyWhenItsFieldsDifferFromANewRecords) {
     def.m_headers.m_tcp.m_flagEce = 1;
     def.m_extensions.Set(kOtherTag, {0x07});
     const Bytes bytes = Serialized(def);
-    // The record's entry first (CWR 0, ECE 1, AE 0), then the others.
+    // The record's entry first (CWR 0, ECE 1, AE 0, no options, automatic
+    // data offset), then the others.
     Bytes expected = plain;
     const Bytes block =
-        Hex("51 56 58 42 01 00 00 00 1d 00 00 00"
-            "  54 43 50 58 0c 00 00 00  00 00 00 00 01 00 00 00 00 00 00 00"
+        Hex("51 56 58 42 01 00 00 00 25 00 00 00"
+            "  54 43 50 58 14 00 00 00  00 00 00 00 01 00 00 00 00 00 00 00"
+            "  00 00 00 00 01 00 00 00"
             "  5a 5a 5a 5a 01 00 00 00 07");
     expected.insert(expected.end(), block.begin(), block.end());
     EXPECT_EQ(bytes, expected);
@@ -101,7 +103,7 @@ TEST(RecordExtension, TheTextFormWritesTheFieldsInTheRecordAndRefusesTheEntry) {
     def.m_headers.m_tcp.m_flagCwr = 1;
     const std::string json = DefinitionToJson(def);
     EXPECT_NE(json.find("\"flagCwr\": true"), std::string::npos);
-    EXPECT_EQ(json.find("\"extensions\""), std::string::npos);
+    EXPECT_EQ(json.find("\"tag\""), std::string::npos);
     FrameDefinition read;
     ReadDefinitionJson(AsBytes(json), read);
     EXPECT_EQ(Serialized(read), Serialized(def));

@@ -8,7 +8,6 @@
 #include "DataExchange.h"
 #include "FieldVisitor.h"
 #include "MessageBoxAnswerer.h"
-#include "RowList.h"
 #include "RowsEdit.h"
 
 namespace {
@@ -52,8 +51,7 @@ public:
 protected:
     QWidget& GetFormWidget() override { return *this; }
     void DoDataExchange(DataExchange& dx) override {
-        RowsOf<Option> rows(options);
-        dx.Rows(kRows, rows);
+        dx.Rows(kRows, options);
     }
 };
 

@@ -10,32 +10,11 @@ namespace {
 constexpr size_t kBytesPerLine = 16;
 constexpr char kDigits[] = "0123456789abcdef";
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 }  // namespace
 
 HexBytesResult ParseHexBytes(std::string_view text, size_t mostBytes, ByteArray& bytes) {
-    const size_t start = bytes.GetSize();
-    bytes.Reserve(start + text.size() / 2);
-    int highNibble = -1;
-    for (char c : text) {
-        if (IsSpace(c))
-            continue;
-        const int digit = kDigitValues[static_cast<uint8_t>(c)];
-        if (digit >= 16)
-            return HexBytesResult::BadCharacter;
-        if (highNibble < 0) {
-            highNibble = digit;
-        } else {
-            if (bytes.GetSize() - start == mostBytes)
-                return HexBytesResult::TooLong;
-            bytes.Add(static_cast<uint8_t>((highNibble << 4) | digit));
-            highNibble = -1;
-        }
-    }
-    return highNibble < 0 ? HexBytesResult::Converted : HexBytesResult::OddDigitCount;
+    bytes.Reserve(bytes.GetSize() + text.size() / 2);
+    return ReadHexBytes(text, mostBytes, [&bytes](uint8_t byte) { bytes.Add(byte); });
 }
 
 std::string HexBytesText(std::span<const uint8_t> bytes) {
@@ -53,7 +32,7 @@ std::string HexBytesText(std::span<const uint8_t> bytes) {
 size_t HexByteCount(std::string_view text) {
     size_t digits = 0;
     for (char c : text) {
-        if (IsSpace(c))
+        if (IsHexSpace(c))
             continue;
         if (kDigitValues[static_cast<uint8_t>(c)] >= 16)
             break;

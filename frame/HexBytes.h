@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "NumberText.h"
+
 class ByteArray;
 
 // Bytes typed as hexadecimal text, as the payload and the Ethernet trailer
@@ -16,6 +18,34 @@ enum class HexBytesResult {
     OddDigitCount,  // the last byte lacks its second digit
     TooLong,        // more than mostBytes bytes
 };
+
+inline bool IsHexSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Hands add each byte of text, at most mostBytes, stopping at the first
+// fault; nothing is allocated, so a frame's build can read typed bytes.
+template <class Add>
+HexBytesResult ReadHexBytes(std::string_view text, size_t mostBytes, Add&& add) {
+    size_t count = 0;
+    int highNibble = -1;
+    for (char c : text) {
+        if (IsHexSpace(c))
+            continue;
+        const int digit = kDigitValues[static_cast<uint8_t>(c)];
+        if (digit >= 16)
+            return HexBytesResult::BadCharacter;
+        if (highNibble < 0) {
+            highNibble = digit;
+        } else {
+            if (count++ == mostBytes)
+                return HexBytesResult::TooLong;
+            add(static_cast<uint8_t>((highNibble << 4) | digit));
+            highNibble = -1;
+        }
+    }
+    return highNibble < 0 ? HexBytesResult::Converted : HexBytesResult::OddDigitCount;
+}
 
 // Appends the bytes of text to bytes, stopping at the first fault with the
 // bytes before it appended.

@@ -6,6 +6,7 @@
 
 #include "ByteArray.h"
 #include "FieldVisitor.h"
+#include "HexBytes.h"
 #include "RowCells.h"
 #include "Wording.h"
 
@@ -149,12 +150,9 @@ TcpOptionFault AddSackBlocks(std::string_view value, RowBytes& row) {
 }
 
 TcpOptionFault AddHexData(std::string_view data, RowBytes& row) {
-    const std::optional<std::vector<uint8_t>> bytes = ParseHexCell(data);
-    if (!bytes)
-        return TcpOptionFault::BadData;
-    for (const uint8_t byte : *bytes)
-        row.Add(byte);
-    return TcpOptionFault::None;
+    const HexBytesResult read =
+        ReadHexBytes(data, SIZE_MAX, [&row](uint8_t byte) { row.Add(byte); });
+    return read == HexBytesResult::Converted ? TcpOptionFault::None : TcpOptionFault::BadData;
 }
 
 TcpOptionFault AddValue(const NamedKind& named, std::string_view value, RowBytes& row) {

@@ -6,7 +6,9 @@ void PropertyPage::Create(QWidget& page) {
     m_widget = &page;
     SetupUi(page);
     // Pages laid out by hand have no size hint: keep the size of their form.
-    page.setMinimumSize(page.size());
+    // A page with a layout gets at least the room its layout needs, so that
+    // the sheet grows for it rather than squeezing its controls.
+    page.setMinimumSize(page.size().expandedTo(page.minimumSizeHint()));
     OnInitDialog();
 }
 

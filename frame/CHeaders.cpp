@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Archive.h"
-#include "ArchiveFields.h"
-#include "DefinitionExtensions.h"
+#include "ExtensionMembers.h"
 #include "Layers.h"
 #include "RecordLayer.h"
 #include "SummaryText.h"
@@ -82,34 +80,21 @@ const Layer* FindNumber(std::span<const Layer* const> layers, uint32_t number) {
 
 // A record whose fields go on in an entry of the extension block: its
 // DescribeExtensionFields lists them, under its kExtensionTag.
-struct RecordExtension {
-    uint32_t tag;
-    void (*describe)(CHeaders& headers, FieldVisitor& fields);
-};
-
 template <auto Member>
-constexpr RecordExtension ExtensionOf() {
+constexpr ExtensionMember<CHeaders> ExtensionOf() {
     using Record = std::remove_reference_t<decltype(std::declval<CHeaders&>().*Member)>;
-    return {Record::kExtensionTag,
-            [](CHeaders& headers, FieldVisitor& fields) {
+    return {Record::kExtensionTag, [](CHeaders& headers, FieldVisitor& fields) {
                 (headers.*Member).DescribeExtensionFields(fields);
             }};
 }
 
-const std::array kRecordExtensions{
+constexpr std::array kRecordExtensions{
     ExtensionOf<&CHeaders::m_mac>(),
     ExtensionOf<&CHeaders::m_ip>(),
     ExtensionOf<&CHeaders::m_ip6>(),
     ExtensionOf<&CHeaders::m_tcp>(),
     ExtensionOf<&CHeaders::m_icmp>(),
 };
-
-std::vector<uint8_t> ExtensionBytes(const RecordExtension& extension, CHeaders& headers) {
-    Archive ar;
-    ArchiveFields fields(ar);
-    extension.describe(headers, fields);
-    return ar.GetStoredBytes();
-}
 
 }  // namespace
 
@@ -165,35 +150,13 @@ void CHeaders::Serialize(Archive& ar) {
 }
 
 void CHeaders::StoreExtensions(DefinitionExtensions& extensions) {
-    CHeaders defaults;
-    for (const RecordExtension& extension : kRecordExtensions) {
-        std::vector<uint8_t> bytes = ExtensionBytes(extension, *this);
-        if (bytes == ExtensionBytes(extension, defaults))
-            extensions.Remove(extension.tag);
-        else
-            extensions.Set(extension.tag, std::move(bytes));
-    }
+    StoreExtensionMembers<CHeaders>(kRecordExtensions, *this, extensions);
 }
 
 void CHeaders::LoadExtensions(DefinitionExtensions& extensions) {
-    for (const RecordExtension& extension : kRecordExtensions) {
-        const ExtensionEntry* entry = extensions.Find(extension.tag);
-        if (entry == nullptr)
-            continue;
-        // Bytes past the fields known here come from a later version: ignored.
-        try {
-            Archive ar(entry->data);
-            ArchiveFields fields(ar);
-            extension.describe(*this, fields);
-        } catch (const ArchiveException&) {
-            throw ExtensionBlockException("the extension block's entry " +
-                                          ExtensionTagText(extension.tag) + " does not read.");
-        }
-        extensions.Remove(extension.tag);
-    }
+    LoadExtensionMembers<CHeaders>(kRecordExtensions, *this, extensions);
 }
 
 bool CHeaders::IsRecordExtension(uint32_t tag) {
-    return std::any_of(kRecordExtensions.begin(), kRecordExtensions.end(),
-                       [tag](const RecordExtension& extension) { return extension.tag == tag; });
+    return OwnsExtension<CHeaders>(kRecordExtensions, tag);
 }

@@ -268,8 +268,8 @@ void ReadExtensions(const Json& array, DefinitionExtensions& extensions) {
         if (!entry.contains("tag"))
             Refuse(path + "tag", "missing");
         const uint32_t tag = TagFromJson(entry["tag"], path + "tag");
-        if (CHeaders::IsRecordExtension(tag))
-            Refuse(path + "tag", "the entry is written as its record's fields");
+        if (FrameDefinition::OwnsExtension(tag))
+            Refuse(path + "tag", "the entry is written as its record's or setting's fields");
         if (extensions.Find(tag) != nullptr)
             Refuse(path + "tag", "the entry appears twice");
         extensions.Set(tag, entry.contains("data") ? BytesFromHex(entry["data"], path + "data")
@@ -325,8 +325,8 @@ std::string DefinitionToJson(FrameDefinition& def) {
     if (!def.m_extensions.IsEmpty()) {
         Json& entries = document[kExtensionsKey] = Json::array();
         for (const ExtensionEntry& entry : def.m_extensions.GetEntries()) {
-            if (CHeaders::IsRecordExtension(entry.tag))
-                continue;  // written as its record's fields
+            if (FrameDefinition::OwnsExtension(entry.tag))
+                continue;  // written as its record's or setting's fields
             const std::string tag = TagText(entry.tag);
             entries.push_back({{"tag", IsPrintableTag(tag) ? Json(tag) : Json(entry.tag)},
                                {"data", HexText(entry.data)}});

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Archive.h"
+#include "ExtensionMembers.h"
 #include "FieldVisitor.h"
 
 namespace {
@@ -20,6 +21,18 @@ struct ChosenLayers {
     const Layer* network;    // nothing for a choice no layer has
     const Layer* transport;  // likewise
 };
+
+// A setting of the definition kept in an entry of the extension block: a
+// struct with its kExtensionTag and a DescribeFields that lists its fields
+// for the entry and the text form alike.
+template <auto Member>
+constexpr ExtensionMember<FrameDefinition> SettingOf() {
+    using Setting = std::remove_reference_t<decltype(std::declval<FrameDefinition&>().*Member)>;
+    return {Setting::kExtensionTag,
+            [](FrameDefinition& def, FieldVisitor& fields) { (def.*Member).DescribeFields(fields); }};
+}
+
+constexpr std::array<ExtensionMember<FrameDefinition>, 0> kSettingExtensions{};
 
 ChosenLayers FindLayers(int networkLayer, int transportLayer) {
     return {FindNetworkLayer(networkLayer), FindTransportLayer(transportLayer)};
@@ -154,15 +167,23 @@ void FrameDefinition::SerializeRecords(Archive& ar) {
     if (ar.IsLoading()) {
         m_extensions.Serialize(ar);
         m_headers.LoadExtensions(m_extensions);
+        LoadExtensionMembers<FrameDefinition>(kSettingExtensions, *this, m_extensions);
         return;
     }
-    // The records' entries first, then the others in the order they came.
+    // The records' and the settings' entries first, then the others in the
+    // order they came.
     DefinitionExtensions stored;
     m_headers.StoreExtensions(stored);
+    StoreExtensionMembers<FrameDefinition>(kSettingExtensions, *this, stored);
     for (const ExtensionEntry& entry : m_extensions.GetEntries())
-        if (!CHeaders::IsRecordExtension(entry.tag))
+        if (!OwnsExtension(entry.tag))
             stored.Set(entry.tag, entry.data);
     stored.Serialize(ar);
+}
+
+bool FrameDefinition::OwnsExtension(uint32_t tag) {
+    return CHeaders::IsRecordExtension(tag) ||
+           ::OwnsExtension<FrameDefinition>(kSettingExtensions, tag);
 }
 
 void FrameDefinition::DescribeSettings(FieldVisitor& fields) {

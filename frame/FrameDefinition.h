@@ -53,6 +53,9 @@ public:
     // The records and the extension block; m_extensions holds the entries
     // that belong to no record.
     void SerializeRecords(Archive& ar);
+    // Whether an entry of tag is written by a record or a setting rather
+    // than kept as it came.
+    static bool OwnsExtension(uint32_t tag);
     // The four settings in the text form, in the order SerializeSettings stores them.
     void DescribeSettings(FieldVisitor& fields);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@ struct CommandLine {
     std::optional<std::string> file;    // the operand: definition, list or capture
     std::optional<std::string> output;  // -o OUT; "-" only where standard output is taken
     std::vector<std::string> operands;  // after FILE, for commands that take more
-    std::string device;                 // -i IFACE
+    std::string device;                 // -i IFACE, or receive's IFACE
     std::optional<int> count;           // -c COUNT
     std::optional<int> intervalMs;      // -t INTERVAL_MS
     std::optional<double> rate;         // --rate PPS
     std::optional<int> frame;           // --frame N, from 1
+    std::optional<uint64_t> run;        // --run ID
+    std::optional<double> duration;     // --duration S, seconds
     int index = 0;                      // --index N, from 0
     bool repeat = false;                // --repeat
     bool all = false;                   // --all

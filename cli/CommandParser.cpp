@@ -36,6 +36,25 @@ std::optional<double> ParseRate(const std::string& text) {
     return rate;
 }
 
+// A run identifier as stamps show it: up to 16 hexadecimal digits.
+std::optional<uint64_t> ParseRunId(const std::string& text) {
+    if (text.empty() || text.size() > 16 ||
+        text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return std::nullopt;
+    return std::stoull(text, nullptr, 16);
+}
+
+// Seconds above 0, up to a year.
+std::optional<double> ParseSeconds(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || errno != 0 || !std::isfinite(seconds) ||
+        seconds <= 0 || seconds > 366 * 86400.0)
+        return std::nullopt;
+    return seconds;
+}
+
 std::string Quoted(const std::string& text) {
     return "'" + Shown(text) + "'";
 }
@@ -189,6 +208,39 @@ CommandSyntax& CommandSyntax::Interface(const char* help) {
             return std::nullopt;
         },
         "the interface to send on with -i ('quorvelin-cli interfaces' lists them)");
+}
+
+CommandSyntax& CommandSyntax::InterfaceOperand(const char* purpose, const char* help) {
+    return AddOption(
+        "IFACE", "", help, Kind::Path,
+        [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+            line.device = value;
+            return std::nullopt;
+        },
+        std::string(purpose) + " ('quorvelin-cli interfaces' lists them)");
+}
+
+CommandSyntax& CommandSyntax::RunId(const char* help) {
+    return AddOption("--run", "ID", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         line.run = ParseRunId(value);
+                         if (line.run)
+                             return std::nullopt;
+                         return "--run needs a run identifier of 1 to 16 hexadecimal digits, "
+                                "not " +
+                                Quoted(value);
+                     });
+}
+
+CommandSyntax& CommandSyntax::Duration(const char* help) {
+    return AddOption("--duration", "S", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         line.duration = ParseSeconds(value);
+                         if (line.duration)
+                             return std::nullopt;
+                         return "--duration needs a number of seconds above 0, not " +
+                                Quoted(value);
+                     });
 }
 
 CommandSyntax& CommandSyntax::Count(int minimum, const char* help) {

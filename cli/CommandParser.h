@@ -39,6 +39,10 @@ public:
     // not empty, into CommandLine::operands.
     CommandSyntax& Operands(const char* name, const char* purpose, const char* help);
     CommandSyntax& Interface(const char* help);  // -i IFACE, required
+    // IFACE as the operand, required; purpose as Interface's missing text says it.
+    CommandSyntax& InterfaceOperand(const char* purpose, const char* help);
+    CommandSyntax& RunId(const char* help);     // --run ID, 1 to 16 hexadecimal digits
+    CommandSyntax& Duration(const char* help);  // --duration S
     CommandSyntax& Count(int minimum, const char* help);
     CommandSyntax& Interval(const char* help);
     CommandSyntax& Rate(const char* help);

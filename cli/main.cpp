@@ -67,6 +67,21 @@ void RegisterCommands(CommandParser& parser) {
         .Rate("Send PPS frames a second instead of pausing between them.")
         .Json(kJsonHelp);
     parser
+        .Add("receive", "Count the stamped frames arriving on an interface.",
+             "Counts, per run, the frames that carry a stamp (docs/stamp.md): received,\n"
+             "lost, duplicated and out of order, and the inter-arrival jitter (the sender\n"
+             "is another host, whose clock is not ours). Frames of another run, with a\n"
+             "damaged stamp or without one are counted apart, as are the frames the\n"
+             "receiving socket itself dropped. Runs until Ctrl+C or the duration's end,\n"
+             "then prints the report on standard output; with --json, as one object\n"
+             "(type receive). An interface that goes away ends it with the report so far\n"
+             "and status 1. Needs CAP_NET_RAW.\n",
+             RunReceive)
+        .InterfaceOperand("the interface to receive on", "The interface to receive on.")
+        .RunId("Count only the run with this identifier (hexadecimal); others are foreign.")
+        .Duration("Stop after S seconds (default: at Ctrl+C).")
+        .Json("Write the report as one JSON object on standard output.");
+    parser
         .Add("batch", "Send the frame definition files of a batch list one after another.",
              "Each file is sent with its own frame count and interval, then the row's\n"
              "interval passes before the next row (not after the last row unless\n"

@@ -2529,6 +2529,17 @@
     </message>
 </context>
 <context>
+    <name>Receive</name>
+    <message>
+        <source>受信インタフェースを開けませんでした。</source>
+        <translation>The receiving interface could not be opened.</translation>
+    </message>
+    <message>
+        <source>受信中にインタフェースが使えなくなりました。</source>
+        <translation>The interface became unusable while receiving.</translation>
+    </message>
+</context>
+<context>
     <name>RowsEdit</name>
     <message>
         <source>追加</source>

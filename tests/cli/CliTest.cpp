@@ -190,6 +190,13 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
         {{"batch", list}, "-i"},
         {{"batch", "--repeat", "-i", "qv0"}, "name a batch list file"},
         {{"batch", list, "-i", "qv0", "-c", "1"}, "-c is not an option"},
+        {{"receive"}, "name the interface to receive on"},
+        {{"receive", "qv1", "--run", "0x12"}, "--run needs a run identifier of 1 to 16"},
+        {{"receive", "qv1", "--run", "12345678901234567"}, "--run needs a run identifier"},
+        {{"receive", "qv1", "--duration", "0"}, "--duration needs a number of seconds above 0"},
+        {{"receive", "qv1", "--duration", "soon"}, "--duration needs a number of seconds"},
+        {{"receive", "qv1", "qv0"}, "unexpected argument 'qv0'"},
+        {{"receive", "qv1", "-i", "qv0"}, "-i is not an option"},
     };
     for (const Case& c : cases) {
         const ChildOutcome outcome = RunChild(Cli(c.args));
@@ -277,7 +284,7 @@ TEST_F(CliTest, VersionAndEachCommandsHelpExitWithZero) {
         std::regex_match(version.out, std::regex("quorvelin-cli \\d+\\.\\d+\\.\\d+ \\(.+\\)\n")))
         << version.out;
     for (const char* command :
-         {"interfaces", "dump", "pcap", "send", "batch", "import", "frames"}) {
+         {"interfaces", "dump", "pcap", "send", "receive", "batch", "import", "frames"}) {
         const ChildOutcome help = RunChild(Cli({command, "--help"}));
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_EQ(help.out.rfind(std::string("Usage: quorvelin-cli ") + command, 0),

@@ -200,8 +200,9 @@ LayerFields CHeaderIP::GetVariableFields() const {
     layer.Add("tos", QV_TEXT("VariableFields", "TOS"), 8, 8);
     layer.Add("identification", QV_TEXT("VariableFields", "識別子"), 32, 16);
     layer.Add("ttl", QV_TEXT("VariableFields", "生存時間 (TTL)"), 64, 8);
-    layer.Add("srcAddr", QV_TEXT("VariableFields", "送信元 IPv4 アドレス"), wire::kIpv4SourceOffset * 8, 32, FieldNotation::Ipv4);
-    layer.Add("dstAddr", QV_TEXT("VariableFields", "宛先 IPv4 アドレス"), wire::kIpv4DestinationOffset * 8, 32,
-              FieldNotation::Ipv4);
+    layer.Add("srcAddr", QV_TEXT("VariableFields", "送信元 IPv4 アドレス"),
+              wire::kIpv4SourceOffset * 8, 32, FieldNotation::Ipv4);
+    layer.Add("dstAddr", QV_TEXT("VariableFields", "宛先 IPv4 アドレス"),
+              wire::kIpv4DestinationOffset * 8, 32, FieldNotation::Ipv4);
     return layer;
 }

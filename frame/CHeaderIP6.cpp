@@ -152,8 +152,7 @@ LayerFields CHeaderIP6::GetVariableFields() const {
     layer.Add("flowLabel", QV_TEXT("VariableFields", "フローラベル"), 12, 20);
     layer.Add("hopLimit", QV_TEXT("VariableFields", "ホップリミット"), 56, 8);
     layer.Add("srcAddr", QV_TEXT("VariableFields", "送信元 IPv6 アドレス"),
-              wire::kIpv6AddressesOffset * 8, 128,
-              FieldNotation::Ipv6);
+              wire::kIpv6AddressesOffset * 8, 128, FieldNotation::Ipv6);
     layer.Add("dstAddr", QV_TEXT("VariableFields", "宛先 IPv6 アドレス"),
               (wire::kIpv6AddressesOffset + wire::kIpv6AddressLength) * 8, 128,
               FieldNotation::Ipv6);

@@ -75,7 +75,7 @@ private:
     const VariationRow& m_row;
     std::string m_number;
     std::span<const uint8_t> m_frame;
-    Target m_field{};    // the whole field
+    Target m_field{};        // the whole field
     unsigned m_rangeAt = 0;  // the range's first bit within it
     unsigned m_rangeBits = 0;
 };
@@ -100,7 +100,8 @@ Target RowResolver::OffsetTarget() const {
         Refuse(QV_TEXT("Variations", "変化 %1 行目のオフセットにはバイト数を指定してください。"));
     const std::optional<uint32_t> width = ParseWholeNumber(m_row.width, 8);
     if (!width || (*width != 1 && *width != 2 && *width != 4 && *width != 8))
-        Refuse(QV_TEXT("Variations", "変化 %1 行目の幅には 1、2、4、8 のいずれかを指定してください。"));
+        Refuse(QV_TEXT("Variations",
+                       "変化 %1 行目の幅には 1、2、4、8 のいずれかを指定してください。"));
     if (*offset > m_frame.size() || m_frame.size() - *offset < *width)
         Refuse(QV_TEXT("Variations",
                        "変化 %1 行目のオフセット %2 と幅 %3 がフレーム (%4 バイト) の外に出ます。"),
@@ -113,13 +114,16 @@ unsigned RowResolver::ApplyBitRange(Target& target) const {
         return 0;
     const std::string_view bits = m_row.bits;
     const size_t dash = bits.find('-');
-    const std::optional<uint32_t> from = ParseWholeNumber(bits.substr(0, dash), target.bitCount - 1);
+    const std::optional<uint32_t> from =
+        ParseWholeNumber(bits.substr(0, dash), target.bitCount - 1);
     const std::optional<uint32_t> to =
-        dash == std::string_view::npos ? from
-                                       : ParseWholeNumber(bits.substr(dash + 1), target.bitCount - 1);
+        dash == std::string_view::npos
+            ? from
+            : ParseWholeNumber(bits.substr(dash + 1), target.bitCount - 1);
     if (!from || !to || *from > *to)
-        Refuse(QV_TEXT("Variations", "変化 %1 行目のビット範囲「%2」には、フィールドのビット "
-                                     "0-%3 の中の「先頭-末尾」を指定してください。"),
+        Refuse(QV_TEXT("Variations",
+                       "変化 %1 行目のビット範囲「%2」には、フィールドのビット "
+                       "0-%3 の中の「先頭-末尾」を指定してください。"),
                m_row.bits, std::to_string(target.bitCount - 1));
     target.bitOffset += *from;
     target.bitCount = *to - *from + 1;
@@ -180,18 +184,21 @@ uint64_t RowResolver::Value(const std::string& text, TextKey name) const {
                        "変化 %1 行目の%2「%3」は数値か、フィールドの書き方で指定してください。"),
                Wording(name), text);
     if (*number > Mask(m_rangeBits))
-        Refuse(QV_TEXT("Variations", "変化 %1 行目の%2「%3」がフィールドのビット数に収まりません。"),
-               Wording(name), text);
+        Refuse(
+            QV_TEXT("Variations", "変化 %1 行目の%2「%3」がフィールドのビット数に収まりません。"),
+            Wording(name), text);
     return *number;
 }
 
 uint64_t RowResolver::CountOf(const VariedField& varied) const {
     if (!m_row.count.empty() && !m_row.last.empty())
-        Refuse(QV_TEXT("Variations", "変化 %1 行目には個数か最終値のどちらか一方を指定してください。"));
+        Refuse(QV_TEXT("Variations",
+                       "変化 %1 行目には個数か最終値のどちらか一方を指定してください。"));
     if (!m_row.count.empty()) {
         const std::optional<uint64_t> count = ParseWholeNumber64(m_row.count);
         if (!count || *count == 0)
-            Refuse(QV_TEXT("Variations", "変化 %1 行目の個数には 1 以上の数値を指定してください。"));
+            Refuse(
+                QV_TEXT("Variations", "変化 %1 行目の個数には 1 以上の数値を指定してください。"));
         return *count;
     }
     if (!m_row.last.empty()) {
@@ -203,7 +210,8 @@ uint64_t RowResolver::CountOf(const VariedField& varied) const {
         if (distance == 0)
             return 1;
         if (varied.step == 0 || distance % varied.step != 0)
-            Refuse(QV_TEXT("Variations", "変化 %1 行目の最終値「%2」には初期値から増分ずつ進んで届きません。"),
+            Refuse(QV_TEXT("Variations",
+                           "変化 %1 行目の最終値「%2」には初期値から増分ずつ進んで届きません。"),
                    m_row.last);
         return distance / varied.step + 1;
     }
@@ -220,8 +228,9 @@ VariedField RowResolver::Resolve(const std::vector<PlacedLayerFields>& chosen, u
     m_rangeAt = ApplyBitRange(range);
     m_rangeBits = range.bitCount;
     if (m_rangeBits > 64)
-        Refuse(QV_TEXT("Variations", "変化 %1 行目のフィールドは %2 ビットあります。64 ビットまでの"
-                                     "ビット範囲を指定してください。"),
+        Refuse(QV_TEXT("Variations",
+                       "変化 %1 行目のフィールドは %2 ビットあります。64 ビットまでの"
+                       "ビット範囲を指定してください。"),
                std::to_string(m_rangeBits));
 
     VariedField varied;
@@ -233,15 +242,16 @@ VariedField RowResolver::Resolve(const std::vector<PlacedLayerFields>& chosen, u
         varied.high = m_row.high.empty() ? Mask(m_rangeBits)
                                          : Value(m_row.high, QV_TEXT("Variations", "上限"));
         if (varied.low > varied.high)
-            Refuse(QV_TEXT("Variations", "変化 %1 行目の下限「%2」が上限「%3」より大きくなっています。"),
+            Refuse(QV_TEXT("Variations",
+                           "変化 %1 行目の下限「%2」が上限「%3」より大きくなっています。"),
                    m_row.low, m_row.high);
         varied.seed = seed;
         return varied;
     }
     if (m_row.mode != IncrementMode && m_row.mode != DecrementMode)
         Refuse(QV_TEXT("Variations", "変化 %1 行目の変え方が不正です。"));
-    varied.mode = m_row.mode == IncrementMode ? VariedField::Mode::Increment
-                                              : VariedField::Mode::Decrement;
+    varied.mode =
+        m_row.mode == IncrementMode ? VariedField::Mode::Increment : VariedField::Mode::Decrement;
     varied.first = IsAutomaticCell(m_row.first)
                        ? ReadBits(m_frame, varied.bitOffset, varied.bitCount)
                        : Value(m_row.first, QV_TEXT("Variations", "初期値"));
@@ -269,9 +279,10 @@ std::vector<PlacedLayerFields> ChosenVariableFields(const FrameDefinition& def) 
 std::vector<VariedField> ResolveVariations(const FrameDefinition& def) {
     const std::optional<uint64_t> seed = ParseWholeNumber64(def.m_variations.seed);
     if (!seed)
-        throw VariationError(
-            kSeedKey, Wording(QV_TEXT("Variations", "変化のシードには 0 から "
-                                                    "18446744073709551615 の数値を指定してください。")));
+        throw VariationError(kSeedKey,
+                             Wording(QV_TEXT("Variations",
+                                             "変化のシードには 0 から "
+                                             "18446744073709551615 の数値を指定してください。")));
     const std::vector<VariationRow>& rows = def.m_variations.rows;
     if (rows.empty())
         return {};
@@ -286,6 +297,7 @@ std::vector<VariedField> ResolveVariations(const FrameDefinition& def) {
     const std::vector<PlacedLayerFields> chosen = ChosenVariableFields(def);
     std::vector<VariedField> varied;
     for (size_t i = 0; i < rows.size(); ++i)
-        varied.push_back(RowResolver(rows[i], i, frame).Resolve(chosen, *seed + i * kRowSeedSpacing));
+        varied.push_back(
+            RowResolver(rows[i], i, frame).Resolve(chosen, *seed + i * kRowSeedSpacing));
     return varied;
 }

@@ -98,7 +98,9 @@ public:
 
     // Variations: the fields a variation may name in this layer, placed
     // from the layer's first bit; none for a layer without a record.
-    virtual LayerFields GetVariableFields(const CHeaders& /*headers*/) const { return LayerFields(); }
+    virtual LayerFields GetVariableFields(const CHeaders& /*headers*/) const {
+        return LayerFields();
+    }
 
 private:
     int m_choice;

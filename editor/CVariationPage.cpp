@@ -32,7 +32,6 @@ FrameDefinition CVariationPage::ChosenDefinition() const {
     FrameDefinition chosen = m_definition;
     chosen.m_networkLayer = m_networkLayer;
     chosen.m_transportLayer = m_transportLayer;
-    chosen.ConvertPayload();
     return chosen;
 }
 
@@ -74,7 +73,10 @@ void CVariationPage::OnNewSeed() const {
 
 bool CVariationPage::OnApply() {
     try {
-        ResolveVariations(ChosenDefinition());
+        FrameDefinition chosen = ChosenDefinition();
+        // The payload's room follows the layers chosen.
+        chosen.ConvertPayload();
+        ResolveVariations(chosen);
         return true;
     } catch (const VariationError& e) {
         PageMessageSink sink(*this);

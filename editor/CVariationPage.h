@@ -22,7 +22,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    // The definition as the frame is built from it now.
+    // The definition with the layers chosen in the form.
     FrameDefinition ChosenDefinition() const;
     void OnNewSeed() const;
 

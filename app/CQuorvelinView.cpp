@@ -262,9 +262,10 @@ void CQuorvelinView::SetProgressText(const QString& text) {
 }
 
 // The sheet edits the records in place; the form's values are not read
-// first, but its pages follow the network layer checked now.
+// first, but its pages follow the layers checked now.
 void CQuorvelinView::OnFrameDefinition() {
-    CHeaderSheet sheet(m_definition, CheckedChoice(NetworkChoiceButtons()), this);
+    CHeaderSheet sheet(m_definition, CheckedChoice(NetworkChoiceButtons()),
+                       CheckedChoice(TransportChoiceButtons()), this);
     sheet.DoModal();
 }
 

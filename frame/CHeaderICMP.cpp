@@ -14,6 +14,7 @@
 #include "RowList.h"
 #include "SummaryText.h"
 #include "TransportFields.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 namespace {
@@ -185,4 +186,17 @@ void CHeaderICMP::DescribeExtensionFields(FieldVisitor& fields) {
     fields.Rows("options", options);
     RowsOf<MldRecord> records(m_mldRecords);
     fields.Rows("mldRecords", records);
+}
+
+LayerFields CHeaderICMP::GetVariableFields() const {
+    LayerFields layer("icmp");
+    // An echo's identifier and sequence number are the four bytes after the
+    // header: the start of the payload, or of nothing when it is shorter.
+    const uint32_t type = ParseNumber(m_type, 0);
+    if (type == wire::kIcmpEchoRequest || type == wire::kIcmpEchoReply ||
+        type == wire::kIcmpv6EchoRequest || type == wire::kIcmpv6EchoReply) {
+        layer.Add("identifier", QV_TEXT("VariableFields", "エコーの識別子"), 32, 16);
+        layer.Add("sequence", QV_TEXT("VariableFields", "エコーのシーケンス番号"), 48, 16);
+    }
+    return layer;
 }

@@ -10,6 +10,7 @@
 #include "Layer.h"
 #include "WireFormat.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
 class MessageSink;
@@ -51,6 +52,8 @@ public:
     // Type, code and checksum.
     static constexpr int kLength = 4;
     int GetLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     const ByteArray& Build(const FrameContext& frame);
     // Over next header 58 the body is read into the fields where they
     // write it back as captured; the payload takes it otherwise.

@@ -6,6 +6,7 @@
 #include "FieldVisitor.h"
 #include "NumberText.h"
 #include "SummaryText.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 const ByteArray& CHeaderIGMP::Build(const FrameContext& /*frame*/) {
@@ -83,4 +84,11 @@ void CHeaderIGMP::DescribeFields(FieldVisitor& fields) {
     fields.Text("checksum", m_checksum);
     fields.Flag("autoChecksum", m_autoChecksum);
     fields.Ipv4Address("groupAddr", m_groupAddr);
+}
+
+LayerFields CHeaderIGMP::GetVariableFields() const {
+    LayerFields layer("igmp");
+    layer.Add("groupAddr", QV_TEXT("VariableFields", "グループアドレス"), 32, 32,
+              FieldNotation::Ipv4);
+    return layer;
 }

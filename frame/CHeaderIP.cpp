@@ -12,6 +12,7 @@
 #include "RowList.h"
 #include "StepPlan.h"
 #include "SummaryText.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 namespace {
@@ -192,4 +193,16 @@ void CHeaderIP::DescribeExtensionFields(FieldVisitor& fields) {
     RowsOf<Ipv4Option> options(m_options);
     fields.Rows("options", options);
     fields.Flag("autoHeaderLength", m_autoHeaderLength);
+}
+
+LayerFields CHeaderIP::GetVariableFields() const {
+    LayerFields layer("ip");
+    layer.Add("tos", QV_TEXT("VariableFields", "TOS"), 8, 8);
+    layer.Add("identification", QV_TEXT("VariableFields", "識別子"), 32, 16);
+    layer.Add("ttl", QV_TEXT("VariableFields", "生存時間 (TTL)"), 64, 8);
+    layer.Add("srcAddr", QV_TEXT("VariableFields", "送信元 IPv4 アドレス"),
+              wire::kIpv4SourceOffset * 8, 32, FieldNotation::Ipv4);
+    layer.Add("dstAddr", QV_TEXT("VariableFields", "宛先 IPv4 アドレス"),
+              wire::kIpv4DestinationOffset * 8, 32, FieldNotation::Ipv4);
+    return layer;
 }

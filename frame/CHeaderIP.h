@@ -10,6 +10,7 @@
 #include "Ipv4Options.h"
 #include "Layer.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
 struct FrameContext;
@@ -46,6 +47,8 @@ public:
     // Bytes Build appends: 20 and the options, padded.
     static constexpr int kLength = 20;
     int GetLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     void FillContext(FrameContext& frame) const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);

@@ -11,6 +11,7 @@
 #include "NumberText.h"
 #include "RowList.h"
 #include "StepPlan.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 int CHeaderIP6::GetLength() const {
@@ -143,4 +144,17 @@ void CHeaderIP6::DescribeFields(FieldVisitor& fields) {
 void CHeaderIP6::DescribeExtensionFields(FieldVisitor& fields) {
     RowsOf<Ipv6Extension> extensions(m_extensions);
     fields.Rows("extensions", extensions);
+}
+
+LayerFields CHeaderIP6::GetVariableFields() const {
+    LayerFields layer("ip6");
+    layer.Add("trafficClass", QV_TEXT("VariableFields", "トラフィッククラス"), 4, 8);
+    layer.Add("flowLabel", QV_TEXT("VariableFields", "フローラベル"), 12, 20);
+    layer.Add("hopLimit", QV_TEXT("VariableFields", "ホップリミット"), 56, 8);
+    layer.Add("srcAddr", QV_TEXT("VariableFields", "送信元 IPv6 アドレス"),
+              wire::kIpv6AddressesOffset * 8, 128, FieldNotation::Ipv6);
+    layer.Add("dstAddr", QV_TEXT("VariableFields", "宛先 IPv6 アドレス"),
+              (wire::kIpv6AddressesOffset + wire::kIpv6AddressLength) * 8, 128,
+              FieldNotation::Ipv6);
+    return layer;
 }

@@ -9,6 +9,7 @@
 #include "Ipv6Extensions.h"
 #include "Layer.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
 struct FrameContext;
@@ -36,6 +37,8 @@ public:
     // Bytes Build appends: 40 and the extension headers.
     static constexpr int kLength = 40;
     int GetLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     void FillContext(FrameContext& frame) const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "RowList.h"
 #include "TransportFields.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 namespace {
@@ -163,4 +164,13 @@ void CHeaderTCP::DescribeExtensionFields(FieldVisitor& fields) {
     RowsOf<TcpOption> options(m_options);
     fields.Rows("options", options);
     fields.Flag("autoHeaderLength", m_autoHeaderLength);
+}
+
+LayerFields CHeaderTCP::GetVariableFields() const {
+    LayerFields layer("tcp");
+    AddPortFields(layer);
+    layer.Add("seqNumber", QV_TEXT("VariableFields", "シーケンス番号"), 32, 32);
+    layer.Add("ackNumber", QV_TEXT("VariableFields", "確認応答番号"), 64, 32);
+    layer.Add("window", QV_TEXT("VariableFields", "ウィンドウサイズ"), 112, 16);
+    return layer;
 }

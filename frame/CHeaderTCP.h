@@ -9,6 +9,7 @@
 #include "Layer.h"
 #include "TcpOption.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
 struct FrameContext;
@@ -46,6 +47,8 @@ public:
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
     // The 20 bytes, then the options padded with zeros to four bytes.
     int GetLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     // What keeps the options from being built, naming the row; empty when nothing does.
     std::string CheckOptions() const;
     const ByteArray& Build(const FrameContext& frame);

@@ -6,6 +6,7 @@
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "TransportFields.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 const ByteArray& CHeaderUDP::Build(const FrameContext& frame) {
@@ -79,4 +80,10 @@ void CHeaderUDP::DescribeFields(FieldVisitor& fields) {
     fields.Flag("autoLength", m_autoLength);
     fields.Text("checksum", m_checksum);
     fields.Flag("autoChecksum", m_autoChecksum);
+}
+
+LayerFields CHeaderUDP::GetVariableFields() const {
+    LayerFields layer("udp");
+    AddPortFields(layer);
+    return layer;
 }

@@ -7,6 +7,7 @@
 #include "ByteArray.h"
 #include "Layer.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
 struct FrameContext;
@@ -28,6 +29,8 @@ public:
     // Bytes Build always appends.
     static constexpr int kLength = 8;
     int GetLength() const { return kLength; }
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);
     void CollectAutomaticFlags(std::vector<int*>& flags);

@@ -6,6 +6,7 @@
 #include "FieldText.h"
 #include "FieldVisitor.h"
 #include "FrameDefinition.h"
+#include "FrameVariations.h"
 #include "RowList.h"
 
 namespace {
@@ -94,5 +95,11 @@ void ConvertCheckedPayload(FrameDefinition& def, bool refusePayloadFaults) {
         const bool length = result == CPayload::BadLength || result == CPayload::LengthTooLarge;
         throw TextFormError(std::string(length ? "payload.length" : "payload.data") + ": " +
                             CPayload::GetConvertMessage(result, def.GetLargestPayloadLength()));
+    }
+    // The variations' offsets reach into the payload as converted.
+    try {
+        ResolveVariations(def);
+    } catch (const VariationError& e) {
+        throw TextFormError(std::string(e.Key()) + ": " + e.what());
     }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "VariableField.h"
+
 class ByteArray;
 class CHeaders;
 class StepPlan;
@@ -93,6 +95,12 @@ public:
     // Stepping: the fields that step and the automatic checksums over them,
     // the layer starting at offset at of the frame.
     virtual void PlanSteps(const CHeaders& /*headers*/, size_t /*at*/, StepPlan& /*plan*/) const {}
+
+    // Variations: the fields a variation may name in this layer, placed
+    // from the layer's first bit; none for a layer without a record.
+    virtual LayerFields GetVariableFields(const CHeaders& /*headers*/) const {
+        return LayerFields();
+    }
 
 private:
     int m_choice;

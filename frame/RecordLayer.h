@@ -68,4 +68,7 @@ public:
         if constexpr (requires(const Record& r) { r.PlanSteps(at, plan); })
             (headers.*Member).PlanSteps(at, plan);
     }
+    LayerFields GetVariableFields(const CHeaders& headers) const override {
+        return (headers.*Member).GetVariableFields();
+    }
 };

@@ -133,6 +133,15 @@ FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink
     return frame;
 }
 
+void FrameDefinition::VisitLayersAt(
+    const std::function<void(const Layer&, size_t)>& visit) const {
+    auto at = static_cast<size_t>(m_headers.m_mac.GetHeaderLength());
+    VisitLayers(FindLayers(m_networkLayer, m_transportLayer), [&](const Layer& layer) {
+        visit(layer, at);
+        at += static_cast<size_t>(layer.GetLength(m_headers));
+    });
+}
+
 const uint8_t* FrameDefinition::BuildFrame(int frameIndex, MessageSink& sink) {
     const FrameContext frame = MakeFrameContext(frameIndex, sink);
     m_frame.RemoveAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "ByteArray.h"
@@ -45,6 +46,9 @@ public:
     void BuildFrame(int frameIndex, std::span<uint8_t> out, MessageSink& sink);
     // What the records of frame frameIndex are built with.
     FrameContext MakeFrameContext(int frameIndex, MessageSink& sink) const;
+    // Calls visit with each chosen layer in the frame, in wire order, and
+    // the offset in the frame where it starts.
+    void VisitLayersAt(const std::function<void(const Layer&, size_t)>& visit) const;
 
     // The four settings, then the records, then the extension block (none
     // when it has no entries).

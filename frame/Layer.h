@@ -9,6 +9,7 @@
 
 class ByteArray;
 class CHeaders;
+class ChecksumCoverage;
 class StepPlan;
 struct FrameContext;
 
@@ -93,6 +94,13 @@ public:
     // Stepping: the fields that step and the automatic checksums over them,
     // the layer starting at offset at of the frame.
     virtual void PlanSteps(const CHeaders& /*headers*/, size_t /*at*/, StepPlan& /*plan*/) const {}
+
+    // Checksums: where each automatic checksum of the layer starting at
+    // offset at is and which bytes of the frame it sums; a network layer
+    // gives the pseudo-header of the transport checksum above it.
+    virtual void DescribeChecksums(const CHeaders& /*headers*/, size_t /*at*/,
+                                   const FrameContext& /*frame*/,
+                                   ChecksumCoverage& /*coverage*/) const {}
 
 private:
     int m_choice;

@@ -68,4 +68,9 @@ public:
         if constexpr (requires(const Record& r) { r.PlanSteps(at, plan); })
             (headers.*Member).PlanSteps(at, plan);
     }
+    void DescribeChecksums(const CHeaders& headers, size_t at, const FrameContext& frame,
+                           ChecksumCoverage& coverage) const override {
+        if constexpr (requires(const Record& r) { r.DescribeChecksums(at, frame, coverage); })
+            (headers.*Member).DescribeChecksums(at, frame, coverage);
+    }
 };

@@ -94,8 +94,7 @@ void CHeaderICMP::DescribeChecksums(size_t at, const FrameContext& frame,
     const auto end = static_cast<size_t>(frame.ContentLength());
     const size_t checksumOffset = at + wire::kIcmpChecksumOffset;
     if (IsIcmpv6(frame)) {
-        coverage.Add(
-            coverage.TransportSum(at, end, checksumOffset, wire::kProtocolIcmpv6, false));
+        coverage.Add(coverage.TransportSum(at, end, checksumOffset, wire::kProtocolIcmpv6, false));
     } else {
         coverage.Add({.checksumOffset = checksumOffset, .ranges = {{at, end - at}}});
     }

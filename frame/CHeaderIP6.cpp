@@ -104,8 +104,8 @@ void CHeaderIP6::PlanSteps(size_t at, StepPlan& plan) const {
     const size_t source = at + wire::kIpv6AddressesOffset;
     const size_t destination = source + wire::kIpv6AddressLength;
     uint64_t sum = plan.SumWithHoles(source, destination, {});
-    if (const std::optional<Ipv6Address> final = FinalDestination()) {
-        sum += SumWords(final->data(), final->size());
+    if (const std::optional<Ipv6Address> finalDestination = FinalDestination()) {
+        sum += SumWords(finalDestination->data(), finalDestination->size());
     } else {
         sum += plan.SumWithHoles(destination, destination + wire::kIpv6AddressLength, {});
     }
@@ -118,8 +118,8 @@ void CHeaderIP6::DescribeChecksums(size_t at, const FrameContext& /*frame*/,
                                    ChecksumCoverage& coverage) const {
     const size_t source = at + wire::kIpv6AddressesOffset;
     ChecksumCoverage::PseudoHeader pseudo{.ranges = {{source, wire::kIpv6AddressLength}}};
-    if (const std::optional<Ipv6Address> final = FinalDestination())
-        pseudo.constant = SumWords(final->data(), final->size());
+    if (const std::optional<Ipv6Address> finalDestination = FinalDestination())
+        pseudo.constant = SumWords(finalDestination->data(), finalDestination->size());
     else
         pseudo.ranges.push_back({source + wire::kIpv6AddressLength, wire::kIpv6AddressLength});
     coverage.SetPseudoHeader(std::move(pseudo));

@@ -133,8 +133,7 @@ FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink
     return frame;
 }
 
-void FrameDefinition::VisitLayersAt(
-    const std::function<void(const Layer&, size_t)>& visit) const {
+void FrameDefinition::VisitLayersAt(const std::function<void(const Layer&, size_t)>& visit) const {
     auto at = static_cast<size_t>(m_headers.m_mac.GetHeaderLength());
     VisitLayers(FindLayers(m_networkLayer, m_transportLayer), [&](const Layer& layer) {
         visit(layer, at);

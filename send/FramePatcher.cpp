@@ -23,13 +23,12 @@ FramePatcher::FramePatcher(const ChecksumCoverage& coverage, std::span<const Bit
     for (const BitRange& range : fields) {
         const size_t first = range.bitOffset / 8;
         const size_t end = (range.bitOffset + range.bitCount + 7) / 8;
-        m_fields.push_back({.byteOffset = first,
-                            .byteCount = end - first,
-                            .shift = static_cast<unsigned>(end * 8 - range.bitOffset -
-                                                           range.bitCount),
-                            .valueMask = range.bitCount >= 64 ? ~0ull
-                                                              : (1ull << range.bitCount) - 1,
-                            .covered = {}});
+        m_fields.push_back(
+            {.byteOffset = first,
+             .byteCount = end - first,
+             .shift = static_cast<unsigned>(end * 8 - range.bitOffset - range.bitCount),
+             .valueMask = range.bitCount >= 64 ? ~0ull : (1ull << range.bitCount) - 1,
+             .covered = {}});
     }
     for (const ChecksumCoverage::Sum& sum : coverage.GetSums()) {
         const bool overwritten = std::any_of(m_fields.begin(), m_fields.end(), [&](const Field& f) {
@@ -98,8 +97,8 @@ void FramePatcher::UpdateChecksum(std::span<uint8_t> frame, const Covered& cover
         // sum of zero words folds to 0 instead (checksum ffff, not 0), and
         // UDP writes ffff for 0 either way; that case, one in 65535, is
         // summed in full.
-        uint64_t total = (~wire::LoadBigEndian16(checksum) & 0xffff) + added +
-                         (kOnesComplementZero - removed);
+        uint64_t total =
+            (~wire::LoadBigEndian16(checksum) & 0xffff) + added + (kOnesComplementZero - removed);
         while (total >> 16)
             total = (total & 0xffff) + (total >> 16);
         if (total != 0xffff) {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "FrameTable.h"
 #include "FramePatcher.h"
+#include "FrameTable.h"
 #include "FrameVariator.h"
 #include "MessageSink.h"
 #include "SendTestSupport.h"

@@ -18,8 +18,8 @@ namespace {
 using Mode = VariedField::Mode;
 // Sets the records of def so that BuildFrame(index) gives the varied frame:
 // values are the fields' values for index, in the order of the fields.
-using Setter = std::function<void(FrameDefinition& def, const std::vector<uint64_t>& values,
-                                  int64_t index)>;
+using Setter =
+    std::function<void(FrameDefinition& def, const std::vector<uint64_t>& values, int64_t index)>;
 
 // Bit by bit, most significant first: unlike the writer, which works in words.
 uint64_t ReadBits(const uint8_t* frame, size_t bitOffset, unsigned bitCount) {
@@ -90,13 +90,15 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"destination MAC, wrapping after 300 values", nullptr,
+    {"destination MAC, wrapping after 300 values",
+     nullptr,
      {Counted(0, 48, 0x0251560000f0, 1, 300)},
      [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
          for (size_t i = 0; i < 6; ++i)
              d.m_headers.m_mac.m_dstAddr[i] = Hex(v[0] >> (40 - 8 * i) & 0xff).substr(2);
      }},
-    {"IPv6 source, 20 bits off the byte boundaries, counting down", UseIpv6,
+    {"IPv6 source, 20 bits off the byte boundaries, counting down",
+     UseIpv6,
      {Counted((kIpv4At + 8) * 8 + 100, 20, 0x12345, 3, 1000, Mode::Decrement)},
      [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
          Ipv6Address address{};
@@ -119,7 +121,8 @@ const Case kCases[] = {
      [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
          d.m_headers.m_mac.m_mplsLabels[0].label = std::to_string(v[0]);
      }},
-    {"IPv4 TTL under the IPv4 and UDP checksums", nullptr,
+    {"IPv4 TTL under the IPv4 and UDP checksums",
+     nullptr,
      {Counted((kIpv4At + 8) * 8, 8, 1, 1, 255)},
      [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
          d.m_headers.m_ip.m_ttl = std::to_string(v[0]);
@@ -130,17 +133,20 @@ const Case kCases[] = {
      [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
          d.m_headers.m_tcp.m_seqNumber = std::to_string(v[0]);
      }},
-    {"UDP source port, random, under the UDP checksum", nullptr,
+    {"UDP source port, random, under the UDP checksum",
+     nullptr,
      {Random(kUdpAt * 8, 16, 1024, 65535, 42)},
      [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
          d.m_headers.m_udp.m_srcPort = std::to_string(v[0]);
      }},
-    {"two payload bytes at an odd offset", nullptr,
+    {"two payload bytes at an odd offset",
+     nullptr,
      {Counted((kPayloadAt + 1) * 8, 16, 0xfff0, 0x0101, 5000)},
      [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
          SetPayload(d, 1, 2, v[0]);
      }},
-    {"eight payload bytes, wrapping at 2^64", nullptr,
+    {"eight payload bytes, wrapping at 2^64",
+     nullptr,
      {Counted((kPayloadAt + 4) * 8, 64, ~0ull - 5, 0x0123456789abcdef, 1ull << 40)},
      [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
          SetPayload(d, 4, 8, v[0]);
@@ -168,7 +174,8 @@ const Case kCases[] = {
          d.m_headers.m_payload.ConvertToBytes();
          d.m_headers.m_mac.m_trailer = PaddingTrailer;
      },
-     {Counted((kPayloadAt + 4 + 3) * 8, 8, 1, 1, 255)}, nullptr},
+     {Counted((kPayloadAt + 4 + 3) * 8, 8, 1, 1, 255)},
+     nullptr},
     // Several fields at once, over the records' own steps; the last field
     // takes the low byte of the stepped source address over.
     {"with stepped IPv4 addresses and ports",
@@ -193,9 +200,7 @@ const Case kCases[] = {
          d.m_headers.m_udp.m_srcIncrement = 1;
      },
      {Counted((14 + 8 + 5) * 8, 8, 0, 5, 100)},
-     [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
-         SetPayload(d, 5, 1, v[0]);
-     },
+     [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) { SetPayload(d, 5, 1, v[0]); },
      FrameSlots::Way::Built},
 };
 
@@ -267,8 +272,7 @@ TEST(VariedFramesTest, SumsThatComeToZeroAreWrittenAsBuildFrameWritesThem) {
         SetPayload(d, 0, 2, v[0]);
     };
     const Sweep sweeps[] = {
-        {"UDP", nullptr, Counted(kPayloadAt * 8, 16, 0, 1, 65536), kUdpAt + 6, 0xffff,
-         payloadWord},
+        {"UDP", nullptr, Counted(kPayloadAt * 8, 16, 0, 1, 65536), kUdpAt + 6, 0xffff, payloadWord},
         {"TCP", [](FrameDefinition& d) { d.m_transportLayer = Tcp; },
          Counted((kUdpAt + 20) * 8, 16, 0, 1, 65536), kUdpAt + 16, 0, payloadWord},
         {"ICMP of zeros",

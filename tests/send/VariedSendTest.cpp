@@ -41,10 +41,18 @@ TEST(VariedSendTest, VariedFramesArriveAsTheirValuesBuildThem) {
     const std::vector<VariedField> fields = {
         {.bitOffset = 24, .bitCount = 24, .first = 0x5600f0, .count = 1000},
         {.bitOffset = (14 + 19) * 8, .bitCount = 8, .first = 1, .count = 254},
-        {.bitOffset = (14 + 8) * 8, .bitCount = 8, .mode = Mode::Random, .low = 1, .high = 255,
+        {.bitOffset = (14 + 8) * 8,
+         .bitCount = 8,
+         .mode = Mode::Random,
+         .low = 1,
+         .high = 255,
          .seed = 19},
-        {.bitOffset = (14 + 20 + 2) * 8, .bitCount = 16, .mode = Mode::Random, .low = 1024,
-         .high = 65535, .seed = 20},
+        {.bitOffset = (14 + 20 + 2) * 8,
+         .bitCount = 16,
+         .mode = Mode::Random,
+         .low = 1024,
+         .high = 65535,
+         .seed = 20},
         {.bitOffset = kPayloadAt * 8, .bitCount = 32, .count = 1ull << 32},
     };
     for (const int payloadLength : {18, 1472}) {
@@ -86,11 +94,13 @@ TEST(VariedSendTest, VariedFramesArriveAsTheirValuesBuildThem) {
             for (size_t i = 0; i < 3; ++i)
                 mac.m_dstAddr[3 + i] = HexOctet(low >> (16 - 8 * i));
             CHeaderIP& ip = expected.m_headers.m_ip;
-            ip.m_dstAddr = (ip.m_dstAddr & ~0xffu) | static_cast<uint32_t>(fields[1].ValueAt(index));
+            ip.m_dstAddr =
+                (ip.m_dstAddr & ~0xffu) | static_cast<uint32_t>(fields[1].ValueAt(index));
             ip.m_ttl = std::to_string(fields[2].ValueAt(index));
             expected.m_headers.m_udp.m_dstPort = std::to_string(fields[3].ValueAt(index));
             for (size_t i = 0; i < 4; ++i)
-                expected.m_headers.m_payload.m_bytes.SetAt(i, static_cast<uint8_t>(index >> (24 - 8 * i)));
+                expected.m_headers.m_payload.m_bytes.SetAt(
+                    i, static_cast<uint8_t>(index >> (24 - 8 * i)));
             ASSERT_EQ(frame, BuiltFrame(expected, static_cast<int>(index))) << "frame " << index;
             ASSERT_TRUE(Ipv4ChecksumValid(frame) && UdpChecksumValid(frame)) << "frame " << index;
         }

@@ -41,15 +41,3 @@ uint16_t ChecksumCoverage::Compute(const Sum& sum, std::span<const uint8_t> fram
     const uint16_t checksum = wire::FoldedComplement(total);
     return checksum == 0 && sum.zeroAsOnes ? 0xffff : checksum;
 }
-
-uint64_t SumWords(const uint8_t* bytes, size_t count, bool firstHigh) {
-    uint64_t sum = 0;
-    size_t i = 0;
-    if (count != 0 && !firstHigh)
-        sum += bytes[i++];
-    for (; i + 1 < count; i += 2)
-        sum += wire::LoadBigEndian16(bytes + i);
-    if (i < count)
-        sum += static_cast<uint64_t>(bytes[i]) << 8;
-    return sum;
-}

@@ -61,5 +61,15 @@ private:
 
 // The plain integer sum of count bytes as big-endian words, the first byte
 // a high half when firstHigh, a low one otherwise. Folded, it gives their
-// one's complement sum.
-uint64_t SumWords(const uint8_t* bytes, size_t count, bool firstHigh = true);
+// one's complement sum. Inline: a varied field sums a few bytes per frame.
+inline uint64_t SumWords(const uint8_t* bytes, size_t count, bool firstHigh = true) {
+    uint64_t sum = 0;
+    size_t i = 0;
+    if (count != 0 && !firstHigh)
+        sum += bytes[i++];
+    for (; i + 1 < count; i += 2)
+        sum += static_cast<uint64_t>(bytes[i]) << 8 | bytes[i + 1];
+    if (i < count)
+        sum += static_cast<uint64_t>(bytes[i]) << 8;
+    return sum;
+}

@@ -28,6 +28,7 @@ FramePatcher::FramePatcher(const ChecksumCoverage& coverage, std::span<const Bit
              .byteCount = end - first,
              .shift = static_cast<unsigned>(end * 8 - range.bitOffset - range.bitCount),
              .valueMask = range.bitCount >= 64 ? ~0ull : (1ull << range.bitCount) - 1,
+             .wholeBytes = range.bitOffset % 8 == 0 && range.bitCount % 8 == 0,
              .covered = {}});
     }
     for (const ChecksumCoverage::Sum& sum : coverage.GetSums()) {
@@ -63,15 +64,20 @@ void FramePatcher::Write(std::span<uint8_t> frame, size_t field, uint64_t value)
     uint8_t before[kLongestRun];
     std::memcpy(before, bytes, f.byteCount);
 
-    // The run's bytes as one big-endian number, the run's bits replaced.
-    unsigned __int128 word = 0;
-    for (size_t i = 0; i < f.byteCount; ++i)
-        word = word << 8 | bytes[i];
-    const unsigned __int128 mask = static_cast<unsigned __int128>(f.valueMask) << f.shift;
-    word = (word & ~mask) | (static_cast<unsigned __int128>(value & f.valueMask) << f.shift);
-    for (size_t i = f.byteCount; i-- > 0;) {
-        bytes[i] = static_cast<uint8_t>(word);
-        word >>= 8;
+    if (f.wholeBytes) {
+        for (size_t i = f.byteCount; i-- > 0; value >>= 8)
+            bytes[i] = static_cast<uint8_t>(value);
+    } else {
+        // The run's bytes as one big-endian number, the run's bits replaced.
+        unsigned __int128 word = 0;
+        for (size_t i = 0; i < f.byteCount; ++i)
+            word = word << 8 | bytes[i];
+        const unsigned __int128 mask = static_cast<unsigned __int128>(f.valueMask) << f.shift;
+        word = (word & ~mask) | (static_cast<unsigned __int128>(value & f.valueMask) << f.shift);
+        for (size_t i = f.byteCount; i-- > 0;) {
+            bytes[i] = static_cast<uint8_t>(word);
+            word >>= 8;
+        }
     }
 
     for (const Covered& covered : f.covered)

@@ -54,6 +54,7 @@ private:
         size_t byteCount;  // 1 to 9
         unsigned shift;    // of the run's lowest bit from the end of its last byte
         uint64_t valueMask;
+        bool wholeBytes;  // the run is its bytes, written directly
         std::vector<Covered> covered;
     };
     static constexpr size_t kLongestRun = 9;  // bytes 64 bits may span

@@ -6,6 +6,7 @@
 // so it needs root; run it under taskset so that it keeps to one CPU.
 #include <pcap/pcap.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -64,10 +65,24 @@ std::vector<VariedField> Variations() {
     };
 }
 
-// Seconds to send kFrames, slots made and the socket opened included.
-std::optional<double> Run(FrameDefinition def, const std::vector<VariedField>& variations,
-                          bool& ring) {
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The time a run took on the clock and on the CPU.
+struct Seconds {
+    double wall;
+    double cpu;
+};
+
+// To send kFrames, slots made and the socket opened included.
+std::optional<Seconds> Run(FrameDefinition def, const std::vector<VariedField>& variations,
+                           bool& ring) {
     const Clock::time_point start = Clock::now();
+    const double cpuStart = CpuSeconds();
     char error[PCAP_ERRBUF_SIZE] = "";
     pcap_t* handle = pcap_open_live(kDevice, def.GetFrameLength(), 1, 1000, error);
     if (handle == nullptr) {
@@ -95,12 +110,18 @@ std::optional<double> Run(FrameDefinition def, const std::vector<VariedField>& v
         sent += static_cast<int64_t>(outcome.handed);
     }
     pcap_close(handle);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Seconds{std::chrono::duration<double>(Clock::now() - start).count(),
+                   CpuSeconds() - cpuStart};
 }
 
-double Median(std::vector<double> values) {
+// "median [lowest, highest]"
+std::string Spread(std::vector<double> values, const char* format) {
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    char text[128];
+    const std::string three = std::string(format) + " [" + format + ", " + format + "]";
+    std::snprintf(text, sizeof text, three.c_str(), values[values.size() / 2], values.front(),
+                  values.back());
+    return text;
 }
 
 bool EnterPrivateNetwork() {
@@ -140,12 +161,15 @@ int main() {
         std::vector<double> plain;
         std::vector<double> varied;
         std::vector<double> ratios;
+        std::vector<double> plainCpu;
+        std::vector<double> variedCpu;
+        std::vector<double> cpuRatios;
         bool ring = false;
         for (int round = 0; round < kRounds; ++round) {
             // Alternating which goes first, so that neither always meets the
             // machine's busy moments second.
-            std::optional<double> a;
-            std::optional<double> b;
+            std::optional<Seconds> a;
+            std::optional<Seconds> b;
             if (round % 2 == 0) {
                 a = Run(def, {}, ring);
                 b = Run(def, variations, ring);
@@ -155,20 +179,22 @@ int main() {
             }
             if (!a || !b)
                 return 1;
-            plain.push_back(kFrames / *a);
-            varied.push_back(kFrames / *b);
-            ratios.push_back(*a / *b);
+            plain.push_back(kFrames / a->wall);
+            varied.push_back(kFrames / b->wall);
+            ratios.push_back(a->wall / b->wall);
+            plainCpu.push_back(kFrames / a->cpu);
+            variedCpu.push_back(kFrames / b->cpu);
+            cpuRatios.push_back(a->cpu / b->cpu);
         }
-        std::printf("%d-byte IPv6/UDP frames (%s)\n", length, ring ? "transmit ring" : "sendmmsg");
-        std::printf("  unvaried %10.0f frames/s [%.0f, %.0f]\n", Median(plain),
-                    *std::min_element(plain.begin(), plain.end()),
-                    *std::max_element(plain.begin(), plain.end()));
-        std::printf("  varied   %10.0f frames/s [%.0f, %.0f]\n", Median(varied),
-                    *std::min_element(varied.begin(), varied.end()),
-                    *std::max_element(varied.begin(), varied.end()));
-        std::printf("  varied/unvaried, median of the pairs: %.3f [%.3f, %.3f] (target >= 0.80)\n",
-                    Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
-                    *std::max_element(ratios.begin(), ratios.end()));
+        std::printf("%d-byte IPv6/UDP frames (%s); median [lowest, highest]\n", length,
+                    ring ? "transmit ring" : "sendmmsg");
+        std::printf("  unvaried %s frames/s, %s frames per CPU second\n",
+                    Spread(plain, "%.0f").c_str(), Spread(plainCpu, "%.0f").c_str());
+        std::printf("  varied   %s frames/s, %s frames per CPU second\n",
+                    Spread(varied, "%.0f").c_str(), Spread(variedCpu, "%.0f").c_str());
+        std::printf(
+            "  varied/unvaried pair by pair: %s by the clock (target >= 0.80), %s by the CPU\n",
+            Spread(ratios, "%.3f").c_str(), Spread(cpuRatios, "%.3f").c_str());
     }
     return 0;
 }

@@ -61,7 +61,9 @@ TEST(VariedSendTest, VariedFramesArriveAsTheirValuesBuildThem) {
         def.m_headers.m_udp.m_srcIncrement = 1;
         const FrameDefinition reference = def;
 
-        FrameCapture capture(kCaptureDevice);
+        // Snapped short of its 64 KiB default, the capture's buffer holds
+        // every frame of the run.
+        FrameCapture capture(kCaptureDevice, 2048);
         ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
         char error[PCAP_ERRBUF_SIZE] = "";
         pcap_t* handle = pcap_open_live(kSendDevice, 65535, 1, 1000, error);
@@ -104,6 +106,8 @@ TEST(VariedSendTest, VariedFramesArriveAsTheirValuesBuildThem) {
             ASSERT_EQ(frame, BuiltFrame(expected, static_cast<int>(index))) << "frame " << index;
             ASSERT_TRUE(Ipv4ChecksumValid(frame) && UdpChecksumValid(frame)) << "frame " << index;
         }
+        // A veth pair drops nothing: every frame sent arrived.
+        EXPECT_EQ(indexes.size(), static_cast<size_t>(kFrames));
     }
 }
 

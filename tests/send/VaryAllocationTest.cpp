@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "FrameDefinition.h"
 #include "FrameSlots.h"
 #include "MessageSink.h"
 
@@ -52,6 +53,7 @@ TEST(VaryAllocationTest, MakingVariedFramesAllocatesNothing) {
     FrameSlots slots(def, 64, StandardErrorSink(), fields);
     ASSERT_EQ(slots.GetWay(), FrameSlots::Way::Varied);
     const long before = g_allocations.load();
+    ASSERT_GT(before, 0) << "the counter sees no allocation";
     for (int64_t batch = 0; batch < 100; ++batch)
         slots.Fill(batch * 64, 64);
     EXPECT_EQ(g_allocations.load(), before);

@@ -5,6 +5,7 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "IcmpMessageBody.h"
@@ -84,6 +85,20 @@ const ByteArray& CHeaderICMP::Build(const FrameContext& frame) {
     }
     m_bytes.SetBigEndian16At(wire::kIcmpChecksumOffset, checksum);
     return m_bytes;
+}
+
+// ICMPv6 sums the pseudo-header; ICMPv4 its message and the payload alone.
+void CHeaderICMP::DescribeChecksums(size_t at, const FrameContext& frame,
+                                    ChecksumCoverage& coverage) const {
+    if (m_autoChecksum != 1)
+        return;
+    const auto end = static_cast<size_t>(frame.ContentLength());
+    const size_t checksumOffset = at + wire::kIcmpChecksumOffset;
+    if (IsIcmpv6(frame)) {
+        coverage.Add(coverage.TransportSum(at, end, checksumOffset, wire::kProtocolIcmpv6, false));
+    } else {
+        coverage.Add({.checksumOffset = checksumOffset, .ranges = {{at, end - at}}});
+    }
 }
 
 LayerRead CHeaderICMP::Import(std::span<const uint8_t> frame, size_t at, uint32_t protocol) {

@@ -14,6 +14,7 @@ struct LayerFields;
 class Archive;
 class FieldVisitor;
 class MessageSink;
+class ChecksumCoverage;
 struct FrameContext;
 
 // ICMP type, code and checksum, then the payload. Over IPv6 it is ICMPv6:
@@ -62,6 +63,7 @@ public:
     void CollectAutomaticFlags(std::vector<int*>& flags);
     std::string Summarize(const SummaryEndpoints& endpoints, const FrameContext& frame) const;
     static uint32_t NumberOver(const Layer& network);
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     // An echo request or reply stays one when the user changes the network
     // layer between IPv4 and IPv6: its type follows the new one.
     void FollowNetwork(const Layer& network);

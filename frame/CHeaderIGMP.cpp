@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "NumberText.h"
 #include "SummaryText.h"
@@ -60,6 +61,14 @@ std::string CHeaderIGMP::Summarize(const SummaryEndpoints& endpoints) const {
 
 bool CHeaderIGMP::GoesOver(const Layer& network) {
     return network.GetNumber() == wire::kEtherTypeIpv4;
+}
+
+void CHeaderIGMP::DescribeChecksums(size_t at, const FrameContext& /*frame*/,
+                                    ChecksumCoverage& coverage) const {
+    if (m_autoChecksum == 1) {
+        coverage.Add({.checksumOffset = at + wire::kIgmpChecksumOffset,
+                      .ranges = {{at, static_cast<size_t>(kLength)}}});
+    }
 }
 
 void CHeaderIGMP::Serialize(Archive& ar) {

@@ -11,6 +11,7 @@
 struct LayerFields;
 class Archive;
 class FieldVisitor;
+class ChecksumCoverage;
 struct FrameContext;
 
 // IGMP message (8 bytes) in the IGMPv1 or the IGMPv2 layout.
@@ -37,6 +38,7 @@ public:
     std::string Summarize(const SummaryEndpoints& endpoints) const;
     // IGMP goes over IPv4 only.
     static bool GoesOver(const Layer& network);
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     void Serialize(Archive& ar);
     // The fields of the text form, in the order Serialize stores them.
     void DescribeFields(FieldVisitor& fields);

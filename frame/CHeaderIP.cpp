@@ -5,6 +5,7 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "MessageSink.h"
@@ -147,6 +148,15 @@ void CHeaderIP::PlanSteps(size_t at, StepPlan& plan) const {
                               at, at + static_cast<size_t>(GetLength()),
                               {{wire::kIpv4ChecksumOffset, 2}, {wire::kIpv4SourceOffset, 8}}),
                           .fieldMask = addresses});
+    }
+}
+
+void CHeaderIP::DescribeChecksums(size_t at, const FrameContext& /*frame*/,
+                                  ChecksumCoverage& coverage) const {
+    coverage.SetPseudoHeader({.ranges = {{at + wire::kIpv4SourceOffset, 8}}});
+    if (m_autoChecksum == 1) {
+        coverage.Add({.checksumOffset = at + wire::kIpv4ChecksumOffset,
+                      .ranges = {{at, static_cast<size_t>(GetLength())}}});
     }
 }
 

@@ -13,6 +13,7 @@
 struct LayerFields;
 class Archive;
 class FieldVisitor;
+class ChecksumCoverage;
 struct FrameContext;
 class StepPlan;
 
@@ -57,6 +58,7 @@ public:
     // What the summary adds to the layer's name: "+RR".
     std::string SummaryExtras() const { return Ipv4OptionsSummary(m_options); }
     void PlanSteps(size_t at, StepPlan& plan) const;
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     // Takes the first IPv4 address of the first listed interface (first
     // octet most significant) as source; send/ finds it.
     void FillFromInterfaces(uint32_t firstInterfaceAddress) { m_srcAddr = firstInterfaceAddress; }

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "MessageSink.h"
@@ -114,6 +115,15 @@ void CHeaderTCP::PlanSteps(size_t at, StepPlan& plan) const {
                    .protocol = wire::kProtocolTcp,
                    .zeroAsOnes = false},
                   plan);
+}
+
+void CHeaderTCP::DescribeChecksums(size_t at, const FrameContext& frame,
+                                   ChecksumCoverage& coverage) const {
+    if (m_autoChecksum == 1) {
+        coverage.Add(coverage.TransportSum(at, static_cast<size_t>(frame.ContentLength()),
+                                           at + wire::kTcpChecksumOffset, wire::kProtocolTcp,
+                                           false));
+    }
 }
 
 void CHeaderTCP::Serialize(Archive& ar) {

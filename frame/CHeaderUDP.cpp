@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "NumberText.h"
@@ -58,6 +59,15 @@ void CHeaderUDP::PlanSteps(size_t at, StepPlan& plan) const {
                    .protocol = wire::kProtocolUdp,
                    .zeroAsOnes = true},
                   plan);
+}
+
+void CHeaderUDP::DescribeChecksums(size_t at, const FrameContext& frame,
+                                   ChecksumCoverage& coverage) const {
+    if (m_autoChecksum == 1) {
+        coverage.Add(coverage.TransportSum(at, static_cast<size_t>(frame.ContentLength()),
+                                           at + wire::kUdpChecksumOffset, wire::kProtocolUdp,
+                                           true));
+    }
 }
 
 void CHeaderUDP::Serialize(Archive& ar) {

@@ -10,6 +10,7 @@
 struct LayerFields;
 class Archive;
 class FieldVisitor;
+class ChecksumCoverage;
 struct FrameContext;
 class StepPlan;
 
@@ -36,6 +37,7 @@ public:
     void CollectAutomaticFlags(std::vector<int*>& flags);
     std::string Summarize(const SummaryEndpoints& endpoints) const;
     void PlanSteps(size_t at, StepPlan& plan) const;
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     void Serialize(Archive& ar);
     // The fields of the text form, in the order Serialize stores them.
     void DescribeFields(FieldVisitor& fields);

@@ -11,6 +11,7 @@
 
 class ByteArray;
 class CHeaders;
+class ChecksumCoverage;
 class StepPlan;
 struct FrameContext;
 
@@ -101,6 +102,13 @@ public:
     virtual LayerFields GetVariableFields(const CHeaders& /*headers*/) const {
         return LayerFields();
     }
+
+    // Checksums: where each automatic checksum of the layer starting at
+    // offset at is and which bytes of the frame it sums; a network layer
+    // gives the pseudo-header of the transport checksum above it.
+    virtual void DescribeChecksums(const CHeaders& /*headers*/, size_t /*at*/,
+                                   const FrameContext& /*frame*/,
+                                   ChecksumCoverage& /*coverage*/) const {}
 
 private:
     int m_choice;

@@ -16,7 +16,9 @@ struct CommandLine {
     std::string device;                 // -i IFACE
     std::optional<int> count;           // -c COUNT
     std::optional<int> intervalMs;      // -t INTERVAL_MS
-    std::optional<double> rate;         // --rate PPS
+    std::optional<std::string> rate;    // --rate RATE, a TransmitRate's text
+    std::optional<int> burst;           // --burst N
+    bool wireOverhead = false;          // --wire-overhead
     std::optional<int> frame;           // --frame N, from 1
     int index = 0;                      // --index N, from 0
     bool repeat = false;                // --repeat
@@ -49,5 +51,7 @@ bool OutputIsTheInput(const CommandLine& line, const char* inputKind);
 // when the file cannot be read.
 bool LoadDefinition(const CommandLine& line, const std::string& path, FrameDefinition& def);
 
-// Loads line.file into def and applies -c and -t over the file's values.
+// Loads line.file into def and applies -c, -t, --rate, --burst and
+// --wire-overhead over the file's values; -t without --rate paces by the
+// interval whatever rate the file holds.
 bool LoadDefinition(const CommandLine& line, FrameDefinition& def);

@@ -32,7 +32,7 @@ constexpr ExtensionMember<FrameDefinition> SettingOf() {
             [](FrameDefinition& def, FieldVisitor& fields) { (def.*Member).DescribeFields(fields); }};
 }
 
-constexpr std::array<ExtensionMember<FrameDefinition>, 0> kSettingExtensions{};
+constexpr std::array kSettingExtensions{SettingOf<&FrameDefinition::m_rate>()};
 
 ChosenLayers FindLayers(int networkLayer, int transportLayer) {
     return {FindNetworkLayer(networkLayer), FindTransportLayer(transportLayer)};
@@ -191,4 +191,5 @@ void FrameDefinition::DescribeSettings(FieldVisitor& fields) {
     fields.Integer("intervalMs", m_intervalMs);
     fields.Choice("network", m_networkLayer, kNetworkWords);
     fields.Choice("transport", m_transportLayer, kTransportWords);
+    m_rate.DescribeFields(fields);
 }

@@ -9,6 +9,7 @@
 #include "FrameContext.h"
 #include "Layer.h"
 #include "Layers.h"
+#include "RateSetting.h"
 
 class Archive;
 class FieldVisitor;
@@ -24,6 +25,7 @@ public:
     int m_intervalMs = 1000;
     int m_networkLayer = Ipv4;
     int m_transportLayer = Udp;
+    RateSetting m_rate;  // instead of the interval when it holds a rate
     CHeaders m_headers;
     DefinitionExtensions m_extensions;
     ByteArray m_frame;
@@ -56,6 +58,7 @@ public:
     // Whether an entry of tag is written by a record or a setting rather
     // than kept as it came.
     static bool OwnsExtension(uint32_t tag);
-    // The four settings in the text form, in the order SerializeSettings stores them.
+    // The four settings in the text form, in the order SerializeSettings
+    // stores them, then the settings of the extension block.
     void DescribeSettings(FieldVisitor& fields);
 };

@@ -1,0 +1,98 @@
+#include "SendPacer.h"
+
+#include <algorithm>
+
+#include "LinkSpeed.h"
+#include "SendMessages.h"
+
+namespace {
+
+// Far enough to be never, near enough not to overflow the clock.
+constexpr double kLatestSeconds = 1e9;
+// A run this close to its rate reached it; the lateness of a millisecond
+// is the send call's own, not the rate's.
+constexpr double kReachedShare = 0.99;
+constexpr std::chrono::milliseconds kLatenessAllowed{1};
+
+}  // namespace
+
+double Pace::CostOf(int frameLength) const {
+    if (!countsBits)
+        return 1;
+    const int bytes =
+        wireOverhead ? std::max(frameLength, kLeastWireFrameBytes) + kWireOverheadBytes
+                     : frameLength;
+    return 8.0 * bytes;
+}
+
+std::optional<Pace> PaceOf(const TransmitRate& rate, int burst, bool wireOverhead,
+                           std::optional<int> linkSpeedMbit) {
+    Pace pace;
+    pace.burst = std::max(burst, 1);
+    if (rate.unit == TransmitRate::Unit::Frames) {
+        pace.perSecond = rate.value;
+        return pace;
+    }
+    pace.countsBits = true;
+    if (rate.unit != TransmitRate::Unit::PercentOfLink) {
+        pace.perSecond = rate.BitsPerSecond();
+        pace.wireOverhead = wireOverhead;
+        return pace;
+    }
+    if (!linkSpeedMbit || *linkSpeedMbit <= 0)
+        return std::nullopt;
+    pace.perSecond = rate.value / 100 * *linkSpeedMbit * 1e6;
+    pace.wireOverhead = true;
+    return pace;
+}
+
+SendPacer::SendPacer(const Pace& pace, Clock::time_point start) : m_pace(pace), m_start(start) {
+    m_pace.burst = std::max(m_pace.burst, 1);
+}
+
+SendPacer::Clock::time_point SendPacer::TimeAt(double cost) const {
+    const double seconds = std::min(cost / m_pace.perSecond, kLatestSeconds);
+    return m_start +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+SendPacer::Clock::time_point SendPacer::NextDue() const {
+    return TimeAt(StartsBurst() ? m_cost : m_lastBurstCost);
+}
+
+void SendPacer::Take(int frameLength) {
+    if (StartsBurst())
+        m_lastBurstCost = m_cost;
+    m_cost += m_pace.CostOf(frameLength);
+    ++m_taken;
+}
+
+std::optional<RateShortfall> ShortfallOf(const SendPacer& pacer, const TransmitRate& rate,
+                                         SendPacer::Clock::time_point lastHanded) {
+    using Seconds = std::chrono::duration<double>;
+    const double due = Seconds(pacer.GetLastDue() - pacer.GetStart()).count();
+    const double took = Seconds(lastHanded - pacer.GetStart()).count();
+    if (due <= 0 || lastHanded - pacer.GetLastDue() <= kLatenessAllowed ||
+        due >= kReachedShare * took)
+        return std::nullopt;
+    TransmitRate achieved = rate;
+    achieved.value = rate.value * due / took;
+    return RateShortfall{rate, achieved};
+}
+
+PaceChoice ChoosePace(const RateSetting& setting, const std::string& device) {
+    PaceChoice choice;
+    if (!setting.IsPaced())
+        return choice;
+    choice.rate = setting.GetRate();
+    if (!choice.rate || setting.m_burst < 1) {
+        choice.refusal = RateRefusedMessage(setting.m_rate, setting.m_burst);
+        return choice;
+    }
+    const bool ofLink = choice.rate->unit == TransmitRate::Unit::PercentOfLink;
+    choice.pace = PaceOf(*choice.rate, setting.m_burst, setting.m_wireOverhead != 0,
+                         ofLink ? LinkSpeedMbit(device) : std::nullopt);
+    if (!choice.pace)
+        choice.refusal = NoLinkSpeedMessage(device, choice.rate->Text());
+    return choice;
+}

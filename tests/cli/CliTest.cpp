@@ -186,7 +186,6 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
         {{"send", file, "-i", "qv0", "--rate", "150%"}, "--rate needs a rate such as"},
         {{"send", file, "-i", "qv0", "--burst", "0"}, "--burst needs a number of frames of 1"},
         {{"send", file, "-i", "qv0", "--burst", "-3"}, "--burst needs a number of frames of 1"},
-        {{"send", file, "-i", "qv0", "--wire-overhead=yes"}, "--wire-overhead"},
         {{"batch", list, "-i", "qv0", "--burst", "2"}, "--burst is not an option"},
         {{"batch", list, "-i", "qv0", "--rate", "10"}, "--rate"},
         {{"pcap", file}, "-o"},

@@ -48,6 +48,20 @@ private:
     int m_slack = 0;
 };
 
+// A sleep wakes up to tens of microseconds late on a busy machine, more
+// than the gap between frames at 100000 a second: a paced run sleeps until
+// shortly before a frame is due, then watches the clock. True when SignalNow
+// cut the sleep short.
+constexpr std::chrono::microseconds kWatchedBeforeDue{50};
+
+bool WaitUntilDue(StopEvent& stop, SendPacer::Clock::time_point due) {
+    if (stop.PauseUntil(due - kWatchedBeforeDue))
+        return true;
+    while (SendPacer::Clock::now() < due) {
+    }
+    return false;
+}
+
 // What the two loops share: the counts and the end of the run.
 struct RunState {
     int64_t framesToSend = 0;  // 0: until stopped
@@ -90,7 +104,7 @@ void SendBatches(BatchSender& sender, FrameSlots& slots, SendPacer* pacer, StopE
         if (run.framesToSend != 0)
             count = std::min(count, run.framesToSend - result.framesSent);
         if (pacer != nullptr) {
-            if (stop.PauseUntil(pacer->NextDue()))
+            if (WaitUntilDue(stop, pacer->NextDue()))
                 continue;
             // The wait was for the next frame: that one is due even when
             // the clock's rounding says otherwise.
@@ -124,7 +138,7 @@ void SendFrameByFrame(pcap_t* handle, FrameSlots& slots, int intervalMs, SendPac
             return;
         }
         if (pacer != nullptr) {
-            if (stop.PauseUntil(pacer->NextDue()))
+            if (WaitUntilDue(stop, pacer->NextDue()))
                 continue;
             pacer->Take(length);
         }

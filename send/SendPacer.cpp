@@ -1,6 +1,7 @@
 #include "SendPacer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "LinkSpeed.h"
 #include "SendMessages.h"
@@ -9,10 +10,18 @@ namespace {
 
 // Far enough to be never, near enough not to overflow the clock.
 constexpr double kLatestSeconds = 1e9;
-// A run this close to its rate reached it; the lateness of a millisecond
-// is the send call's own, not the rate's.
+// A run this close to its rate reached it; a last frame this late was kept
+// by the machine's scheduling of the moment, not by the rate.
 constexpr double kReachedShare = 0.99;
-constexpr std::chrono::milliseconds kLatenessAllowed{1};
+constexpr std::chrono::milliseconds kLatenessAllowed{10};
+constexpr int kShownDigits = 4;
+
+double RoundedToShownDigits(double value) {
+    if (value <= 0)
+        return value;
+    const double scale = std::pow(10.0, kShownDigits - 1 - std::floor(std::log10(value)));
+    return std::round(value * scale) / scale;
+}
 
 }  // namespace
 
@@ -76,7 +85,7 @@ std::optional<RateShortfall> ShortfallOf(const SendPacer& pacer, const TransmitR
         due >= kReachedShare * took)
         return std::nullopt;
     TransmitRate achieved = rate;
-    achieved.value = rate.value * due / took;
+    achieved.value = RoundedToShownDigits(rate.value * due / took);
     return RateShortfall{rate, achieved};
 }
 

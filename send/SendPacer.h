@@ -70,8 +70,8 @@ struct RateShortfall {
 };
 
 // A run whose last frame was handed at lastHanded, when pacer says it was due
-// at its last due time: the rate it achieved, when short of rate by more than
-// 1 % and more than a millisecond of lateness.
+// at its last due time: the rate it achieved (to four digits), when short of
+// rate by more than 1 % and more than 10 ms of lateness.
 std::optional<RateShortfall> ShortfallOf(const SendPacer& pacer, const TransmitRate& rate,
                                          SendPacer::Clock::time_point lastHanded);
 

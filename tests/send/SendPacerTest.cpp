@@ -96,11 +96,11 @@ TEST(SendPacer, AShortfallIsTheRateTheLastFrameKept) {
     for (int i = 0; i < 11; ++i)
         pacer.Take(60);  // the last due at 10 ms
     const TransmitRate asked = *TransmitRate::FromText("1000");
-    EXPECT_FALSE(ShortfallOf(pacer, asked, start + microseconds(10500))) << "within a millisecond";
-    const std::optional<RateShortfall> late = ShortfallOf(pacer, asked, start + microseconds(20000));
+    EXPECT_FALSE(ShortfallOf(pacer, asked, start + microseconds(15000))) << "a late wake-up";
+    const std::optional<RateShortfall> late = ShortfallOf(pacer, asked, start + microseconds(30000));
     ASSERT_TRUE(late);
     EXPECT_EQ(late->asked.Text(), "1000");
-    EXPECT_EQ(late->achieved.Text(), "500");
+    EXPECT_EQ(late->achieved.Text(), "333.3") << "to four digits";
 
     SendPacer longRun(PaceFor("10Mbit"), start);
     for (int i = 0; i < 200001; ++i)

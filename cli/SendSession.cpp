@@ -93,9 +93,8 @@ SendResult SendSession::Send(const FrameDefinition& def, const std::string& devi
     const SendProgress& progress = m_worker.GetProgress();
     const int runBefore = progress.GetSnapshot().run;
     m_jsonTime = {};
-    m_worker.Start(
-        def, device, *m_sink,
-        [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
+    m_worker.Start(def, device, *m_sink,
+                   [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
 
     m_shownProgress.clear();
     bool noticeShown = false;

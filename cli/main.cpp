@@ -70,12 +70,15 @@ void RegisterCommands(CommandParser& parser) {
         .File("FILE.qvf", kDefinitionKind, "The frame definition file.")
         .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
         .Count(0, "Frames to send, 0 until stopped (default: the file's count).")
-        .Interval("Milliseconds between frames (default: the file's interval); without\n"
-                  "--rate, the file's rate is not used.")
-        .Rate("Send at RATE instead of pausing between frames: 10000 (frames/s), 10Mbit,\n"
-              "1.5Gbit, 25% (of the link) (default: the file's rate, if any).")
-        .Burst("Send N frames back to back per period, at the same average rate\n"
-               "(default: the file's, 1).")
+        .Interval(
+            "Milliseconds between frames (default: the file's interval); without\n"
+            "--rate, the file's rate is not used.")
+        .Rate(
+            "Send at RATE instead of pausing between frames: 10000 (frames/s), 10Mbit,\n"
+            "1.5Gbit, 25% (of the link) (default: the file's rate, if any).")
+        .Burst(
+            "Send N frames back to back per period, at the same average rate\n"
+            "(default: the file's, 1).")
         .WireOverhead("Count preamble, FCS and inter-frame gap in a bit rate.")
         .Json(kJsonHelp);
     parser

@@ -28,8 +28,9 @@ struct ChosenLayers {
 template <auto Member>
 constexpr ExtensionMember<FrameDefinition> SettingOf() {
     using Setting = std::remove_reference_t<decltype(std::declval<FrameDefinition&>().*Member)>;
-    return {Setting::kExtensionTag,
-            [](FrameDefinition& def, FieldVisitor& fields) { (def.*Member).DescribeFields(fields); }};
+    return {Setting::kExtensionTag, [](FrameDefinition& def, FieldVisitor& fields) {
+                (def.*Member).DescribeFields(fields);
+            }};
 }
 
 constexpr std::array kSettingExtensions{SettingOf<&FrameDefinition::m_rate>()};

@@ -26,13 +26,18 @@ inline std::string FrameByFrameNotice(const std::string& reason) {
 }
 // A rate of the definition that cannot pace a run.
 inline std::string RateRefusedMessage(const std::string& rate, int burst) {
-    return Wording(QV_TEXT("Send", "送信レート「%1」(バースト %2) は使えません。"
-                                   "レートは 10000、10Mbit、25% のように、バーストは 1 以上で指定してください。"),
-                   {rate, std::to_string(burst)});
+    return Wording(
+        QV_TEXT("Send",
+                "送信レート「%1」(バースト %2) は使えません。"
+                "レートは 10000、10Mbit、25% のように、バーストは 1 以上で指定してください。"),
+        {rate, std::to_string(burst)});
 }
 inline std::string NoLinkSpeedMessage(const std::string& device, const std::string& rate) {
-    return Wording(QV_TEXT("Send", "%1 はリンク速度を報告しないため、リンク速度に対する割合 (%2) では送信できません。"),
-                   {device, rate});
+    return Wording(
+        QV_TEXT(
+            "Send",
+            "%1 はリンク速度を報告しないため、リンク速度に対する割合 (%2) では送信できません。"),
+        {device, rate});
 }
 // Added to the final text of a run that fell short of its rate.
 inline std::string RateShortfallText(const std::string& asked, const std::string& achieved) {

@@ -1,5 +1,7 @@
 #include "SendPacer.h"
 
+#include <sys/prctl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,8 @@ constexpr double kLatestSeconds = 1e9;
 constexpr double kReachedShare = 0.99;
 constexpr std::chrono::milliseconds kLatenessAllowed{10};
 constexpr int kShownDigits = 4;
+// How long before a frame is due the clock is watched rather than slept on.
+constexpr std::chrono::microseconds kWatchedBeforeDue{50};
 
 double RoundedToShownDigits(double value) {
     if (value <= 0)
@@ -28,9 +32,9 @@ double RoundedToShownDigits(double value) {
 double Pace::CostOf(int frameLength) const {
     if (!countsBits)
         return 1;
-    const int bytes =
-        wireOverhead ? std::max(frameLength, kLeastWireFrameBytes) + kWireOverheadBytes
-                     : frameLength;
+    const int bytes = wireOverhead
+                          ? std::max(frameLength, kLeastWireFrameBytes) + kWireOverheadBytes
+                          : frameLength;
     return 8.0 * bytes;
 }
 
@@ -104,4 +108,24 @@ PaceChoice ChoosePace(const RateSetting& setting, const std::string& device) {
     if (!choice.pace)
         choice.refusal = NoLinkSpeedMessage(device, choice.rate->Text());
     return choice;
+}
+
+bool WaitUntilDue(StopEvent& stop, SendPacer::Clock::time_point due) {
+    if (stop.PauseUntil(due - kWatchedBeforeDue))
+        return true;
+    while (SendPacer::Clock::now() < due) {
+    }
+    return false;
+}
+
+PreciseWakeUps::PreciseWakeUps(bool wanted) {
+    if (wanted) {
+        m_slack = prctl(PR_GET_TIMERSLACK);
+        prctl(PR_SET_TIMERSLACK, 1UL);
+    }
+}
+
+PreciseWakeUps::~PreciseWakeUps() {
+    if (m_slack > 0)
+        prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(m_slack));
 }

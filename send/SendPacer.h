@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RateSetting.h"
+#include "StopEvent.h"
 #include "TransmitRate.h"
 
 // Bytes a frame takes on the wire beyond those handed to the interface:
@@ -16,8 +17,8 @@ inline constexpr int kLeastWireFrameBytes = 60;  // FCS not counted
 
 // A rate resolved for pacing: so many frames, or bits, a second.
 struct Pace {
-    double perSecond = 0;     // frames, or bits when countsBits
-    bool countsBits = false;  // a frame costs its bits rather than one
+    double perSecond = 0;       // frames, or bits when countsBits
+    bool countsBits = false;    // a frame costs its bits rather than one
     bool wireOverhead = false;  // a frame's bits include its wire overhead
     int burst = 1;              // frames back to back per period
 
@@ -84,3 +85,22 @@ struct PaceChoice {
     std::string refusal;
 };
 PaceChoice ChoosePace(const RateSetting& setting, const std::string& device);
+
+// Waits until due: sleeps until shortly before, then watches the clock, since
+// a sleep wakes up to tens of microseconds late on a busy machine, more than
+// the gap between frames at 100000 a second. True when SignalNow cut the
+// sleep short.
+bool WaitUntilDue(StopEvent& stop, SendPacer::Clock::time_point due);
+
+// While it lives, the calling thread's sleeps end when asked, not up to the
+// timer slack (50 µs by default) later; only when wanted (a paced run).
+class PreciseWakeUps {
+public:
+    explicit PreciseWakeUps(bool wanted);
+    ~PreciseWakeUps();
+    PreciseWakeUps(const PreciseWakeUps&) = delete;
+    PreciseWakeUps& operator=(const PreciseWakeUps&) = delete;
+
+private:
+    int m_slack = 0;  // to restore; 0 when unchanged
+};

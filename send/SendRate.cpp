@@ -45,8 +45,8 @@ std::string RateText(const RateFigures& figures) {
     const double frames = figures.framesPerSecond;
     const double megabits = figures.megabitsPerSecond;
     char text[128];
-    std::snprintf(text, sizeof text, "%.*f frames/s  %.*f Mbit/s  %s", frames < 100 ? 1 : 0,
-                  frames, megabits < 1 ? 3 : 1, megabits, time);
+    std::snprintf(text, sizeof text, "%.*f frames/s  %.*f Mbit/s  %s", frames < 100 ? 1 : 0, frames,
+                  megabits < 1 ? 3 : 1, megabits, time);
     return text;
 }
 
@@ -80,7 +80,8 @@ std::optional<RateFigures> RateMeter::FiguresOf(const SendProgress::Snapshot& ru
         m_seen.push_back(last);
     while (m_seen.size() > 1 && FarEnoughBack(m_seen[1], last))
         m_seen.pop_front();
-    const SendProgress::Handed& from = FarEnoughBack(m_seen.front(), last) ? m_seen.front() : run.first;
+    const SendProgress::Handed& from =
+        FarEnoughBack(m_seen.front(), last) ? m_seen.front() : run.first;
     const int64_t frames = last.frames - from.frames;
     if (frames <= 0)
         return RateOver(0, run.frameLength, 0, elapsed);

@@ -36,7 +36,7 @@ public:
     std::optional<RateFigures> ReadFigures(const SendProgress& progress,
                                            SendProgress::Clock::time_point now);
     std::optional<std::string> Read(const SendProgress& progress,
-                                     SendProgress::Clock::time_point now);
+                                    SendProgress::Clock::time_point now);
     std::optional<std::string> Read(const SendProgress& progress) {
         return Read(progress, SendProgress::Clock::now());
     }

@@ -1,7 +1,6 @@
 #include "SendWorker.h"
 
 #include <pcap/pcap.h>
-#include <sys/prctl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,8 +15,8 @@
 #include "MessageSink.h"
 #include "ProgressText.h"
 #include "RunLength.h"
-#include "SendPacer.h"
 #include "SendMessages.h"
+#include "SendPacer.h"
 #include "UniqueMessageSink.h"
 
 namespace {
@@ -26,41 +25,6 @@ constexpr int kPromiscuous = 1;
 constexpr int kReadTimeoutMs = 1000;
 // Frames per batch at interval 0: a stop waits for at most this many.
 constexpr size_t kBatchFrames = 256;
-
-// A paced run wakes when its frames are due, not up to the timer slack
-// (50 µs by default) later: 100000 frames a second are 10 µs apart.
-class PreciseWakeUps {
-public:
-    explicit PreciseWakeUps(bool wanted) {
-        if (wanted) {
-            m_slack = prctl(PR_GET_TIMERSLACK);
-            prctl(PR_SET_TIMERSLACK, 1UL);
-        }
-    }
-    ~PreciseWakeUps() {
-        if (m_slack > 0)
-            prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(m_slack));
-    }
-    PreciseWakeUps(const PreciseWakeUps&) = delete;
-    PreciseWakeUps& operator=(const PreciseWakeUps&) = delete;
-
-private:
-    int m_slack = 0;
-};
-
-// A sleep wakes up to tens of microseconds late on a busy machine, more
-// than the gap between frames at 100000 a second: a paced run sleeps until
-// shortly before a frame is due, then watches the clock. True when SignalNow
-// cut the sleep short.
-constexpr std::chrono::microseconds kWatchedBeforeDue{50};
-
-bool WaitUntilDue(StopEvent& stop, SendPacer::Clock::time_point due) {
-    if (stop.PauseUntil(due - kWatchedBeforeDue))
-        return true;
-    while (SendPacer::Clock::now() < due) {
-    }
-    return false;
-}
 
 // What the two loops share: the counts and the end of the run.
 struct RunState {

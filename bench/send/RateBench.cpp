@@ -56,7 +56,8 @@ FrameDefinition Definition(int frameLength, int frames) {
 
 std::string SaveDefinition(const std::string& name, FrameDefinition def) {
     const char* dir = std::getenv("TMPDIR");
-    const std::string file = std::string(dir != nullptr ? dir : "/tmp") + "/rate_bench_" + name + ".qvf";
+    const std::string file =
+        std::string(dir != nullptr ? dir : "/tmp") + "/rate_bench_" + name + ".qvf";
     if (!SaveDefinitionFile(file, def).ok) {
         std::fprintf(stderr, "rate_bench: cannot write %s\n", file.c_str());
         std::exit(2);
@@ -105,8 +106,7 @@ public:
         m_thread = std::thread([this] {
             PinTo(CaptureCpu());
             while (!m_stop.load()) {
-                pcap_dispatch(m_handle, -1, &PeerCapture::OnFrame,
-                              reinterpret_cast<u_char*>(this));
+                pcap_dispatch(m_handle, -1, &PeerCapture::OnFrame, reinterpret_cast<u_char*>(this));
             }
             // What is still queued.
             while (pcap_dispatch(m_handle, -1, &PeerCapture::OnFrame,
@@ -277,8 +277,7 @@ int main(int argc, char** argv) {
     // quorvelin-cli inherits the CPU; the capture takes another.
     PinTo(SenderCpu());
     std::printf("load average before: %s; %u CPUs online; sender on CPU %d, capture on CPU %d\n",
-                LoadText().c_str(), std::thread::hardware_concurrency(), SenderCpu(),
-                CaptureCpu());
+                LoadText().c_str(), std::thread::hardware_concurrency(), SenderCpu(), CaptureCpu());
 
     // 60-byte frames at 10 Mbit/s: 20833 a second, 10 s.
     const std::string tenMbit = SaveDefinition("10mbit", Definition(60, 208334));
@@ -316,8 +315,8 @@ int main(int argc, char** argv) {
         std::printf(
             "[%s] --rate 25%%, 1514-byte frames: %zu captured (%u dropped) over %.3f s: %.1f "
             "Mbit/s on the wire at the peer, asked %.1f\n    final text: %s\n",
-            cli.label.c_str(), m.frames, m.dropped, m.seconds, m.bitsPerSecond / 1e6,
-            asked / 1e6, m.finalText.c_str());
+            cli.label.c_str(), m.frames, m.dropped, m.seconds, m.bitsPerSecond / 1e6, asked / 1e6,
+            m.finalText.c_str());
     }
     std::printf("load average after: %s\n", LoadText().c_str());
     for (const std::string& file : {tenMbit, quarter, gapsFile})

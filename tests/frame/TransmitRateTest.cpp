@@ -35,17 +35,12 @@ TEST(TransmitRate, ReadsEachUnitAndWritesItBack) {
         const char* written;
     };
     const Case cases[] = {
-        {"10000", 10000, Unit::Frames, "10000"},
-        {"10000fps", 10000, Unit::Frames, "10000"},
-        {"0.5 FPS", 0.5, Unit::Frames, "0.5"},
-        {"500bit", 500, Unit::Bits, "500bit"},
-        {"10kbit", 10, Unit::Kilobits, "10kbit"},
-        {"10Mbit", 10, Unit::Megabits, "10Mbit"},
+        {"10000", 10000, Unit::Frames, "10000"},         {"10000fps", 10000, Unit::Frames, "10000"},
+        {"0.5 FPS", 0.5, Unit::Frames, "0.5"},           {"500bit", 500, Unit::Bits, "500bit"},
+        {"10kbit", 10, Unit::Kilobits, "10kbit"},        {"10Mbit", 10, Unit::Megabits, "10Mbit"},
         {"10mbit", 10, Unit::Megabits, "10Mbit"},  // tc's spelling: no millibits here
-        {" 1.5 Gbit ", 1.5, Unit::Gigabits, "1.5Gbit"},
-        {"25%", 25, Unit::PercentOfLink, "25%"},
-        {"100%", 100, Unit::PercentOfLink, "100%"},
-        {"0.001", 0.001, Unit::Frames, "0.001"},
+        {" 1.5 Gbit ", 1.5, Unit::Gigabits, "1.5Gbit"},  {"25%", 25, Unit::PercentOfLink, "25%"},
+        {"100%", 100, Unit::PercentOfLink, "100%"},      {"0.001", 0.001, Unit::Frames, "0.001"},
         {"1000000000", 1e9, Unit::Frames, "1000000000"},
     };
     for (const Case& c : cases) {
@@ -62,9 +57,10 @@ TEST(TransmitRate, ReadsEachUnitAndWritesItBack) {
 }
 
 TEST(TransmitRate, RefusesWhatIsNoRate) {
-    for (const char* text : {"", "0", "0Mbit", "-5", "-1Mbit", "+5", "fast", "10Mb", "10 Mbit/s",
-                             "10Tbit", "10%%", "1e6", "0x10", "inf", "nan", ".", "1.2.3",
-                             "101%", "1000000001", "1001Gbit", "0.0009"}) {
+    for (const char* text :
+         {"",     "0",         "0Mbit",  "-5",   "-1Mbit",     "+5",       "fast",
+          "10Mb", "10 Mbit/s", "10Tbit", "10%%", "1e6",        "0x10",     "inf",
+          "nan",  ".",         "1.2.3",  "101%", "1000000001", "1001Gbit", "0.0009"}) {
         EXPECT_FALSE(TransmitRate::FromText(text)) << text;
     }
 }

@@ -41,9 +41,14 @@ TEST(SendPacer, FramesAreDueWhenTheFramesBeforeThemHaveHadTheirShare) {
         {"lengths that differ", PaceFor("8kbit"), {100, 200, 50}, {0, 100000, 300000}},
         // 60 + 24 bytes: 672 bits; a 42-byte frame is padded to 60 first.
         {"with the wire's overhead", PaceFor("67.2kbit", 1, true), {60, 42, 60}, {0, 10000, 20000}},
-        {"bursts of three", PaceFor("30", 3), {60, 60, 60, 60, 60, 60, 60},
+        {"bursts of three",
+         PaceFor("30", 3),
+         {60, 60, 60, 60, 60, 60, 60},
          {0, 0, 0, 100000, 100000, 100000, 200000}},
-        {"bursts of bits", PaceFor("9.6kbit", 2), {60, 60, 60, 60, 60}, {0, 0, 100000, 100000, 200000}},
+        {"bursts of bits",
+         PaceFor("9.6kbit", 2),
+         {60, 60, 60, 60, 60},
+         {0, 0, 100000, 100000, 200000}},
         // 25 % of 1000 Mbit/s, (1514 + 24) * 8 bits a frame.
         {"a share of the link", PaceFor("25%", 1, false, 1000), {1514, 1514}, {0, 49.216}},
     };
@@ -97,7 +102,8 @@ TEST(SendPacer, AShortfallIsTheRateTheLastFrameKept) {
         pacer.Take(60);  // the last due at 10 ms
     const TransmitRate asked = *TransmitRate::FromText("1000");
     EXPECT_FALSE(ShortfallOf(pacer, asked, start + microseconds(15000))) << "a late wake-up";
-    const std::optional<RateShortfall> late = ShortfallOf(pacer, asked, start + microseconds(30000));
+    const std::optional<RateShortfall> late =
+        ShortfallOf(pacer, asked, start + microseconds(30000));
     ASSERT_TRUE(late);
     EXPECT_EQ(late->asked.Text(), "1000");
     EXPECT_EQ(late->achieved.Text(), "333.3") << "to four digits";
@@ -115,7 +121,8 @@ TEST(SendPacer, AShortfallIsTheRateTheLastFrameKept) {
 
     SendPacer one(PaceFor("1"), start);
     one.Take(60);
-    EXPECT_FALSE(ShortfallOf(one, asked, start + std::chrono::seconds(5))) << "one frame has no rate";
+    EXPECT_FALSE(ShortfallOf(one, asked, start + std::chrono::seconds(5)))
+        << "one frame has no rate";
 }
 
 }  // namespace

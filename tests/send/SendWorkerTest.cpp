@@ -216,7 +216,8 @@ TEST_F(SendWorkerTest, RunsThatSendNothing) {
         {"a negative interval", -1, kSendDevice, SendOutcome::IntervalRefused,
          "送信間隔には0以上の値を指定してください。"},
         {"a share of a link that reports no speed", 0, "lo", SendOutcome::RateRefused,
-         "lo はリンク速度を報告しないため、リンク速度に対する割合 (25%) では送信できません。", "25%"},
+         "lo はリンク速度を報告しないため、リンク速度に対する割合 (25%) では送信できません。",
+         "25%"},
         {"a rate that does not read", 0, kSendDevice, SendOutcome::RateRefused,
          "送信レート「10Mbps」(バースト 1) は使えません。レートは 10000、10Mbit、25% "
          "のように、バーストは 1 以上で指定してください。",

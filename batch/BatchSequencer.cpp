@@ -35,6 +35,7 @@ BatchStep BatchSequencer::RunFinished(SendOutcome outcome) {
             return EndBy(BatchEnd::InterfaceNotOpened);
         case SendOutcome::IntervalRefused:
         case SendOutcome::FrameTooLong:
+        case SendOutcome::RateRefused:
             return EndBy(BatchEnd::RunNotSent);
         case SendOutcome::InterfaceLost:
             return EndBy(BatchEnd::InterfaceLost);

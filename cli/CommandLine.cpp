@@ -57,7 +57,15 @@ bool LoadDefinition(const CommandLine& line, FrameDefinition& def) {
         return false;
     if (line.count)
         def.m_frameCount = *line.count;
-    if (line.intervalMs)
+    if (line.intervalMs) {
         def.m_intervalMs = *line.intervalMs;
+        def.m_rate.m_rate.clear();
+    }
+    if (line.rate)
+        def.m_rate.m_rate = *line.rate;
+    if (line.burst)
+        def.m_rate.m_burst = *line.burst;
+    if (line.wireOverhead)
+        def.m_rate.m_wireOverhead = 1;
     return true;
 }

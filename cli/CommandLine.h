@@ -17,7 +17,9 @@ struct CommandLine {
     std::string device;                 // -i IFACE, or receive's IFACE
     std::optional<int> count;           // -c COUNT
     std::optional<int> intervalMs;      // -t INTERVAL_MS
-    std::optional<double> rate;         // --rate PPS
+    std::optional<std::string> rate;    // --rate RATE, a TransmitRate's text
+    std::optional<int> burst;           // --burst N
+    bool wireOverhead = false;          // --wire-overhead
     std::optional<int> frame;           // --frame N, from 1
     std::optional<uint64_t> run;        // --run ID
     std::optional<double> duration;     // --duration S, seconds
@@ -52,5 +54,7 @@ bool OutputIsTheInput(const CommandLine& line, const char* inputKind);
 // when the file cannot be read.
 bool LoadDefinition(const CommandLine& line, const std::string& path, FrameDefinition& def);
 
-// Loads line.file into def and applies -c and -t over the file's values.
+// Loads line.file into def and applies -c, -t, --rate, --burst and
+// --wire-overhead over the file's values; -t without --rate paces by the
+// interval whatever rate the file holds.
 bool LoadDefinition(const CommandLine& line, FrameDefinition& def);

@@ -9,13 +9,11 @@
 
 #include "CliCommands.h"
 #include "PathChecks.h"
+#include "TransmitRate.h"
 
 namespace {
 
 constexpr char kOutputNames[] = "-o,--output";
-
-// Far beyond any interface; keeps the send loop's deadlines well inside range.
-constexpr double kHighestRate = 1e9;
 
 std::optional<int> ParseInt(const std::string& text, int minimum) {
     char* end = nullptr;
@@ -24,16 +22,6 @@ std::optional<int> ParseInt(const std::string& text, int minimum) {
     if (end == text.c_str() || *end != '\0' || errno != 0 || number < minimum || number > INT_MAX)
         return std::nullopt;
     return static_cast<int>(number);
-}
-
-std::optional<double> ParseRate(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const double rate = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || errno != 0 || !std::isfinite(rate) || rate <= 0 ||
-        rate > kHighestRate)
-        return std::nullopt;
-    return rate;
 }
 
 // A run identifier as stamps show it: up to 16 hexadecimal digits.
@@ -267,14 +255,30 @@ CommandSyntax& CommandSyntax::Interval(const char* help) {
 }
 
 CommandSyntax& CommandSyntax::Rate(const char* help) {
-    return AddOption("--rate", "PPS", help, Kind::Value,
+    return AddOption("--rate", "RATE", help, Kind::Value,
                      [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
-                         line.rate = ParseRate(value);
-                         if (line.rate)
+                         const std::optional<TransmitRate> rate = TransmitRate::FromText(value);
+                         if (!rate)
+                             return std::string("--rate needs ") + kRateForms + ", not " +
+                                    Quoted(value);
+                         line.rate = rate->Text();
+                         return std::nullopt;
+                     });
+}
+
+CommandSyntax& CommandSyntax::Burst(const char* help) {
+    return AddOption("--burst", "N", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         line.burst = ParseInt(value, 1);
+                         if (line.burst)
                              return std::nullopt;
-                         return "--rate needs a number of frames per second above 0, not " +
+                         return "--burst needs a number of frames of 1 or more, not " +
                                 Quoted(value);
                      });
+}
+
+CommandSyntax& CommandSyntax::WireOverhead(const char* help) {
+    return AddFlag("--wire-overhead", help, &CommandLine::wireOverhead);
 }
 
 CommandSyntax& CommandSyntax::Frame(const char* help) {

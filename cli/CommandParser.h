@@ -46,6 +46,8 @@ public:
     CommandSyntax& Count(int minimum, const char* help);
     CommandSyntax& Interval(const char* help);
     CommandSyntax& Rate(const char* help);
+    CommandSyntax& Burst(const char* help);
+    CommandSyntax& WireOverhead(const char* help);
     CommandSyntax& Frame(const char* help);
     CommandSyntax& Index(const char* help);
     CommandSyntax& Repeat(const char* help);

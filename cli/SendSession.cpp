@@ -77,27 +77,24 @@ void SendSession::ShowJsonProgress(const SendProgress& progress, int runBefore) 
     const SendProgress::Clock::time_point since = std::max(m_jsonTime, run.start);
     if (run.run <= runBefore || now - since < kJsonRefresh)
         return;
-    const RateFigures rate = RateOver(run.framesSent - m_jsonFrames, run.frameLength,
-                                      Seconds(now - since), Seconds(now - run.start));
+    const std::optional<RateFigures> rate = m_rateMeter.ReadFigures(progress, now);
+    if (!rate)
+        return;
     PrintJsonLine({{"type", "progress"},
                    {"framesSent", run.framesSent},
-                   {"elapsedSeconds", rate.elapsedSeconds},
-                   {"framesPerSecond", rate.framesPerSecond},
-                   {"bitsPerSecond", rate.megabitsPerSecond * 1e6}});
-    m_jsonFrames = run.framesSent;
+                   {"elapsedSeconds", rate->elapsedSeconds},
+                   {"framesPerSecond", rate->framesPerSecond},
+                   {"bitsPerSecond", rate->megabitsPerSecond * 1e6}});
     m_jsonTime = now;
 }
 
-SendResult SendSession::Send(const FrameDefinition& def, const std::string& device,
-                             const SendOptions& options) {
+SendResult SendSession::Send(const FrameDefinition& def, const std::string& device) {
     const pthread_t mainThread = pthread_self();
     const SendProgress& progress = m_worker.GetProgress();
     const int runBefore = progress.GetSnapshot().run;
-    m_jsonFrames = 0;
     m_jsonTime = {};
-    m_worker.Start(
-        def, device, *m_sink,
-        [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); }, options);
+    m_worker.Start(def, device, *m_sink,
+                   [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
 
     m_shownProgress.clear();
     bool noticeShown = false;

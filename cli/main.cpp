@@ -54,17 +54,32 @@ void RegisterCommands(CommandParser& parser) {
              "to standard error, the average rate and the final progress text last.\n"
              "Ctrl+C stops before the next frame, after the current pause; a second\n"
              "Ctrl+C stops at once. Needs CAP_NET_RAW (root, or setcap; see README).\n"
+             "A rate (--rate, or the file's) paces the run instead of the interval:\n"
+             "10000 or 10000fps frames a second; 500bit, 10kbit, 10Mbit, 1.5Gbit bits a\n"
+             "second of the frame as handed to the interface (header to payload, no\n"
+             "FCS; with --wire-overhead also preamble and SFD 8, FCS 4 and the gap 12\n"
+             "bytes, short frames padded to 60); 25% of the link's speed as the\n"
+             "interface reports it (wire overhead counted; refused where it reports\n"
+             "none). A rate the run falls short of is said in the final text.\n"
              "With --json, progress objects (type progress: framesSent, elapsedSeconds,\n"
-             "framesPerSecond and bitsPerSecond since the one before) at most once a\n"
-             "second, then a summary (type summary: framesSent, framesRefused,\n"
+             "framesPerSecond and bitsPerSecond over the last second or more) at most\n"
+             "once a second, then a summary (type summary: framesSent, framesRefused,\n"
              "elapsedSeconds, and the averages framesPerSecond and bitsPerSecond) go to\n"
              "standard output; errors stay on standard error.\n",
              RunSend)
         .File("FILE.qvf", kDefinitionKind, "The frame definition file.")
         .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
         .Count(0, "Frames to send, 0 until stopped (default: the file's count).")
-        .Interval("Milliseconds between frames (default: the file's interval).")
-        .Rate("Send PPS frames a second instead of pausing between them.")
+        .Interval(
+            "Milliseconds between frames (default: the file's interval); without\n"
+            "--rate, the file's rate is not used.")
+        .Rate(
+            "Send at RATE instead of pausing between frames: 10000 (frames/s), 10Mbit,\n"
+            "1.5Gbit, 25% (of the link) (default: the file's rate, if any).")
+        .Burst(
+            "Send N frames back to back per period, at the same average rate\n"
+            "(default: the file's, 1).")
+        .WireOverhead("Count preamble, FCS and inter-frame gap in a bit rate.")
         .Json(kJsonHelp);
     parser
         .Add("receive", "Count the stamped frames arriving on an interface.",
@@ -83,7 +98,7 @@ void RegisterCommands(CommandParser& parser) {
         .Json("Write the report as one JSON object on standard output.");
     parser
         .Add("batch", "Send the frame definition files of a batch list one after another.",
-             "Each file is sent with its own frame count and interval, then the row's\n"
+             "Each file is sent with its own frame count and interval (or rate), then the row's\n"
              "interval passes before the next row (not after the last row unless\n"
              "--repeat). Ctrl+C stops the file being sent as in send, or cuts a pause\n"
              "short, and ends the batch. A listed file that cannot be read, or an\n"

@@ -87,6 +87,8 @@ std::vector<std::string> AllFieldKeys() {
 }
 
 void ConvertCheckedPayload(FrameDefinition& def, bool refusePayloadFaults) {
+    if (const std::optional<std::string> rate = def.m_rate.Check())
+        throw TextFormError(*rate);
     if (const std::string options = def.m_headers.m_tcp.CheckOptions(); !options.empty())
         throw TextFormError("tcp.options: " + options);
     const int result = def.ConvertPayload();

@@ -28,12 +28,14 @@ struct ChosenLayers {
 template <auto Member>
 constexpr ExtensionMember<FrameDefinition> SettingOf() {
     using Setting = std::remove_reference_t<decltype(std::declval<FrameDefinition&>().*Member)>;
-    return {Setting::kExtensionTag,
-            [](FrameDefinition& def, FieldVisitor& fields) { (def.*Member).DescribeFields(fields); }};
+    return {Setting::kExtensionTag, [](FrameDefinition& def, FieldVisitor& fields) {
+                (def.*Member).DescribeFields(fields);
+            }};
 }
 
 constexpr std::array kSettingExtensions{
     SettingOf<&FrameDefinition::m_variations>(),
+    SettingOf<&FrameDefinition::m_rate>(),
 };
 
 ChosenLayers FindLayers(int networkLayer, int transportLayer) {
@@ -204,4 +206,5 @@ void FrameDefinition::DescribeSettings(FieldVisitor& fields) {
     fields.Choice("network", m_networkLayer, kNetworkWords);
     fields.Choice("transport", m_transportLayer, kTransportWords);
     m_variations.DescribeFields(fields);
+    m_rate.DescribeFields(fields);
 }

@@ -12,6 +12,7 @@
 #include "Layer.h"
 #include "Layers.h"
 #include "Variations.h"
+#include "RateSetting.h"
 
 class Archive;
 class FieldVisitor;
@@ -33,6 +34,7 @@ public:
     int m_intervalMs = 1000;
     int m_networkLayer = Ipv4;
     int m_transportLayer = Udp;
+    RateSetting m_rate;  // instead of the interval when it holds a rate
     CHeaders m_headers;
     Variations m_variations;
     DefinitionExtensions m_extensions;

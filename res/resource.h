@@ -84,6 +84,12 @@ constexpr int IDC_PAYLOAD_LABEL = 1067;
 constexpr int IDC_SEND = 1097;
 constexpr int IDC_STOP = 1098;
 constexpr int IDC_PROGRESS = 1128;
+constexpr int IDC_PACE_BY_INTERVAL = 1170;  // first of the pacing group
+constexpr int IDC_PACE_BY_RATE = 1171;
+constexpr int IDC_RATE = 1172;
+constexpr int IDC_RATE_UNIT = 1173;  // in the order of TransmitRate::Unit
+constexpr int IDC_BURST = 1174;
+constexpr int IDC_WIRE_OVERHEAD = 1175;
 
 // Frame display (dialog 152).
 constexpr int IDC_DUMP = 1129;

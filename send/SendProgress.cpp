@@ -12,7 +12,48 @@ void SendProgress::Begin(int frameCount, std::string startText, int frameLength)
     m_startText = std::move(startText);
     m_notice.clear();
     m_finalText.reset();
-    m_framesSent.store(0, std::memory_order_release);
+    WriteHanded(0, 0, 0, 0);
+}
+
+// One writer, the worker; readers retry while it writes (a sequence lock).
+void SendProgress::WriteHanded(int64_t firstFrames, Clock::rep firstTime, int64_t frames,
+                               Clock::rep time) {
+    const uint32_t version = m_handedVersion.load(std::memory_order_relaxed);
+    m_handedVersion.store(version + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    m_firstFrames.store(firstFrames, std::memory_order_relaxed);
+    m_firstTime.store(firstTime, std::memory_order_relaxed);
+    m_lastTime.store(time, std::memory_order_relaxed);
+    m_framesSent.store(frames, std::memory_order_relaxed);
+    m_handedVersion.store(version + 2, std::memory_order_release);
+}
+
+void SendProgress::SetFramesSent(int64_t framesSent, Clock::time_point handedAt) {
+    const Clock::rep time = handedAt.time_since_epoch().count();
+    int64_t firstFrames = m_firstFrames.load(std::memory_order_relaxed);
+    Clock::rep firstTime = m_firstTime.load(std::memory_order_relaxed);
+    if (firstFrames == 0) {
+        firstFrames = framesSent;
+        firstTime = time;
+    }
+    WriteHanded(firstFrames, firstTime, framesSent, time);
+}
+
+void SendProgress::ReadHanded(Snapshot& snapshot) const {
+    for (;;) {
+        const uint32_t version = m_handedVersion.load(std::memory_order_acquire);
+        snapshot.first.frames = m_firstFrames.load(std::memory_order_relaxed);
+        const Clock::rep firstTime = m_firstTime.load(std::memory_order_relaxed);
+        const Clock::rep lastTime = m_lastTime.load(std::memory_order_relaxed);
+        snapshot.last.frames = m_framesSent.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if ((version & 1) == 0 && m_handedVersion.load(std::memory_order_relaxed) == version) {
+            snapshot.first.time = Clock::time_point(Clock::duration(firstTime));
+            snapshot.last.time = Clock::time_point(Clock::duration(lastTime));
+            snapshot.framesSent = snapshot.last.frames;
+            return;
+        }
+    }
 }
 
 void SendProgress::SetNotice(std::string notice) {
@@ -43,5 +84,7 @@ std::string SendProgress::GetNotice() const {
 
 SendProgress::Snapshot SendProgress::GetSnapshot() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return {m_run, GetFramesSent(), m_frameLength, m_start, m_end};
+    Snapshot snapshot{m_run, 0, m_frameLength, m_start, m_end, {}, {}};
+    ReadHanded(snapshot);
+    return snapshot;
 }

@@ -8,12 +8,18 @@
 #include <string>
 
 // Hand-off of a run's progress from the worker to whoever shows it. The
-// worker publishes a frame counter per frame or batch (one atomic store); a
-// reader makes the text and the rate from it when it wants to, at its own
-// pace, from any thread.
+// worker publishes, per frame or batch, how many frames it has handed and
+// when (a few atomic stores); a reader makes the text and the rate from it
+// when it wants to, at its own pace, from any thread.
 class SendProgress {
 public:
     using Clock = std::chrono::steady_clock;
+
+    // Frames handed to the interface by a moment of the run.
+    struct Handed {
+        int64_t frames = 0;
+        Clock::time_point time;
+    };
 
     // What a reader needs for the rate of the run shown last.
     struct Snapshot {
@@ -22,13 +28,16 @@ public:
         int frameLength = 0;
         Clock::time_point start;
         std::optional<Clock::time_point> end;  // once the run has ended
+        // The first frames handed (one frame, or the first batch) and the
+        // latest; no frames before the first.
+        Handed first;
+        Handed last;
     };
 
     // Worker side.
     void Begin(int frameCount, std::string startText, int frameLength);
-    void SetFramesSent(int64_t framesSent) {
-        m_framesSent.store(framesSent, std::memory_order_release);
-    }
+    // framesSent frames have been handed by handedAt.
+    void SetFramesSent(int64_t framesSent, Clock::time_point handedAt);
     // Something the user should know about the run as it goes (said once).
     void SetNotice(std::string notice);
     void Finish(std::string finalText);
@@ -51,4 +60,12 @@ private:
     std::string m_notice;
     std::optional<std::string> m_finalText;
     std::atomic<int64_t> m_framesSent{0};
+    // The handed moments, read together: odd while the worker writes them.
+    std::atomic<uint32_t> m_handedVersion{0};
+    std::atomic<int64_t> m_firstFrames{0};
+    std::atomic<Clock::rep> m_firstTime{0};
+    std::atomic<Clock::rep> m_lastTime{0};
+
+    void WriteHanded(int64_t firstFrames, Clock::rep firstTime, int64_t frames, Clock::rep time);
+    void ReadHanded(Snapshot& snapshot) const;
 };

@@ -9,6 +9,7 @@ enum class SendOutcome {
     OpenFailed,       // nothing sent: the interface did not open
     IntervalRefused,  // nothing sent: the interval is negative
     FrameTooLong,     // nothing sent: the payload leaves the largest frame
+    RateRefused,      // nothing sent: the rate cannot pace a run on this interface
     InterfaceLost,    // the interface went away (or down) during the run
 };
 
@@ -30,6 +31,6 @@ struct SendResult {
     // True for the failures that sent nothing.
     bool Failed() const {
         return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused ||
-               outcome == SendOutcome::FrameTooLong;
+               outcome == SendOutcome::FrameTooLong || outcome == SendOutcome::RateRefused;
     }
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "BatchSender.h"
@@ -15,6 +16,7 @@
 #include "ProgressText.h"
 #include "RunLength.h"
 #include "SendMessages.h"
+#include "SendPacer.h"
 #include "UniqueMessageSink.h"
 
 namespace {
@@ -24,37 +26,18 @@ constexpr int kReadTimeoutMs = 1000;
 // Frames per batch at interval 0: a stop waits for at most this many.
 constexpr size_t kBatchFrames = 256;
 
-// Frames due by absolute deadlines at a fixed rate from the start of the run.
-class RatePacer {
-public:
-    using Clock = std::chrono::steady_clock;
-    explicit RatePacer(double framesPerSecond)
-        : m_framesPerSecond(framesPerSecond), m_start(Clock::now()) {}
-
-    bool IsPaced() const { return m_framesPerSecond > 0; }
-    // When frame frameIndex is due.
-    Clock::time_point DueTime(int64_t frameIndex) const {
-        // Far enough to be never, near enough not to overflow the clock.
-        const double seconds = std::min(static_cast<double>(frameIndex) / m_framesPerSecond, 1e9);
-        return m_start +
-               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    }
-    // How many frames are due by now (frames 0 to the result - 1).
-    int64_t DueCount(Clock::time_point now) const {
-        return static_cast<int64_t>(std::chrono::duration<double>(now - m_start).count() *
-                                    m_framesPerSecond) +
-               1;
-    }
-
-private:
-    double m_framesPerSecond;
-    Clock::time_point m_start;
-};
-
 // What the two loops share: the counts and the end of the run.
 struct RunState {
     int64_t framesToSend = 0;  // 0: until stopped
     SendResult& result;
+    SendPacer::Clock::time_point lastHanded;  // when the last frame was handed
+
+    // frames more frames have been handed, just now.
+    void Handed(int64_t frames, SendProgress& progress) {
+        result.framesSent += frames;
+        lastHanded = SendPacer::Clock::now();
+        progress.SetFramesSent(result.framesSent, lastHanded);
+    }
 
     bool CountReached() const { return framesToSend != 0 && result.framesSent >= framesToSend; }
     void Refused(int64_t frames, const std::string& firstReason) {
@@ -71,9 +54,11 @@ struct RunState {
 };
 
 // Frames in batches through the socket: a stop is seen before every batch.
-void SendBatches(BatchSender& sender, FrameSlots& slots, const RatePacer& pacer, StopEvent& stop,
+// Paced, a batch holds the frames due by the time the first of them is.
+void SendBatches(BatchSender& sender, FrameSlots& slots, SendPacer* pacer, StopEvent& stop,
                  SendProgress& progress, RunState& run) {
     SendResult& result = run.result;
+    const int length = static_cast<int>(slots.GetFrameLength());
     while (result.outcome != SendOutcome::InterfaceLost) {
         if (stop.Test()) {
             result.outcome = SendOutcome::Stopped;
@@ -82,13 +67,17 @@ void SendBatches(BatchSender& sender, FrameSlots& slots, const RatePacer& pacer,
         auto count = static_cast<int64_t>(slots.GetSlotCount());
         if (run.framesToSend != 0)
             count = std::min(count, run.framesToSend - result.framesSent);
-        if (pacer.IsPaced()) {
-            if (stop.PauseUntil(pacer.DueTime(result.framesSent)))
+        if (pacer != nullptr) {
+            if (WaitUntilDue(stop, pacer->NextDue()))
                 continue;
-            // The wait was for the next frame's deadline: that one is due
-            // even when rounding says otherwise.
-            const int64_t due = pacer.DueCount(RatePacer::Clock::now()) - result.framesSent;
-            count = std::min(count, std::max<int64_t>(due, 1));
+            // The wait was for the next frame: that one is due even when
+            // the clock's rounding says otherwise.
+            const SendPacer::Clock::time_point now = SendPacer::Clock::now();
+            int64_t due = 0;
+            do {
+                pacer->Take(length);
+            } while (++due < count && pacer->NextDue() <= now);
+            count = due;
         }
         const BatchSender::Outcome sent =
             sender.Send(slots, result.framesSent, static_cast<size_t>(count));
@@ -96,37 +85,39 @@ void SendBatches(BatchSender& sender, FrameSlots& slots, const RatePacer& pacer,
             run.Refused(static_cast<int64_t>(sent.refused), RefusalText(sent.firstRefusal));
         if (sent.lost != 0)
             run.Lost(sent.lost);
-        result.framesSent += static_cast<int64_t>(sent.handed);
-        progress.SetFramesSent(result.framesSent);
+        run.Handed(static_cast<int64_t>(sent.handed), progress);
         if (run.CountReached())
             return;
     }
 }
 
 // One frame at a time through libpcap, paced by the interval or the rate.
-void SendFrameByFrame(pcap_t* handle, FrameSlots& slots, int intervalMs, const RatePacer& pacer,
+void SendFrameByFrame(pcap_t* handle, FrameSlots& slots, int intervalMs, SendPacer* pacer,
                       StopEvent& stop, SendProgress& progress, RunState& run) {
     SendResult& result = run.result;
+    const int length = static_cast<int>(slots.GetFrameLength());
     while (result.outcome != SendOutcome::InterfaceLost) {
         if (stop.Test()) {
             result.outcome = SendOutcome::Stopped;
             return;
         }
-        if (pacer.IsPaced() && stop.PauseUntil(pacer.DueTime(result.framesSent)))
-            continue;
+        if (pacer != nullptr) {
+            if (WaitUntilDue(stop, pacer->NextDue()))
+                continue;
+            pacer->Take(length);
+        }
         slots.Fill(result.framesSent, 1);
         errno = 0;  // libpcap refuses some frames without a system error
-        if (pcap_sendpacket(handle, slots.GetSlot(0), static_cast<int>(slots.GetFrameLength())) !=
-            0) {
+        if (pcap_sendpacket(handle, slots.GetSlot(0), length) != 0) {
             const int error = errno;  // as libpcap left it
             run.Refused(1, pcap_geterr(handle));
             if (IsInterfaceLost(error))
                 run.Lost(error);
         }
-        progress.SetFramesSent(++result.framesSent);
+        run.Handed(1, progress);
         if (run.CountReached())
             return;
-        if (!pacer.IsPaced())
+        if (pacer == nullptr)
             stop.Pause(intervalMs);
     }
 }
@@ -134,7 +125,7 @@ void SendFrameByFrame(pcap_t* handle, FrameSlots& slots, int intervalMs, const R
 }  // namespace
 
 SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, StopEvent& stop,
-                   SendProgress& progress, MessageSink& sink, const SendOptions& options) {
+                   SendProgress& progress, MessageSink& sink) {
     SendResult result;
     const int frameCount = definition.m_frameCount;
     const int intervalMs = definition.m_intervalMs;
@@ -148,6 +139,13 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     if (const int payload = definition.ConvertPayload(); CPayload::ExceedsLargestFrame(payload)) {
         result.outcome = SendOutcome::FrameTooLong;
         result.message = CPayload::GetConvertMessage(payload, definition.GetLargestPayloadLength());
+        return result;
+    }
+
+    const PaceChoice pace = ChoosePace(definition.m_rate, deviceName);
+    if (!pace.refusal.empty()) {
+        result.outcome = SendOutcome::RateRefused;
+        result.message = pace.refusal;
         return result;
     }
 
@@ -165,7 +163,7 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     UniqueMessageSink uniqueSink(sink);
     // Back to back or by rate, frames leave in batches; paced by the
     // interval, one at a time.
-    const bool inBatches = options.framesPerSecond > 0 || intervalMs == 0;
+    const bool inBatches = pace.pace || intervalMs == 0;
     FrameSlots slots(definition, inBatches ? kBatchFrames : 1, uniqueSink);
     BatchSender sender;
     std::string why;
@@ -175,13 +173,19 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     progress.Begin(frameCount, startText, length);
     if (inBatches && !batched)
         progress.SetNotice(FrameByFrameNotice(why));
-    const RatePacer pacer(options.framesPerSecond);
-    RunState run{FramesOfRun(frameCount), result};
+    std::optional<SendPacer> pacer;
+    if (pace.pace)
+        pacer.emplace(*pace.pace, SendPacer::Clock::now());
+    SendPacer* paced = pacer ? &*pacer : nullptr;
+    RunState run{FramesOfRun(frameCount), result, {}};
     result.outcome = SendOutcome::Completed;
-    if (batched)
-        SendBatches(sender, slots, pacer, stop, progress, run);
-    else
-        SendFrameByFrame(handle, slots, intervalMs, pacer, stop, progress, run);
+    {
+        const PreciseWakeUps preciseWakeUps(paced != nullptr);
+        if (batched)
+            SendBatches(sender, slots, paced, stop, progress, run);
+        else
+            SendFrameByFrame(handle, slots, intervalMs, paced, stop, progress, run);
+    }
 
     // A run stopped before its first frame shows the end text alone.
     std::string text;
@@ -190,6 +194,10 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     text += EndText(std::time(nullptr));
     if (result.framesRefused != 0)
         text += RefusedText(result.framesRefused);
+    if (pacer && result.framesSent != 0) {
+        if (const auto shortfall = ShortfallOf(*pacer, *pace.rate, run.lastHanded))
+            text += RateShortfallText(shortfall->asked.Text(), shortfall->achieved.Text());
+    }
     result.progressText = text;
     progress.Finish(std::move(text));
     pcap_close(handle);
@@ -207,7 +215,7 @@ void SendWorker::Join() {
 }
 
 bool SendWorker::Start(const FrameDefinition& definition, const std::string& deviceName,
-                       MessageSink& sink, FinishedHandler onFinished, SendOptions options) {
+                       MessageSink& sink, FinishedHandler onFinished) {
     if (m_sending.load() || std::this_thread::get_id() == m_thread.get_id())
         return false;
     Join();
@@ -216,8 +224,8 @@ bool SendWorker::Start(const FrameDefinition& definition, const std::string& dev
     m_sending.store(true);
     // The snapshot and the name are the worker's own from here on.
     m_thread = std::thread([this, snapshot = definition, deviceName, &sink,
-                            onFinished = std::move(onFinished), options]() mutable {
-        SendResult result = RunSend(snapshot, deviceName, m_stopEvent, m_progress, sink, options);
+                            onFinished = std::move(onFinished)]() mutable {
+        SendResult result = RunSend(snapshot, deviceName, m_stopEvent, m_progress, sink);
         m_result = result;
         m_sending.store(false);
         if (onFinished)

@@ -1178,6 +1178,58 @@
         <source>停止</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>■送信ペース</source>
+        <translation>Pacing</translation>
+    </message>
+    <message>
+        <source>「送信間隔」のミリ秒ごとに 1 フレームずつ送ります。</source>
+        <translation>Sends one frame every Interval milliseconds.</translation>
+    </message>
+    <message>
+        <source>送信間隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>送信間隔の代わりに、右のレートで送ります。フレームは送信開始からの時刻で送り出すので、遅れても平均のレートは保たれます。届かなかったときは終了時に「レート未達」と表示します。</source>
+        <translation>Sends at the rate on the right instead of the interval. Frames leave at their times counted from the start of the run, so a delay does not lower the average rate. A run that falls short shows "rate not reached" at its end.</translation>
+    </message>
+    <message>
+        <source>レート</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>送信レートの値です (0.001 以上)。単位は右で選びます。</source>
+        <translation>The value of the rate (0.001 or more). Choose its unit on the right.</translation>
+    </message>
+    <message>
+        <source>レートの単位です。フレーム/秒、またはビット/秒 (インタフェースに渡すフレームのヘッダからペイロードまで。FCS は含みません)、またはリンク速度に対する割合 (%)。割合はインタフェースが報告するリンク速度に対するもので、プリアンブル・FCS・フレーム間ギャップも数えます。リンク速度を報告しないインタフェースでは送信できません。</source>
+        <translation>The unit of the rate: frames per second; bits per second (of the frame handed to the interface, header to payload, without the FCS); or a percentage of the link speed. A percentage is of the link speed the interface reports and counts the preamble, FCS and inter-frame gap too; an interface that reports no speed cannot send by percentage.</translation>
+    </message>
+    <message>
+        <source>フレーム/秒</source>
+        <translation>frames/s</translation>
+    </message>
+    <message>
+        <source>% (リンク速度)</source>
+        <translation>% (of link)</translation>
+    </message>
+    <message>
+        <source>バースト</source>
+        <translation>Burst</translation>
+    </message>
+    <message>
+        <source>レートで送るとき、1 周期に続けて送るフレームの数です (1 以上)。平均のレートは変わりません。1 は 1 フレームずつ均等に送ります。</source>
+        <translation>When sending by rate, the number of frames sent back to back in each period (1 or more). The average rate stays the same; 1 spaces every frame evenly.</translation>
+    </message>
+    <message>
+        <source>ビット/秒のレートに、フレームごとのプリアンブルと SFD (8 バイト)、FCS (4 バイト)、フレーム間ギャップ (12 バイト) を含めます。60 バイトに満たないフレームは 60 バイトとして数えます。</source>
+        <translation>Counts each frame's preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
+    </message>
+    <message>
+        <source>プリアンブル・FCS・ギャップも数える</source>
+        <translation>Count preamble, FCS and gap</translation>
+    </message>
 </context>
 <context>
     <name>PageARP</name>
@@ -2701,6 +2753,18 @@
     <message>
         <source>平均 %1</source>
         <translation>Average %1</translation>
+    </message>
+    <message>
+        <source>送信レート「%1」(バースト %2) は使えません。レートは 10000、10Mbit、25% のように、バーストは 1 以上で指定してください。</source>
+        <translation>The rate '%1' (burst %2) cannot be used. Give a rate such as 10000, 10Mbit or 25%, and a burst of 1 or more.</translation>
+    </message>
+    <message>
+        <source>%1 はリンク速度を報告しないため、リンク速度に対する割合 (%2) では送信できません。</source>
+        <translation>%1 reports no link speed, so it cannot send at a share of its link (%2).</translation>
+    </message>
+    <message>
+        <source>レート未達 (指定 %1、実績 %2)</source>
+        <translation>rate not reached (asked %1, achieved %2)</translation>
     </message>
 </context>
 <context>

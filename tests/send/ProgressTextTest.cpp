@@ -48,7 +48,7 @@ TEST(SendProgressTest, ShowsNothingBeforeTheFirstFrameThenTheRunningAndFinalText
     EXPECT_FALSE(progress.GetText());
     progress.Begin(10, "開始 12:00:05", 60);
     EXPECT_FALSE(progress.GetText());
-    progress.SetFramesSent(4);
+    progress.SetFramesSent(4, SendProgress::Clock::now());
     EXPECT_EQ(progress.GetText(), "4/10 開始 12:00:05");
     progress.Finish("4/10 開始 12:00:05 完了 12:00:09 ");
     EXPECT_EQ(progress.GetText(), "4/10 開始 12:00:05 完了 12:00:09 ");

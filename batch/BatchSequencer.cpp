@@ -36,6 +36,7 @@ BatchStep BatchSequencer::RunFinished(SendOutcome outcome) {
         case SendOutcome::IntervalRefused:
         case SendOutcome::FrameTooLong:
         case SendOutcome::RateRefused:
+        case SendOutcome::VariationRefused:
             return EndBy(BatchEnd::RunNotSent);
         case SendOutcome::InterfaceLost:
             return EndBy(BatchEnd::InterfaceLost);

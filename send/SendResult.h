@@ -4,13 +4,14 @@
 #include <string>
 
 enum class SendOutcome {
-    Completed,        // the count was reached
-    Stopped,          // a stop request was seen before a frame
-    OpenFailed,       // nothing sent: the interface did not open
-    IntervalRefused,  // nothing sent: the interval is negative
-    FrameTooLong,     // nothing sent: the payload leaves the largest frame
-    RateRefused,      // nothing sent: the rate cannot pace a run on this interface
-    InterfaceLost,    // the interface went away (or down) during the run
+    Completed,         // the count was reached
+    Stopped,           // a stop request was seen before a frame
+    OpenFailed,        // nothing sent: the interface did not open
+    IntervalRefused,   // nothing sent: the interval is negative
+    FrameTooLong,      // nothing sent: the payload leaves the largest frame
+    RateRefused,       // nothing sent: the rate cannot pace a run on this interface
+    VariationRefused,  // nothing sent: a variation does not fit the frame
+    InterfaceLost,     // the interface went away (or down) during the run
 };
 
 // How a send run ended.
@@ -31,6 +32,7 @@ struct SendResult {
     // True for the failures that sent nothing.
     bool Failed() const {
         return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused ||
-               outcome == SendOutcome::FrameTooLong || outcome == SendOutcome::RateRefused;
+               outcome == SendOutcome::FrameTooLong || outcome == SendOutcome::RateRefused ||
+               outcome == SendOutcome::VariationRefused;
     }
 };

@@ -12,6 +12,7 @@
 
 #include "BatchSender.h"
 #include "FrameSlots.h"
+#include "FrameVariations.h"
 #include "MessageSink.h"
 #include "ProgressText.h"
 #include "RunLength.h"
@@ -149,6 +150,16 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
         return result;
     }
 
+    // The layers may have changed under a variation since it was typed.
+    std::vector<VariedField> variations;
+    try {
+        variations = ResolveVariations(definition);
+    } catch (const VariationError& e) {
+        result.outcome = SendOutcome::VariationRefused;
+        result.message = e.what();
+        return result;
+    }
+
     const int length = definition.GetFrameLength();
     char error[PCAP_ERRBUF_SIZE] = "";
     pcap_t* handle =
@@ -164,7 +175,7 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     // Back to back or by rate, frames leave in batches; paced by the
     // interval, one at a time.
     const bool inBatches = pace.pace || intervalMs == 0;
-    FrameSlots slots(definition, inBatches ? kBatchFrames : 1, uniqueSink);
+    FrameSlots slots(definition, inBatches ? kBatchFrames : 1, uniqueSink, std::move(variations));
     BatchSender sender;
     std::string why;
     const bool batched = inBatches && sender.Open(handle, slots, why);

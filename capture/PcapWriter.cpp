@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "FrameDefinition.h"
+#include "FrameSlots.h"
+#include "FrameVariations.h"
 #include "ReplacementFile.h"
 #include "SendMessages.h"
 #include "UniqueMessageSink.h"
@@ -53,6 +57,14 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
     if (intervalMs < 0)
         return {false, NegativeIntervalMessage()};
 
+    // The frames a run would send, varied fields included.
+    std::vector<VariedField> variations;
+    try {
+        variations = ResolveVariations(definition);
+    } catch (const VariationError& e) {
+        return {false, e.what()};
+    }
+
     const int length = definition.GetFrameLength();
     pcap_t* dead = pcap_open_dead(DLT_EN10MB, std::max(length, kSnapshotLength));
     if (dead == nullptr)
@@ -81,8 +93,7 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
     }
 
     UniqueMessageSink uniqueSink(sink);
-    const bool steps = definition.m_headers.UsesFrameIndex();
-    const uint8_t* frame = nullptr;
+    FrameSlots frames(definition, 1, uniqueSink, std::move(variations));
     pcap_pkthdr header{};
     header.caplen = static_cast<bpf_u_int32>(length);
     header.len = static_cast<bpf_u_int32>(length);
@@ -92,10 +103,9 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
             result.stopped = true;
             break;
         }
-        if (i == 0 || steps)
-            frame = definition.BuildFrame(steps ? static_cast<int>(i) : 0, uniqueSink);
+        frames.Fill(i, 1);
         header.ts = Advance(startTime, i * intervalMs);
-        pcap_dump(reinterpret_cast<u_char*>(dumper), &header, frame);
+        pcap_dump(reinterpret_cast<u_char*>(dumper), &header, frames.GetSlot(0));
         // pcap_dump reports nothing itself: the stream tells whether it went out.
         if (std::ferror(stream)) {
             error = errno;

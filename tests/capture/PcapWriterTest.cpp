@@ -77,6 +77,46 @@ TEST_F(PcapWriterTest, AnUnsteppedRunRepeatsOneFrame) {
     }
 }
 
+// Each exported frame is the frame built with the varied values typed into
+// the records, automatic checksums included.
+TEST_F(PcapWriterTest, WritesTheVariedFieldsOfEachFrame) {
+    FrameDefinition def = MakeTestDefinition(5, 0);
+    VariationRow ttl;
+    ttl.layer = "ip";
+    ttl.field = "ttl";
+    ttl.first = "10";
+    ttl.step = "5";
+    ttl.count = "3";
+    VariationRow port;
+    port.layer = "udp";
+    port.field = "dstPort";
+    port.mode = DecrementMode;
+    port.first = "2000";
+    def.m_variations.rows = {ttl, port};
+    ASSERT_TRUE(WritePcapFile(m_path, def, 5, timeval{5, 0}, m_sink).ok);
+
+    const ReadBack back = ReadPcap(m_path);
+    ASSERT_EQ(back.frames.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        FrameDefinition typed = MakeTestDefinition(5, 0);
+        typed.m_headers.m_ip.m_ttl = std::to_string(10 + 5 * (i % 3));
+        typed.m_headers.m_udp.m_dstPort = std::to_string(2000 - i);
+        EXPECT_EQ(back.frames[static_cast<size_t>(i)], BuiltFrame(typed, 0)) << i;
+    }
+}
+
+TEST_F(PcapWriterTest, RefusesAVariationTheLayersDoNotHold) {
+    FrameDefinition def = MakeTestDefinition(2, 0);
+    VariationRow row;
+    row.layer = "tcp";
+    row.field = "seqNumber";
+    def.m_variations.rows = {row};
+    const PcapWriteResult result = WritePcapFile(m_path, def, 2, timeval{5, 0}, m_sink);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("tcp.seqNumber"), std::string::npos) << result.message;
+    EXPECT_NE(access(m_path.c_str(), F_OK), 0);
+}
+
 TEST_F(PcapWriterTest, RefusesANegativeIntervalAndAnUnwritablePath) {
     FrameDefinition def = MakeTestDefinition(1, -10);
     PcapWriteResult result = WritePcapFile(m_path, def, 1, timeval{}, m_sink);

@@ -1,9 +1,13 @@
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CliCommands.h"
 #include "CommandLine.h"
 #include "FrameDefinition.h"
+#include "FrameSlots.h"
+#include "FrameVariations.h"
 #include "HexDump.h"
 #include "MessageSink.h"
 
@@ -27,9 +31,19 @@ int RunDump(const CommandLine& line) {
     if (line.file && !LoadDefinition(line, *line.file, def))
         return kExitFailure;
 
+    // Frame N as a run sends it, varied fields included.
+    std::vector<VariedField> variations;
+    try {
+        variations = ResolveVariations(def);
+    } catch (const VariationError& e) {
+        std::fprintf(stderr, "quorvelin-cli %s: %s\n", line.command, e.what());
+        return kExitFailure;
+    }
+    FrameSlots frame(def, 1, StandardErrorSink(), std::move(variations));
+    frame.Fill(line.index, 1);
     const int length = def.GetFrameLength();
     std::string text = FrameLengthLine(length) + "\r\n" + kDumpRuler;
-    FormatDump(def.BuildFrame(line.index, StandardErrorSink()), length, text);
+    FormatDump(frame.GetSlot(0), length, text);
     const std::string output = WithUnixLineEnds(text);
     std::fputs(output.c_str(), stdout);
     if (output.back() != '\n')

@@ -305,11 +305,20 @@ TEST_F(CliTest, VersionAndEachCommandsHelpExitWithZero) {
 TEST_F(CliTest, DumpPrintsTheFrameDisplayTextWithLineFeeds) {
     FrameDefinition def = MakeTestDefinition(5, 0);
     def.m_headers.m_ip.m_srcIncrement = 1;
+    VariationRow ttl;
+    ttl.layer = "ip";
+    ttl.field = "ttl";
+    ttl.first = "10";
+    def.m_variations.rows = {ttl};
     const std::string file = Save("dump.qvf", def);
     const ChildOutcome outcome = RunChild(Cli({"dump", file, "--index", "2"}));
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
 
-    const Bytes frame = BuiltFrame(def, 2);
+    // Frame 2 as a run sends it: its own step and its varied TTL.
+    FrameDefinition typed = def;
+    typed.m_variations.rows.clear();
+    typed.m_headers.m_ip.m_ttl = "12";
+    const Bytes frame = BuiltFrame(typed, 2);
     std::string expected = FrameLengthLine(static_cast<int>(frame.size())) + "\r\n" + kDumpRuler;
     FormatDump(frame.data(), static_cast<int>(frame.size()), expected);
     std::erase(expected, '\r');

@@ -109,6 +109,22 @@ const Case kCases[] = {
          address[14] = static_cast<uint8_t>(v[0]);
          d.m_headers.m_ip6.m_srcAddr = Ipv6ToText(address.data());
      }},
+    // The UDP sum takes the routing header's final destination, not the header's.
+    {"IPv6 destination behind a routing header",
+     [](FrameDefinition& d) {
+         UseIpv6(d);
+         Ipv6Extension& route = d.m_headers.m_ip6.m_extensions.emplace_back();
+         route.type = "routing";
+         route.addresses = "2001:db8::2 2001:db8:ffff::9";
+     },
+     {Counted((kIpv4At + 24 + 14) * 8, 16, 0x100, 0x111, 700)},
+     [](FrameDefinition& d, const std::vector<uint64_t>& v, int64_t) {
+         Ipv6Address address{};
+         ASSERT_TRUE(TryParseIpv6Address(d.m_headers.m_ip6.m_dstAddr, address));
+         address[14] = static_cast<uint8_t>(v[0] >> 8);
+         address[15] = static_cast<uint8_t>(v[0]);
+         d.m_headers.m_ip6.m_dstAddr = Ipv6ToText(address.data());
+     }},
     {"VLAN ID of the 802.1Q tag, 12 bits wrapping within them",
      [](FrameDefinition& d) { d.m_headers.m_mac.m_tagged = 1; },
      {Counted(14 * 8 + 4, 12, 100, 7, 600)},

@@ -22,6 +22,7 @@ targets=(
   "hex_dump_fuzz"
   "command_line_fuzz -close_fd_mask=3"
   "frame_import_fuzz"
+  "arrival_counter_fuzz"
   "capture_reader_fuzz -malloc_limit_mb=64"
 )
 for entry in "${targets[@]}"; do

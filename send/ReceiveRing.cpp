@@ -119,24 +119,27 @@ bool ReceiveRing::InterfaceExists() const {
     return if_indextoname(static_cast<unsigned>(m_ifIndex), name) != nullptr;
 }
 
+// At most one lap of the ring a call, so that a ring the kernel keeps full
+// still lets the caller publish its counts and see a stop.
+size_t ReceiveRing::VisitReadyBlocks(FrameVisitor& visitor) {
+    size_t visited = 0;
+    while (visited < m_blockCount && VisitBlock(visitor))
+        ++visited;
+    return visited;
+}
+
 ReceiveRing::Wait ReceiveRing::Next(int timeoutMs, FrameVisitor& visitor) {
-    bool visited = false;
-    while (VisitBlock(visitor))
-        visited = true;
-    if (visited)
+    if (VisitReadyBlocks(visitor) != 0)
         return Wait::Frames;
     pollfd ready{m_socket, POLLIN, 0};
-    const int polled = poll(&ready, 1, timeoutMs);
-    if (polled > 0 && (ready.revents & POLLERR) != 0) {
+    if (poll(&ready, 1, timeoutMs) > 0 && (ready.revents & POLLERR) != 0) {
         // Taking the socket's error clears it; the kernel sets it when the
         // interface goes down or away.
         int error = 0;
         socklen_t length = sizeof error;
         getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &length);
     }
-    while (VisitBlock(visitor))
-        visited = true;
-    if (!visited && !InterfaceExists())
+    if (VisitReadyBlocks(visitor) == 0 && !InterfaceExists())
         return Wait::InterfaceGone;
     return Wait::Frames;
 }

@@ -36,7 +36,7 @@ public:
     ReceiveRing(const ReceiveRing&) = delete;
     ReceiveRing& operator=(const ReceiveRing&) = delete;
 
-    // Visits the frames of every block the kernel has handed over, waiting
+    // Visits the frames of the blocks the kernel has handed over, waiting
     // up to timeoutMs for the first one.
     Wait Next(int timeoutMs, FrameVisitor& visitor);
     // Frames the socket dropped for want of room since the last call (the
@@ -51,6 +51,7 @@ private:
 
     // Visits the frames of the next block when the kernel has handed it over.
     bool VisitBlock(FrameVisitor& visitor);
+    size_t VisitReadyBlocks(FrameVisitor& visitor);
     bool InterfaceExists() const;
 
     int m_socket;

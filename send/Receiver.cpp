@@ -85,8 +85,13 @@ void Receiver::Receive() {
     }
     // Frames that came before the stop may sit in a block the kernel has
     // not handed over yet: it does within its block timeout.
-    for (int wait = 0; wait < 3; ++wait)
-        m_ring->Next(ReceiveRing::kBlockTimeoutMs, counting);
+    const auto drained = std::chrono::steady_clock::now() +
+                         3 * std::chrono::milliseconds(ReceiveRing::kBlockTimeoutMs);
+    for (auto now = std::chrono::steady_clock::now(); now < drained;
+         now = std::chrono::steady_clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(drained - now);
+        m_ring->Next(static_cast<int>(left.count()), counting);
+    }
     counting.AddDrops(m_ring->TakeDrops());
     counting.Publish();
 }

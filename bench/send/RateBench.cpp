@@ -106,18 +106,18 @@ public:
         m_thread = std::thread([this] {
             PinTo(CaptureCpu());
             while (!m_stop.load()) {
-                pcap_dispatch(m_handle, -1, &PeerCapture::OnFrame, reinterpret_cast<u_char*>(this));
-            }
-            // What is still queued.
-            while (pcap_dispatch(m_handle, -1, &PeerCapture::OnFrame,
-                                 reinterpret_cast<u_char*>(this)) > 0) {
+                pcap_dispatch(m_handle, -1, &PeerCapture::OnFrame,
+                              reinterpret_cast<u_char*>(this));
             }
         });
     }
     ~PeerCapture() { pcap_close(m_handle); }
 
+    // After the frames have had time to arrive: in immediate mode a read
+    // waits for the next frame, so it is broken off.
     void Finish() {
         m_stop.store(true);
+        pcap_breakloop(m_handle);
         m_thread.join();
         pcap_stat stats{};
         if (pcap_stats(m_handle, &stats) == 0)
@@ -272,6 +272,7 @@ int main(int argc, char** argv) {
     }
     if (clis.empty())
         clis.push_back({"this tree", QV_CLI_PATH});
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes
     if (!EnterPrivateNetwork())
         return 2;
     // quorvelin-cli inherits the CPU; the capture takes another.

@@ -53,6 +53,9 @@ public:
                 [this] { m_sheet.Help(); });
         AddWhatsThisKey(*this);
 
+        // Every tab stays in sight: the sheet widens for its captions
+        // rather than hiding some behind scroll arrows.
+        m_tabs->setUsesScrollButtons(false);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(m_tabs);
         layout->addWidget(buttons);

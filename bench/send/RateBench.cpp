@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchNetwork.h"
 #include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "LinkSpeed.h"
@@ -106,8 +107,7 @@ public:
         m_thread = std::thread([this] {
             PinTo(CaptureCpu());
             while (!m_stop.load()) {
-                pcap_dispatch(m_handle, -1, &PeerCapture::OnFrame,
-                              reinterpret_cast<u_char*>(this));
+                pcap_dispatch(m_handle, -1, &PeerCapture::OnFrame, reinterpret_cast<u_char*>(this));
             }
         });
     }
@@ -239,18 +239,6 @@ Gaps MeasureGaps(const Cli& cli, const std::string& file) {
     return g;
 }
 
-bool EnterPrivateNetwork() {
-    if (unshare(CLONE_NEWNET) != 0) {
-        std::perror("rate_bench: unshare(CLONE_NEWNET) (needs root)");
-        return false;
-    }
-    std::ofstream("/proc/sys/net/ipv6/conf/all/disable_ipv6") << "1\n";
-    std::ofstream("/proc/sys/net/ipv6/conf/default/disable_ipv6") << "1\n";
-    return std::system(
-               "ip link add qv0 type veth peer name qv1 && ip link set lo up && "
-               "ip link set qv0 up && ip link set qv1 up") == 0;
-}
-
 std::string LoadText() {
     std::ifstream in("/proc/loadavg");
     std::string text;
@@ -273,7 +261,7 @@ int main(int argc, char** argv) {
     if (clis.empty())
         clis.push_back({"this tree", QV_CLI_PATH});
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes
-    if (!EnterPrivateNetwork())
+    if (!EnterPrivateNetwork("rate_bench"))
         return 2;
     // quorvelin-cli inherits the CPU; the capture takes another.
     PinTo(SenderCpu());

@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchNetwork.h"
 #include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "MessageSink.h"
@@ -210,34 +211,10 @@ double AverageRate(const std::string& err) {
     return at == std::string::npos ? 0 : std::atof(err.c_str() + at + std::string("平均 ").size());
 }
 
-bool EnterPrivateNetwork() {
-    if (unshare(CLONE_NEWNET) != 0) {
-        std::perror("send_bench: unshare(CLONE_NEWNET) (needs root)");
-        return false;
-    }
-    std::ofstream("/proc/sys/net/ipv6/conf/all/disable_ipv6") << "1\n";
-    std::ofstream("/proc/sys/net/ipv6/conf/default/disable_ipv6") << "1\n";
-    return std::system(
-               "ip link add qv0 type veth peer name qv1 && ip link set lo up && "
-               "ip link set qv0 up && ip link set qv1 up") == 0;
-}
-
-std::string CpuText() {
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    sched_getaffinity(0, sizeof cpus, &cpus);
-    std::string text;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &cpus))
-            text += (text.empty() ? "" : ",") + std::to_string(cpu);
-    }
-    return text;
-}
-
 }  // namespace
 
 int main() {
-    if (!EnterPrivateNetwork())
+    if (!EnterPrivateNetwork("send_bench"))
         return 2;
     const bool trafgen = HasTrafgen();
     const int lengths[] = {60, 1514};
@@ -276,8 +253,8 @@ int main() {
                     if (const std::optional<double> t = Trafgen(Definition(length, false)))
                         rate[name] = *t;
                 } else {
-                    rate[name] = cliRate(name, name == stepped ? steppedFiles[length]
-                                                               : unsteppedFiles[length]);
+                    rate[name] = cliRate(
+                        name, name == stepped ? steppedFiles[length] : unsteppedFiles[length]);
                 }
             };
             std::vector<std::string> order = {unstepped, stepped};

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BatchSender.h"
+#include "BenchNetwork.h"
 #include "FrameDefinition.h"
 #include "FrameSlots.h"
 #include "MessageSink.h"
@@ -52,7 +53,7 @@ FrameDefinition Definition(int frameLength) {
 // The destination MAC address counts up, the IPv6 source's interface
 // identifier counts up (under the UDP checksum), and four bytes at an
 // offset, the UDP ports, take random values (under it too).
-std::vector<VariedField> Variations() {
+std::vector<VariedField> VariedFields() {
     return {
         {.bitOffset = 0, .bitCount = 48, .first = 0x025156000002, .count = 1 << 20},
         {.bitOffset = (kIpv6At + 8 + 8) * 8, .bitCount = 64, .first = 1, .count = 1ull << 32},
@@ -124,38 +125,14 @@ std::string Spread(std::vector<double> values, const char* format) {
     return text;
 }
 
-bool EnterPrivateNetwork() {
-    if (unshare(CLONE_NEWNET) != 0) {
-        std::perror("varied_send_bench: unshare(CLONE_NEWNET) (needs root)");
-        return false;
-    }
-    std::ofstream("/proc/sys/net/ipv6/conf/all/disable_ipv6") << "1\n";
-    std::ofstream("/proc/sys/net/ipv6/conf/default/disable_ipv6") << "1\n";
-    return std::system(
-               "ip link add qv0 type veth peer name qv1 && ip link set lo up && "
-               "ip link set qv0 up && ip link set qv1 up") == 0;
-}
-
-std::string CpuText() {
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    sched_getaffinity(0, sizeof cpus, &cpus);
-    std::string text;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &cpus))
-            text += (text.empty() ? "" : ",") + std::to_string(cpu);
-    }
-    return text;
-}
-
 }  // namespace
 
 int main() {
-    if (!EnterPrivateNetwork())
+    if (!EnterPrivateNetwork("varied_send_bench"))
         return 2;
     std::printf("%lld frames per run at interval 0, one veth pair, CPU %s; %d rounds\n",
                 static_cast<long long>(kFrames), CpuText().c_str(), kRounds);
-    const std::vector<VariedField> variations = Variations();
+    const std::vector<VariedField> variations = VariedFields();
     for (const int length : {62, 1514}) {
         const FrameDefinition def = Definition(length);
         std::vector<double> plain;

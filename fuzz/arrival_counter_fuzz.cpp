@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {.run = std::nullopt,
          .firstSequence = size % 2 == 0 ? std::optional<uint64_t>(0) : std::nullopt});
     counter.Count(reading, 0);
-    int64_t arrivals = reading.found == StampFound::Stamped ? 1 : 0;
+    // A damaged stamp arrives too, counted as foreign.
+    int64_t arrivals = reading.found == StampFound::None ? 0 : 1;
     for (size_t at = 1; at + 8 <= size; at += 8) {
         uint64_t sequence = 0;
         for (size_t i = 0; i < 8; ++i)

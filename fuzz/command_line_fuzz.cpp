@@ -10,6 +10,7 @@
 
 #include "CommandLine.h"
 #include "CommandParser.h"
+#include "TransmitRate.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(!line.output || (!line.output->empty() && IsOneOf(*line.output, args)));
         Check(!line.count || *line.count >= (line.output ? 1 : 0));
         Check(!line.intervalMs || *line.intervalMs >= 0);
-        Check(!line.rate || *line.rate > 0);
+        Check(!line.rate || TransmitRate::FromText(*line.rate).has_value());
+        Check(!line.burst || *line.burst >= 1);
         Check(!line.frame || *line.frame >= 1);
         return 0;
     };
@@ -70,11 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         .Interface("")
         .Count(0, "")
         .Interval("")
-        .Rate("");
+        .Rate("")
+        .Burst("")
+        .WireOverhead("");
     parser
         .Add("batch", "", "",
              [&](const CommandLine& line) {
-                 Check(!line.count && !line.intervalMs && !line.rate);
+                 Check(!line.count && !line.intervalMs && !line.rate && !line.burst);
                  return checked(line);
              })
         .File("LIST", "a list", "")

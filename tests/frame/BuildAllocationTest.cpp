@@ -1,30 +1,9 @@
-// Replaces the global operator new to count allocations; kept in its own
-// executable so no other test pays for it.
+// Counts allocations (AllocationCounter): an executable of its own.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "FrameDefinition.h"
 #include "TestSupport.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -60,20 +39,20 @@ TEST(BuildFrame, AllocatesNothingAfterTheFirstFrame) {
         std::vector<uint8_t> buffer(static_cast<size_t>(def.GetFrameLength()));
         def.BuildFrame(0, sink);
         def.BuildFrame(0, buffer, sink);
-        const long before = g_allocations.load();
+        const long before = AllocationsSoFar();
         for (int frameIndex = 1; frameIndex < 1000; ++frameIndex) {
             def.BuildFrame(frameIndex, sink);
             def.BuildFrame(frameIndex, buffer, sink);
         }
-        EXPECT_EQ(g_allocations.load() - before, 0) << c.name;
+        EXPECT_EQ(AllocationsSoFar() - before, 0) << c.name;
     }
 }
 
 TEST(BuildFrame, CounterSeesAllocations) {
-    const long before = g_allocations.load();
+    const long before = AllocationsSoFar();
     FrameDefinition def;
     def.BuildFrame(0, QuietSink());
-    EXPECT_GT(g_allocations.load(), before);
+    EXPECT_GT(AllocationsSoFar(), before);
 }
 
 }  // namespace

@@ -1,31 +1,10 @@
-// Replaces the global operator new to count allocations; kept in its own
-// executable so no other test pays for it.
+// Counts allocations (AllocationCounter): an executable of its own.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "FrameDefinition.h"
 #include "FrameSlots.h"
 #include "MessageSink.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -52,11 +31,11 @@ TEST(VaryAllocationTest, MakingVariedFramesAllocatesNothing) {
     };
     FrameSlots slots(def, 64, StandardErrorSink(), fields);
     ASSERT_EQ(slots.GetWay(), FrameSlots::Way::Varied);
-    const long before = g_allocations.load();
+    const long before = AllocationsSoFar();
     ASSERT_GT(before, 0) << "the counter sees no allocation";
     for (int64_t batch = 0; batch < 100; ++batch)
         slots.Fill(batch * 64, 64);
-    EXPECT_EQ(g_allocations.load(), before);
+    EXPECT_EQ(AllocationsSoFar(), before);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ BatchStep BatchSequencer::RunFinished(SendOutcome outcome) {
             return EndBy(BatchEnd::InterfaceNotOpened);
         case SendOutcome::IntervalRefused:
         case SendOutcome::FrameTooLong:
+        case SendOutcome::SourceRefused:  // a batch sends definitions, never captures
+        case SendOutcome::SourceBroken:
             return EndBy(BatchEnd::RunNotSent);
         case SendOutcome::InterfaceLost:
             return EndBy(BatchEnd::InterfaceLost);

@@ -77,7 +77,7 @@ void SendSession::ShowJsonProgress(const SendProgress& progress, int runBefore) 
     const SendProgress::Clock::time_point since = std::max(m_jsonTime, run.start);
     if (run.run <= runBefore || now - since < kJsonRefresh)
         return;
-    const RateFigures rate = RateOver(run.framesSent - m_jsonFrames, run.frameLength,
+    const RateFigures rate = RateOver(run.framesSent - m_jsonFrames, run.bytesSent - m_jsonBytes,
                                       Seconds(now - since), Seconds(now - run.start));
     PrintJsonLine({{"type", "progress"},
                    {"framesSent", run.framesSent},
@@ -85,6 +85,7 @@ void SendSession::ShowJsonProgress(const SendProgress& progress, int runBefore) 
                    {"framesPerSecond", rate.framesPerSecond},
                    {"bitsPerSecond", rate.megabitsPerSecond * 1e6}});
     m_jsonFrames = run.framesSent;
+    m_jsonBytes = run.bytesSent;
     m_jsonTime = now;
 }
 
@@ -94,6 +95,7 @@ SendResult SendSession::Send(const FrameDefinition& def, const std::string& devi
     const SendProgress& progress = m_worker.GetProgress();
     const int runBefore = progress.GetSnapshot().run;
     m_jsonFrames = 0;
+    m_jsonBytes = 0;
     m_jsonTime = {};
     m_worker.Start(
         def, device, *m_sink,
@@ -139,7 +141,7 @@ SendResult SendSession::Send(const FrameDefinition& def, const std::string& devi
         m_lastRun.framesSent = result->framesSent;
         m_lastRun.framesRefused = result->framesRefused;
         m_lastRun.elapsedSeconds = Seconds(run.end.value_or(run.start) - run.start);
-        m_lastRun.bits = static_cast<double>(result->framesSent) * run.frameLength * 8;
+        m_lastRun.bits = static_cast<double>(run.bytesSent) * 8;
     }
     return *result;
 }

@@ -57,5 +57,6 @@ private:
     int m_interrupts = 0;
     RunTotals m_lastRun;
     int64_t m_jsonFrames = 0;
+    int64_t m_jsonBytes = 0;
     SendProgress::Clock::time_point m_jsonTime;
 };

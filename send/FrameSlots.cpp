@@ -34,17 +34,19 @@ FrameSlots::FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink)
         m_slots.push_back(m_storage.data() + (m_way == Way::Constant ? 0 : slot * length));
 }
 
-void FrameSlots::Fill(int64_t firstIndex, size_t count) {
+size_t FrameSlots::Fill(int64_t firstIndex, size_t count) {
     if (m_way == Way::Constant)
-        return;
+        return count;
     for (size_t slot = 0; slot < count; ++slot)
         Make({m_slots[slot], m_frameLength}, firstIndex + static_cast<int64_t>(slot));
+    return count;
 }
 
-void FrameSlots::Make(std::span<uint8_t> frame, int64_t index) {
+size_t FrameSlots::Make(std::span<uint8_t> frame, int64_t index) {
     const auto wrapped = static_cast<uint32_t>(index);
     if (m_way == Way::Stepped)
         m_stepper->Step(frame, wrapped);
     else if (m_way == Way::Built)
         m_def.BuildFrame(static_cast<int>(wrapped), frame, m_sink);
+    return m_frameLength;
 }

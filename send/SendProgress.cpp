@@ -13,6 +13,7 @@ void SendProgress::Begin(int frameCount, std::string startText, int frameLength)
     m_notice.clear();
     m_finalText.reset();
     m_framesSent.store(0, std::memory_order_release);
+    m_bytesSent.store(0, std::memory_order_release);
 }
 
 void SendProgress::SetNotice(std::string notice) {
@@ -43,5 +44,8 @@ std::string SendProgress::GetNotice() const {
 
 SendProgress::Snapshot SendProgress::GetSnapshot() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return {m_run, GetFramesSent(), m_frameLength, m_start, m_end};
+    const int64_t frames = GetFramesSent();
+    const int64_t bytes = m_frameLength != 0 ? frames * m_frameLength
+                                             : m_bytesSent.load(std::memory_order_acquire);
+    return {m_run, frames, bytes, m_start, m_end};
 }

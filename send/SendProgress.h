@@ -19,15 +19,19 @@ public:
     struct Snapshot {
         int run = 0;  // counts the runs begun; 0 before the first
         int64_t framesSent = 0;
-        int frameLength = 0;
+        int64_t bytesSent = 0;
         Clock::time_point start;
         std::optional<Clock::time_point> end;  // once the run has ended
     };
 
-    // Worker side.
+    // Worker side. frameLength is 0 when the frames' lengths vary: their
+    // bytes are then told with SetBytesSent, before the frames.
     void Begin(int frameCount, std::string startText, int frameLength);
     void SetFramesSent(int64_t framesSent) {
         m_framesSent.store(framesSent, std::memory_order_release);
+    }
+    void SetBytesSent(int64_t bytesSent) {
+        m_bytesSent.store(bytesSent, std::memory_order_release);
     }
     // Something the user should know about the run as it goes (said once).
     void SetNotice(std::string notice);
@@ -51,4 +55,5 @@ private:
     std::string m_notice;
     std::optional<std::string> m_finalText;
     std::atomic<int64_t> m_framesSent{0};
+    std::atomic<int64_t> m_bytesSent{0};
 };

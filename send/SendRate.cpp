@@ -18,12 +18,12 @@ double Seconds(SendProgress::Clock::duration duration) {
 
 }  // namespace
 
-RateFigures RateOver(int64_t frames, int frameLength, double seconds, double elapsedSeconds) {
+RateFigures RateOver(int64_t frames, int64_t bytes, double seconds, double elapsedSeconds) {
     RateFigures figures;
     figures.elapsedSeconds = elapsedSeconds;
     if (seconds > 0) {
         figures.framesPerSecond = static_cast<double>(frames) / seconds;
-        figures.megabitsPerSecond = figures.framesPerSecond * frameLength * 8 / 1e6;
+        figures.megabitsPerSecond = static_cast<double>(bytes) * 8 / seconds / 1e6;
     }
     return figures;
 }
@@ -51,22 +51,25 @@ std::optional<std::string> RateMeter::Read(const SendProgress& progress,
         return std::nullopt;
     if (run.end) {
         const double seconds = Seconds(*run.end - run.start);
-        return AverageText(RateOver(run.framesSent, run.frameLength, seconds, seconds));
+        return AverageText(RateOver(run.framesSent, run.bytesSent, seconds, seconds));
     }
     if (run.run != m_run) {
         m_run = run.run;
         m_frames = 0;
+        m_bytes = 0;
         m_time = run.start;
         m_lastText.clear();
     }
     const double span = Seconds(now - m_time);
     const double elapsed = Seconds(now - run.start);
     if (span >= kShortestSpanSeconds) {
-        m_lastText = RateText(RateOver(run.framesSent - m_frames, run.frameLength, span, elapsed));
+        m_lastText = RateText(
+            RateOver(run.framesSent - m_frames, run.bytesSent - m_bytes, span, elapsed));
         m_frames = run.framesSent;
+        m_bytes = run.bytesSent;
         m_time = now;
     } else if (m_lastText.empty()) {
-        m_lastText = RateText(RateOver(0, run.frameLength, 0, elapsed));
+        m_lastText = RateText(RateOver(0, 0, 0, elapsed));
     }
     return m_lastText;
 }

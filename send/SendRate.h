@@ -13,8 +13,8 @@ struct RateFigures {
     double elapsedSeconds = 0;     // since the run began
 };
 
-// frames of frameLength bytes sent in seconds, elapsedSeconds into the run.
-RateFigures RateOver(int64_t frames, int frameLength, double seconds, double elapsedSeconds);
+// frames of bytes in all sent in seconds, elapsedSeconds into the run.
+RateFigures RateOver(int64_t frames, int64_t bytes, double seconds, double elapsedSeconds);
 
 // "812345 frames/s  389.9 Mbit/s  0:00:05.2"
 std::string RateText(const RateFigures& figures);
@@ -35,6 +35,7 @@ public:
 private:
     int m_run = 0;
     int64_t m_frames = 0;
+    int64_t m_bytes = 0;
     SendProgress::Clock::time_point m_time;
     std::string m_lastText;
 };

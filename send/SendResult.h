@@ -9,7 +9,9 @@ enum class SendOutcome {
     OpenFailed,       // nothing sent: the interface did not open
     IntervalRefused,  // nothing sent: the interval is negative
     FrameTooLong,     // nothing sent: the payload leaves the largest frame
+    SourceRefused,    // nothing sent: the frames' source (a capture) cannot be read
     InterfaceLost,    // the interface went away (or down) during the run
+    SourceBroken,     // the frames' source (a capture) broke off; those before were sent
 };
 
 // How a send run ended.
@@ -30,6 +32,6 @@ struct SendResult {
     // True for the failures that sent nothing.
     bool Failed() const {
         return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused ||
-               outcome == SendOutcome::FrameTooLong;
+               outcome == SendOutcome::FrameTooLong || outcome == SendOutcome::SourceRefused;
     }
 };

@@ -35,6 +35,9 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
 class SendWorker {
 public:
     using FinishedHandler = std::function<void(const SendResult&)>;
+    // A run of any kind, on the worker thread: stop and progress are the
+    // worker's.
+    using Run = std::function<SendResult(StopEvent& stop, SendProgress& progress)>;
 
     SendWorker() = default;
     // A run still going is stopped at once and waited for.
@@ -48,6 +51,8 @@ public:
     // to the UI thread instead). A stop request left from before is dropped.
     bool Start(const FrameDefinition& definition, const std::string& deviceName, MessageSink& sink,
                FinishedHandler onFinished = {}, SendOptions options = {});
+    // The same for a run that owns what it sends (a capture's replay).
+    bool Start(Run run, FinishedHandler onFinished = {});
 
     // True from Start until the run has ended.
     bool IsSending() const { return m_sending.load(); }

@@ -23,10 +23,10 @@ TEST(SendRateTest, FiguresAndTheirText) {
         {3, 60, 0.0, 3725.96, "0.0 frames/s  0.000 Mbit/s  1:02:06.0"},  // 59.96 s rounds up
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RateText(RateOver(c.frames, c.frameLength, c.seconds, c.elapsed)), c.text)
+        EXPECT_EQ(RateText(RateOver(c.frames, c.frames * c.frameLength, c.seconds, c.elapsed)), c.text)
             << c.frames;
     }
-    EXPECT_EQ(AverageText(RateOver(100, 60, 1.0, 1.0)),
+    EXPECT_EQ(AverageText(RateOver(100, 100 * 60, 1.0, 1.0)),
               "平均 100 frames/s  0.048 Mbit/s  0:00:01.0");
 }
 
@@ -55,13 +55,21 @@ TEST(SendRateTest, TheMeterReadsSpansThenTheAverage) {
     ASSERT_TRUE(ended.end);
     const double seconds = std::chrono::duration<double>(*ended.end - ended.start).count();
     EXPECT_EQ(meter.Read(progress, start + milliseconds(9000)),
-              AverageText(RateOver(1100, 100, seconds, seconds)));
+              AverageText(RateOver(1100, 1100 * 100, seconds, seconds)));
 
     progress.Begin(0, "開始 12:01:00", 100);
     const auto next = progress.GetSnapshot().start;
     progress.SetFramesSent(300);
     EXPECT_EQ(meter.Read(progress, next + milliseconds(1000)),
               "300 frames/s  0.240 Mbit/s  0:00:01.0");
+
+    // Frames of varying lengths (a capture's) count their own bytes.
+    progress.Begin(0, "開始 12:02:00", 0);
+    const auto varied = progress.GetSnapshot().start;
+    progress.SetBytesSent(1000 * 125);
+    progress.SetFramesSent(1000);
+    EXPECT_EQ(meter.Read(progress, varied + milliseconds(1000)),
+              "1000 frames/s  1.0 Mbit/s  0:00:01.0");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ struct CommandLine {
     std::optional<int> count;           // -c COUNT
     std::optional<int> intervalMs;      // -t INTERVAL_MS
     std::optional<double> rate;         // --rate PPS
+    std::optional<double> speed;        // --speed FACTOR
+    bool topSpeed = false;              // --topspeed
+    int loops = 1;                      // --loop N, 0 until stopped
+    int64_t firstFrame = 1;             // --frames A-B, from 1
+    int64_t lastFrame = 0;              // 0: to the end
     std::optional<int> frame;           // --frame N, from 1
     int index = 0;                      // --index N, from 0
     bool repeat = false;                // --repeat

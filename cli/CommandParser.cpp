@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "CliCommands.h"
 #include "PathChecks.h"
@@ -26,14 +27,35 @@ std::optional<int> ParseInt(const std::string& text, int minimum) {
     return static_cast<int>(number);
 }
 
-std::optional<double> ParseRate(const std::string& text) {
+// A number above 0, up to kHighestRate.
+std::optional<double> ParsePositive(const std::string& text) {
     char* end = nullptr;
     errno = 0;
-    const double rate = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || errno != 0 || !std::isfinite(rate) || rate <= 0 ||
-        rate > kHighestRate)
+    const double number = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || errno != 0 || !std::isfinite(number) ||
+        number <= 0 || number > kHighestRate)
         return std::nullopt;
-    return rate;
+    return number;
+}
+
+std::optional<double> ParseRate(const std::string& text) {
+    return ParsePositive(text);
+}
+
+// "A-B", "A-" (to the end) or "A" alone, numbered from 1, B not below A.
+std::optional<std::pair<int64_t, int64_t>> ParseFrameRange(const std::string& text) {
+    const size_t dash = text.find('-');
+    const std::optional<int> first = ParseInt(text.substr(0, dash), 1);
+    if (!first)
+        return std::nullopt;
+    if (dash == std::string::npos)
+        return std::pair<int64_t, int64_t>{*first, *first};
+    if (dash + 1 == text.size())
+        return std::pair<int64_t, int64_t>{*first, 0};
+    const std::optional<int> last = ParseInt(text.substr(dash + 1), *first);
+    if (!last)
+        return std::nullopt;
+    return std::pair<int64_t, int64_t>{*first, *last};
 }
 
 std::string Quoted(const std::string& text) {
@@ -223,6 +245,47 @@ CommandSyntax& CommandSyntax::Rate(const char* help) {
                          return "--rate needs a number of frames per second above 0, not " +
                                 Quoted(value);
                      });
+}
+
+CommandSyntax& CommandSyntax::Speed(const char* help) {
+    return AddOption("--speed", "FACTOR", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         line.speed = ParsePositive(value);
+                         if (line.speed)
+                             return std::nullopt;
+                         return "--speed needs a factor above 0, not " + Quoted(value);
+                     });
+}
+
+CommandSyntax& CommandSyntax::TopSpeed(const char* help) {
+    return AddFlag("--topspeed", help, &CommandLine::topSpeed);
+}
+
+CommandSyntax& CommandSyntax::Loop(const char* help) {
+    return AddOption("--loop", "N", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         const std::optional<int> loops = ParseInt(value, 0);
+                         if (!loops)
+                             return "--loop needs a number of times of 0 or more, not " +
+                                    Quoted(value);
+                         line.loops = *loops;
+                         return std::nullopt;
+                     });
+}
+
+CommandSyntax& CommandSyntax::FrameRange(const char* help) {
+    return AddOption(
+        "--frames", "A-B", help, Kind::Value,
+        [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+            const std::optional<std::pair<int64_t, int64_t>> range = ParseFrameRange(value);
+            if (!range)
+                return "--frames needs frame numbers A-B from 1, B not below A (or A-, or A), "
+                       "not " +
+                       Quoted(value);
+            line.firstFrame = range->first;
+            line.lastFrame = range->second;
+            return std::nullopt;
+        });
 }
 
 CommandSyntax& CommandSyntax::Frame(const char* help) {

@@ -42,6 +42,10 @@ public:
     CommandSyntax& Count(int minimum, const char* help);
     CommandSyntax& Interval(const char* help);
     CommandSyntax& Rate(const char* help);
+    CommandSyntax& Speed(const char* help);
+    CommandSyntax& TopSpeed(const char* help);
+    CommandSyntax& Loop(const char* help);
+    CommandSyntax& FrameRange(const char* help);
     CommandSyntax& Frame(const char* help);
     CommandSyntax& Index(const char* help);
     CommandSyntax& Repeat(const char* help);

@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "CliCommands.h"
 #include "MessageSink.h"
@@ -91,15 +92,29 @@ void SendSession::ShowJsonProgress(const SendProgress& progress, int runBefore) 
 
 SendResult SendSession::Send(const FrameDefinition& def, const std::string& device,
                              const SendOptions& options) {
+    return Watch([&](SendWorker::FinishedHandler finished) {
+        m_worker.Start(def, device, *m_sink, std::move(finished), options);
+    });
+}
+
+SendResult SendSession::Replay(const ReplayOptions& options, const std::string& device) {
+    return Watch([&](SendWorker::FinishedHandler finished) {
+        m_worker.Start(
+            [options, device](StopEvent& stop, SendProgress& progress) {
+                return RunReplay(options, device, stop, progress);
+            },
+            std::move(finished));
+    });
+}
+
+SendResult SendSession::Watch(const std::function<void(SendWorker::FinishedHandler)>& start) {
     const pthread_t mainThread = pthread_self();
     const SendProgress& progress = m_worker.GetProgress();
     const int runBefore = progress.GetSnapshot().run;
     m_jsonFrames = 0;
     m_jsonBytes = 0;
     m_jsonTime = {};
-    m_worker.Start(
-        def, device, *m_sink,
-        [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); }, options);
+    start([mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
 
     m_shownProgress.clear();
     bool noticeShown = false;
@@ -183,6 +198,8 @@ int SendSession::Report(const SendResult& result) {
         std::fprintf(stderr, "quorvelin-cli %s: %s\n%s\n", m_command, result.message.c_str(),
                      result.detail.c_str());
     }
+    if (result.outcome == SendOutcome::SourceBroken)
+        std::fprintf(stderr, "quorvelin-cli %s: %s\n", m_command, result.message.c_str());
     if (result.framesRefused != 0) {
         std::fprintf(
             stderr,
@@ -194,5 +211,6 @@ int SendSession::Report(const SendResult& result) {
             std::fprintf(stderr, "%s\n", m_averageText.c_str());
         std::fprintf(stderr, "%s\n", result.progressText.c_str());
     }
-    return result.framesRefused != 0 ? kExitFailure : kExitSuccess;
+    return result.framesRefused != 0 || result.outcome == SendOutcome::SourceBroken ? kExitFailure
+                                                                                    : kExitSuccess;
 }

@@ -70,10 +70,12 @@ int64_t TicksToNanoseconds(uint64_t ticks, uint8_t resolution) {
         perSecond *= binary ? 2 : 10;
     const uint64_t seconds = ticks / perSecond;
     const uint64_t fraction = ticks % perSecond;
-    // fraction < perSecond, so the product stays within 128 bits.
-    const auto nanoseconds = static_cast<uint64_t>(static_cast<unsigned __int128>(fraction) *
-                                                   kNanosecondsPerSecond / perSecond);
-    return static_cast<int64_t>(seconds * kNanosecondsPerSecond + nanoseconds);
+    // Long double keeps 64 bits of mantissa: the fraction of any resolution.
+    const auto nanoseconds = static_cast<uint64_t>(
+        static_cast<long double>(fraction) * static_cast<long double>(kNanosecondsPerSecond) /
+        static_cast<long double>(perSecond));
+    return static_cast<int64_t>(seconds * static_cast<uint64_t>(kNanosecondsPerSecond) +
+                                nanoseconds);
 }
 
 bool IsPacketBlock(uint32_t type) {

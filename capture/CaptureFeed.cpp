@@ -52,9 +52,9 @@ void CaptureFeed::Advance() {
             continue;
         } else if (m_range.last == 0 || frame.number <= m_range.last) {
             if (frame.linkType != kLinkTypeEthernet) {
-                Fail(Wording(QV_TEXT("Capture",
-                                     "フレーム %1 はイーサネットではありません(リンク種別 %2)。"),
-                             {std::to_string(frame.number), LinkTypeName(frame.linkType)}));
+                Fail(Wording(
+                    QV_TEXT("Capture", "フレーム %1 はイーサネットではありません(リンク種別 %2)。"),
+                    {std::to_string(frame.number), LinkTypeName(frame.linkType)}));
                 return;
             }
             if (!m_firstFound) {

@@ -71,9 +71,9 @@ int64_t TicksToNanoseconds(uint64_t ticks, uint8_t resolution) {
     const uint64_t seconds = ticks / perSecond;
     const uint64_t fraction = ticks % perSecond;
     // Long double keeps 64 bits of mantissa: the fraction of any resolution.
-    const auto nanoseconds = static_cast<uint64_t>(
-        static_cast<long double>(fraction) * static_cast<long double>(kNanosecondsPerSecond) /
-        static_cast<long double>(perSecond));
+    const auto nanoseconds = static_cast<uint64_t>(static_cast<long double>(fraction) *
+                                                   static_cast<long double>(kNanosecondsPerSecond) /
+                                                   static_cast<long double>(perSecond));
     return static_cast<int64_t>(seconds * static_cast<uint64_t>(kNanosecondsPerSecond) +
                                 nanoseconds);
 }
@@ -145,9 +145,10 @@ bool CaptureReader::NextRecord(CapturedFrame& frame) {
     if (!ReadExactly(m_buffer.data(), captured, start, kRecordBreaksOff))
         return false;
     const int64_t fraction = Load32(header + 4);
-    frame = {++m_frames,          m_linkType, m_buffer.data(), captured, Load32(header + 12),
-             start,
-             Load32(header) * kNanosecondsPerSecond + (m_nanoseconds ? fraction : fraction * 1000)};
+    const int64_t timestamp =
+        Load32(header) * kNanosecondsPerSecond + (m_nanoseconds ? fraction : fraction * 1000);
+    frame = {++m_frames, m_linkType, m_buffer.data(), captured, Load32(header + 12), start,
+             timestamp};
     return true;
 }
 

@@ -64,9 +64,8 @@ void SendBatches(BatchSender& sender, StopEvent& stop, RunState& state) {
                 continue;
             // The wait was for the next frame's deadline: that one is due
             // even when rounding says otherwise.
-            const int64_t due =
-                run.pacing->DueCount(result.framesSent, FramePacing::Clock::now()) -
-                result.framesSent;
+            const int64_t due = run.pacing->DueCount(result.framesSent, FramePacing::Clock::now()) -
+                                result.framesSent;
             count = std::min(count, std::max<int64_t>(due, 1));
         }
         const BatchSender::Outcome sent =

@@ -19,9 +19,9 @@ struct FeedRun {
     FrameFeed& feed;
     FramePacing* pacing = nullptr;  // nothing: back to back, or the interval
     bool inBatches = true;
-    int intervalMs = 0;         // between frames sent one at a time, unpaced
-    int64_t framesToSend = 0;   // 0: until stopped or the feed ends
-    int frameCount = 0;         // the count the progress text shows, 0 for none
+    int intervalMs = 0;        // between frames sent one at a time, unpaced
+    int64_t framesToSend = 0;  // 0: until stopped or the feed ends
+    int frameCount = 0;        // the count the progress text shows, 0 for none
 };
 
 // Opens deviceName for sending frames of up to snapLength bytes; nothing,

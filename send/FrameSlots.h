@@ -35,7 +35,6 @@ public:
         return {m_slots[slot], m_frameLength};
     }
 
-
     // Makes slots 0 to count - 1 hold frames firstIndex, firstIndex + 1, ...
     // (frame indexes wrap at 2^32 as BuildFrame's do); the definition never
     // ends, so all of them.

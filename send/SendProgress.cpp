@@ -45,7 +45,7 @@ std::string SendProgress::GetNotice() const {
 SendProgress::Snapshot SendProgress::GetSnapshot() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
     const int64_t frames = GetFramesSent();
-    const int64_t bytes = m_frameLength != 0 ? frames * m_frameLength
-                                             : m_bytesSent.load(std::memory_order_acquire);
+    const int64_t bytes =
+        m_frameLength != 0 ? frames * m_frameLength : m_bytesSent.load(std::memory_order_acquire);
     return {m_run, frames, bytes, m_start, m_end};
 }

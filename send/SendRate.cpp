@@ -63,8 +63,8 @@ std::optional<std::string> RateMeter::Read(const SendProgress& progress,
     const double span = Seconds(now - m_time);
     const double elapsed = Seconds(now - run.start);
     if (span >= kShortestSpanSeconds) {
-        m_lastText = RateText(
-            RateOver(run.framesSent - m_frames, run.bytesSent - m_bytes, span, elapsed));
+        m_lastText =
+            RateText(RateOver(run.framesSent - m_frames, run.bytesSent - m_bytes, span, elapsed));
         m_frames = run.framesSent;
         m_bytes = run.bytesSent;
         m_time = now;

@@ -74,8 +74,8 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     std::optional<RatePacer> pacer;
     if (options.framesPerSecond > 0)
         pacer.emplace(options.framesPerSecond);
-    const FeedRun run{slots, pacer ? &*pacer : nullptr, inBatches, intervalMs,
-                      FramesOfRun(frameCount), frameCount};
+    const FeedRun run{slots,      pacer ? &*pacer : nullptr, inBatches,
+                      intervalMs, FramesOfRun(frameCount),   frameCount};
     SendFeed(handle, run, stop, progress, result);
     pcap_close(handle);
     return result;
@@ -95,8 +95,8 @@ bool SendWorker::Start(const FrameDefinition& definition, const std::string& dev
                        MessageSink& sink, FinishedHandler onFinished, SendOptions options) {
     // The snapshot and the name are the worker's own from here on.
     return Start(
-        [snapshot = definition, deviceName, &sink, options](
-            StopEvent& stop, SendProgress& progress) mutable {
+        [snapshot = definition, deviceName, &sink, options](StopEvent& stop,
+                                                            SendProgress& progress) mutable {
             return RunSend(snapshot, deviceName, stop, progress, sink, options);
         },
         std::move(onFinished));
@@ -109,8 +109,8 @@ bool SendWorker::Start(Run run, FinishedHandler onFinished) {
     m_stopEvent.Reset();
     m_result.reset();
     m_sending.store(true);
-    m_thread = std::thread(
-        [this, run = std::move(run), onFinished = std::move(onFinished)]() mutable {
+    m_thread =
+        std::thread([this, run = std::move(run), onFinished = std::move(onFinished)]() mutable {
             SendResult result = run(m_stopEvent, m_progress);
             m_result = result;
             m_sending.store(false);

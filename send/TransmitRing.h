@@ -59,8 +59,7 @@ private:
         size_t blockCount = 0;
     };
 
-    TransmitRing(int socket, uint8_t* memory, const Layout& layout, size_t room,
-                 bool fixedLength);
+    TransmitRing(int socket, uint8_t* memory, const Layout& layout, size_t room, bool fixedLength);
 
     // The room for a frame in a ring frame.
     std::span<uint8_t> Frame(size_t frame) const;
@@ -76,9 +75,9 @@ private:
     uint8_t* m_memory;
     size_t m_mappedBytes;
     std::vector<tpacket2_hdr*> m_headers;  // of each ring frame, in ring order
-    size_t m_room;       // bytes a ring frame holds
-    bool m_fixedLength;  // every frame fills the room, as Open wrote it
-    size_t m_next = 0;   // the ring frame the next batch starts at
+    size_t m_room;                         // bytes a ring frame holds
+    bool m_fixedLength;                    // every frame fills the room, as Open wrote it
+    size_t m_next = 0;                     // the ring frame the next batch starts at
     // Of the last Send: ring frames requested, from m_untaken on, that the
     // kernel did not take.
     size_t m_untaken = 0;

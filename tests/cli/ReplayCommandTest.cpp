@@ -90,9 +90,13 @@ TEST_F(ReplayCommandTest, SendsTheCapturedFramesByteForByteLoopedAndByRange) {
         std::vector<size_t> sent;  // indexes into frames, in order
     } cases[] = {
         {"the capture's own timing", pcap, {}, {0, 1, 2, 3, 4}},
-        {"three loops back to back", pcap, {"--topspeed", "--loop", "3"},
+        {"three loops back to back",
+         pcap,
+         {"--topspeed", "--loop", "3"},
          {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4}},
-        {"a range twice, faster", pcap, {"--frames", "2-4", "--loop", "2", "--speed", "4"},
+        {"a range twice, faster",
+         pcap,
+         {"--frames", "2-4", "--loop", "2", "--speed", "4"},
          {1, 2, 3, 1, 2, 3}},
         {"pcapng, to the end", pcapng, {"--frames", "4-", "--topspeed"}, {3, 4}},
         {"one frame", pcapng, {"--frames", "3"}, {2}},
@@ -102,9 +106,8 @@ TEST_F(ReplayCommandTest, SendsTheCapturedFramesByteForByteLoopedAndByRange) {
         ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
         const ChildOutcome outcome = RunChild(Replay(c.capture, c.options));
         EXPECT_EQ(outcome.exitCode, 0) << c.what << "\n" << outcome.err;
-        EXPECT_TRUE(HasFinalText(outcome.err, std::to_string(c.sent.size())))
-            << c.what << "\n"
-            << outcome.err;
+        EXPECT_TRUE(HasFinalText(outcome.err, std::to_string(c.sent.size()))) << c.what << "\n"
+                                                                              << outcome.err;
         std::vector<Bytes> expected;
         for (const size_t i : c.sent)
             expected.push_back(frames[i]);
@@ -172,16 +175,36 @@ TEST_F(ReplayCommandTest, TroubleInTheCaptureEndsTheRunAfterTheFramesBefore) {
         const char* says;
         const char* finalText;  // nothing: no run began
     } cases[] = {
-        {"not Ethernet", raw, {}, {}, "フレーム 1 はイーサネットではありません(リンク種別 RAW)。",
+        {"not Ethernet",
+         raw,
+         {},
+         {},
+         "フレーム 1 はイーサネットではありません(リンク種別 RAW)。",
          nullptr},
-        {"a frame not Ethernet", mixed, {"--topspeed"}, {frames[0], frames[1]},
-         "フレーム 3 はイーサネットではありません(リンク種別 RAW)。", "2"},
-        {"truncated mid-frame", truncated, {"--topspeed"}, {frames[0], frames[1]},
-         "キャプチャファイルを最後まで読めません。", "2"},
-        {"no frame in the range", oversize, {"--frames", "9-"}, {},
-         "フレーム 9 はありません。このキャプチャのフレームは 5 個です。", nullptr},
-        {"too long and too short", oversize, {"--topspeed"}, {frames[0], frames[1], frames[2]},
-         "refused 2 of 5 frames: send: Message too long", "5"},
+        {"a frame not Ethernet",
+         mixed,
+         {"--topspeed"},
+         {frames[0], frames[1]},
+         "フレーム 3 はイーサネットではありません(リンク種別 RAW)。",
+         "2"},
+        {"truncated mid-frame",
+         truncated,
+         {"--topspeed"},
+         {frames[0], frames[1]},
+         "キャプチャファイルを最後まで読めません。",
+         "2"},
+        {"no frame in the range",
+         oversize,
+         {"--frames", "9-"},
+         {},
+         "フレーム 9 はありません。このキャプチャのフレームは 5 個です。",
+         nullptr},
+        {"too long and too short",
+         oversize,
+         {"--topspeed"},
+         {frames[0], frames[1], frames[2]},
+         "refused 2 of 5 frames: send: Message too long",
+         "5"},
     };
     for (const auto& c : cases) {
         FrameCapture capture(kCaptureDevice);

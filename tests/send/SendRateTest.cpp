@@ -23,7 +23,8 @@ TEST(SendRateTest, FiguresAndTheirText) {
         {3, 60, 0.0, 3725.96, "0.0 frames/s  0.000 Mbit/s  1:02:06.0"},  // 59.96 s rounds up
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RateText(RateOver(c.frames, c.frames * c.frameLength, c.seconds, c.elapsed)), c.text)
+        EXPECT_EQ(RateText(RateOver(c.frames, c.frames * c.frameLength, c.seconds, c.elapsed)),
+                  c.text)
             << c.frames;
     }
     EXPECT_EQ(AverageText(RateOver(100, 100 * 60, 1.0, 1.0)),

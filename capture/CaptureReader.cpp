@@ -147,8 +147,8 @@ bool CaptureReader::NextRecord(CapturedFrame& frame) {
     const int64_t fraction = Load32(header + 4);
     const int64_t timestamp =
         Load32(header) * kNanosecondsPerSecond + (m_nanoseconds ? fraction : fraction * 1000);
-    frame = {++m_frames, m_linkType, m_buffer.data(), captured, Load32(header + 12), start,
-             timestamp};
+    frame = {++m_frames,          m_linkType, m_buffer.data(), captured,
+             Load32(header + 12), start,      timestamp};
     return true;
 }
 

@@ -10,7 +10,9 @@
 # qv1) and never send on this machine's interfaces. QV_BUILD_DIR picks the
 # build tree (default build/), QV_BENCH_CPU the CPU (default 0),
 # QV_REPLAY_ROUNDS the pairs (default 7), QV_REPLAY_FRAMES the frames
-# (default 1000000).
+# (default 1000000). QV_BASELINE_CLI, when set, names another build's
+# quorvelin-cli whose send of the same definitions alternates with this
+# build's, to show that sending a definition kept its speed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -64,6 +66,14 @@ JSON
     echo "$frames / $sendSeconds" | bc -l >>"$work/send"
     echo "$sendSeconds / $replaySeconds" | bc -l >>"$work/ratios"
   done
+  if [ -n "${QV_BASELINE_CLI:-}" ]; then
+    : >"$work/baseline"
+    for ((round = 0; round < rounds; round++)); do
+      read -r baseSeconds _ < <(timed "$QV_BASELINE_CLI" send "$work/def.json" -i qv0)
+      read -r sendSeconds _ < <(timed "$cli" send "$work/def.json" -i qv0)
+      echo "$baseSeconds / $sendSeconds" | bc -l >>"$work/baseline"
+    done
+  fi
   read -r _ smallRss < <(timed "$cli" replay "$work/small.pcap" -i qv0 --topspeed)
   printf '%d-byte frames (capture %s MB)\n' "$length" "$(($(stat -c %s "$work/big.pcap") / 1000000))"
   printf '  replay --topspeed  %8.0f frames/s (median, whole program)\n' "$(median <"$work/replay")"
@@ -72,5 +82,10 @@ JSON
     "$(median <"$work/ratios")" "$(sort -g "$work/ratios" | xargs printf '%.2f ' | sed 's/ $//')"
   printf '  max RSS: replay of %d frames %d kB, of %d frames %d kB; send %d kB\n' \
     "$frames" "$replayRss" "$((frames / 10))" "$smallRss" "$sendRss"
+  if [ -n "${QV_BASELINE_CLI:-}" ]; then
+    printf '  send, this build / %s: %.3f (median of %d pairs) [%s]\n' "$QV_BASELINE_CLI" \
+      "$(median <"$work/baseline")" "$rounds" \
+      "$(sort -g "$work/baseline" | xargs printf '%.3f ' | sed 's/ $//')"
+  fi
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

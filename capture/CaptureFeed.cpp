@@ -64,12 +64,15 @@ void CaptureFeed::Advance() {
             }
             m_next = frame;
             m_hasNext = true;
+            m_loopHasFrames = true;
             return;
         }
-        // The range is over: again from its first frame, or the end.
-        if (!m_firstFound || (m_loops != 0 && m_loop >= m_loops))
+        // The range is over: again from its first frame, or the end (also
+        // when the file has lost the range since the loop before).
+        if (!m_loopHasFrames || (m_loops != 0 && m_loop >= m_loops))
             return;
         ++m_loop;
+        m_loopHasFrames = false;
         if (!m_reader->Seek(m_firstOffset, m_range.first - 1, m_firstSection)) {
             Fail(m_reader->Result().message);
             return;

@@ -61,6 +61,7 @@ private:
     CapturedFrame m_next;
     bool m_hasNext = false;
     int m_loop = 1;
+    bool m_loopHasFrames = false;
     // Where the range's first frame starts, to read it again on each loop.
     bool m_firstFound = false;
     uint64_t m_firstOffset = 0;

@@ -212,8 +212,9 @@ TEST_F(ReplayCommandTest, TroubleInTheCaptureEndsTheRunAfterTheFramesBefore) {
         const ChildOutcome outcome = RunChild(Replay(c.capture, c.options));
         EXPECT_EQ(outcome.exitCode, 1) << c.what << "\n" << outcome.err;
         EXPECT_NE(outcome.err.find(c.says), std::string::npos) << c.what << "\n" << outcome.err;
-        if (c.finalText != nullptr)
+        if (c.finalText != nullptr) {
             EXPECT_TRUE(HasFinalText(outcome.err, c.finalText)) << c.what << "\n" << outcome.err;
+        }
         EXPECT_EQ(capture.Collect(c.sent.size(), 2s), c.sent) << c.what;
     }
 }

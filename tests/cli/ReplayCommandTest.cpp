@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CapturedFrames.h"
@@ -217,6 +217,34 @@ TEST_F(ReplayCommandTest, TroubleInTheCaptureEndsTheRunAfterTheFramesBefore) {
         }
         EXPECT_EQ(capture.Collect(c.sent.size(), 2s), c.sent) << c.what;
     }
+}
+
+// The file is cut short while it is sent (a truncated file, removed media):
+// what was read is sent and counted, then the run ends with status 1. The
+// reader takes 64 KiB at a time, so it meets the new end a while after the
+// start: 200 frames of 1000 bytes, 20 ms apart.
+TEST_F(ReplayCommandTest, ACaptureCutShortWhileItIsSentEndsTheRunThere) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const Bytes frame = BuiltFrame(MakeTestDefinition(1, 0, 958), 0);
+    const std::vector<Bytes> frames(200, frame);
+    std::vector<int> stampsMs;
+    for (int i = 0; i < 200; ++i)
+        stampsMs.push_back(20 * i);
+    const std::string pcap = TempPath("shrinking.pcap");
+    WriteTimedPcap(pcap, frames, stampsMs);
+    FrameCapture capture(kCaptureDevice);
+    ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+    ChildProcess child(Replay(pcap, {}));
+    ASSERT_TRUE(capture.WaitFor(1));
+    ASSERT_EQ(truncate(pcap.c_str(), 100000), 0);
+    const ChildOutcome outcome = child.Finish();
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("キャプチャファイルを最後まで読めません。"), std::string::npos)
+        << outcome.err;
+    const size_t sent = std::strtoul(LastLine(outcome.err).c_str(), nullptr, 10);
+    EXPECT_GT(sent, 0u);
+    EXPECT_LT(sent, 200u);
+    EXPECT_EQ(capture.Collect(sent, 2s).size(), sent);
 }
 
 TEST_F(ReplayCommandTest, UsageErrorsExitWithTwo) {

@@ -140,15 +140,13 @@ bool CaptureReader::NextRecord(CapturedFrame& frame) {
         return Fail(LongerThanAnyText(start, captured));
     if (captured > m_input.Remaining())
         return Fail(Wording(kRecordBreaksOff, {std::to_string(start)}));
-    if (m_buffer.size() < captured)
-        m_buffer.resize(captured);
-    if (!ReadExactly(m_buffer.data(), captured, start, kRecordBreaksOff))
+    const uint8_t* bytes = ReadBytes(captured, start, kRecordBreaksOff);
+    if (bytes == nullptr)
         return false;
     const int64_t fraction = Load32(header + 4);
     const int64_t timestamp =
         Load32(header) * kNanosecondsPerSecond + (m_nanoseconds ? fraction : fraction * 1000);
-    frame = {++m_frames,          m_linkType, m_buffer.data(), captured,
-             Load32(header + 12), start,      timestamp};
+    frame = {++m_frames, m_linkType, bytes, captured, Load32(header + 12), start, timestamp};
     return true;
 }
 
@@ -234,13 +232,11 @@ bool CaptureReader::CheckBlockLength(uint64_t blockStart, uint32_t type, uint32_
     return true;
 }
 
-// Reads what follows the block's type and length into m_buffer.
+// Reads what follows the block's type and length into m_body.
 bool CaptureReader::ReadBlockBody(uint64_t blockStart, uint32_t length) {
     const uint32_t rest = length - 8;
-    if (m_buffer.size() < rest)
-        m_buffer.resize(rest);
-    return ReadExactly(m_buffer.data(), rest, blockStart, kBlockBreaksOff) &&
-           CheckTrailer(blockStart, length, m_buffer.data() + rest - 4);
+    m_body = ReadBytes(rest, blockStart, kBlockBreaksOff);
+    return m_body != nullptr && CheckTrailer(blockStart, length, m_body + rest - 4);
 }
 
 bool CaptureReader::SkipBlockBody(uint64_t blockStart, uint32_t length) {
@@ -261,7 +257,7 @@ bool CaptureReader::CheckTrailer(uint64_t blockStart, uint32_t length, const uin
 }
 
 CaptureReader::Interface CaptureReader::ReadInterface(uint32_t length) const {
-    const uint8_t* body = m_buffer.data();
+    const uint8_t* body = m_body;
     Interface described{Load16(body), Load32(body + 4)};
     // Options from after the fixed fields to the closing length.
     const uint32_t end = length - kBlockFrameLength;
@@ -285,10 +281,10 @@ CaptureReader::Interface CaptureReader::ReadInterface(uint32_t length) const {
     return described;
 }
 
-// The packet of the block in m_buffer, whose body follows the type and length.
+// The packet of the block in m_body.
 bool CaptureReader::TakePacket(CapturedFrame& frame, uint64_t blockStart, uint32_t type,
                                uint32_t length) {
-    const uint8_t* body = m_buffer.data();
+    const uint8_t* body = m_body;
     const uint32_t bodyLength = length - kBlockFrameLength;
     uint32_t interface = 0;
     uint32_t captured = 0;
@@ -340,6 +336,14 @@ bool CaptureReader::ReadExactly(uint8_t* out, size_t size, uint64_t start, TextK
     if (got == 0 && mayEnd)
         return false;
     return Fail(Wording(brokenOff, {std::to_string(start)}));
+}
+
+const uint8_t* CaptureReader::ReadBytes(size_t size, uint64_t start, TextKey brokenOff) {
+    if (const uint8_t* bytes = m_input.Take(size))
+        return bytes;
+    if (m_buffer.size() < size)
+        m_buffer.resize(size);
+    return ReadExactly(m_buffer.data(), size, start, brokenOff) ? m_buffer.data() : nullptr;
 }
 
 std::string CaptureReader::LongerThanAnyText(uint64_t start, uint32_t length) {

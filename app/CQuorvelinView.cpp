@@ -35,6 +35,8 @@ constexpr char kStopQuestion[] = QT_TRANSLATE_NOOP("CQuorvelinView", "送信中�
 constexpr char kChooseInterface[] =
     QT_TRANSLATE_NOOP("CQuorvelinView", "送信するインタフェースを選択してください");
 constexpr char kNoInterfaceChosen[] = "no interface chosen";
+// What the rate's controls show before a rate was ever chosen.
+constexpr TransmitRate kFirstRate{1000, TransmitRate::Unit::Frames};
 
 }  // namespace
 
@@ -61,6 +63,10 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
         connect(ChoiceButton(TransportChoiceButtons(), choice), &QRadioButton::clicked, this,
                 [this, choice] { OnTransportLayer(choice); });
     }
+    for (const int button : {IDC_PACE_BY_INTERVAL, IDC_PACE_BY_RATE}) {
+        connect(FindControl<QRadioButton>(*this, button), &QRadioButton::toggled, this,
+                &CQuorvelinView::ApplyPacingEnabling);
+    }
     m_progressTimer.setInterval(kProgressRepaintMs);
     connect(&m_progressTimer, &QTimer::timeout, this, &CQuorvelinView::ShowRunningProgress);
 }
@@ -72,6 +78,24 @@ CQuorvelinView::~CQuorvelinView() {
 void CQuorvelinView::DoDataExchange(DataExchange& dx) {
     dx.Int(IDC_FRAME_COUNT, m_definition.m_frameCount);
     dx.Int(IDC_INTERVAL, m_definition.m_intervalMs);
+    RateSetting& pacing = m_definition.m_rate;
+    int byRate = pacing.IsPaced() ? 1 : 0;
+    dx.Radio(IDC_PACE_BY_INTERVAL, byRate);
+    // Paced by the interval, the rate's controls keep what they show.
+    if (byRate == 1) {
+        TransmitRate rate = pacing.GetRate().value_or(kFirstRate);
+        int unit = static_cast<int>(rate.unit);
+        dx.ComboIndex(IDC_RATE_UNIT, unit);
+        rate.unit = static_cast<TransmitRate::Unit>(std::max(unit, 0));
+        dx.Double(IDC_RATE, rate.value, TransmitRate::kLowestValue,
+                  TransmitRate::HighestValue(rate.unit));
+        if (dx.IsReading())
+            pacing.m_rate = rate.Text();
+    } else if (dx.IsReading()) {
+        pacing.m_rate.clear();
+    }
+    dx.Int(IDC_BURST, pacing.m_burst, 1, INT_MAX);
+    dx.Check(IDC_WIRE_OVERHEAD, pacing.m_wireOverhead);
     dx.Radio(IDC_NETWORK_IP, m_definition.m_networkLayer);
     dx.Radio(IDC_TRANSPORT_UDP, m_definition.m_transportLayer);
 }
@@ -95,12 +119,23 @@ void CQuorvelinView::OnInitialUpdate() {
     list.setCurrentIndex(chosen);
 
     ApplyNetworkEnabling(m_definition.m_networkLayer);
+    ApplyPacingEnabling();
     SetProgressText(tr(kIdleText));
 }
 
 void CQuorvelinView::ShowLoadedSettings() {
     UpdateData(false);
     ApplyNetworkEnabling(m_definition.m_networkLayer);
+    ApplyPacingEnabling();
+}
+
+// The interval's controls go with pacing by the interval, the rate's with the rate.
+void CQuorvelinView::ApplyPacingEnabling() {
+    const bool byRate = FindControl<QRadioButton>(*this, IDC_PACE_BY_RATE)->isChecked();
+    for (const int id : {IDC_INTERVAL, IDC_INTERVAL_SPIN})
+        FindControl(*this, id)->setEnabled(!byRate);
+    for (const int id : {IDC_RATE, IDC_RATE_UNIT, IDC_BURST, IDC_WIRE_OVERHEAD})
+        FindControl(*this, id)->setEnabled(byRate);
 }
 
 void CQuorvelinView::OnSelchangeInterface(int position) {
@@ -278,9 +313,10 @@ void CQuorvelinView::SetProgressText(const QString& text) {
 }
 
 // The sheet edits the records in place; the form's values are not read
-// first, but its pages follow the network layer checked now.
+// first, but its pages follow the layers checked now.
 void CQuorvelinView::OnFrameDefinition() {
-    CHeaderSheet sheet(m_definition, CheckedChoice(NetworkChoiceButtons()), this);
+    CHeaderSheet sheet(m_definition, CheckedChoice(NetworkChoiceButtons()),
+                       CheckedChoice(TransportChoiceButtons()), this);
     sheet.DoModal();
 }
 

@@ -81,6 +81,7 @@ private:
     void OnNetworkLayer(int networkLayer);
     void OnTransportLayer(int transportLayer);
     void ApplyNetworkEnabling(int networkLayer);
+    void ApplyPacingEnabling();
     QRadioButton* ChoiceButton(std::span<const int> buttons, int choice) const;
     // The choice whose button is checked; -1 for none.
     int CheckedChoice(std::span<const int> buttons) const;

@@ -35,6 +35,8 @@ BatchStep BatchSequencer::RunFinished(SendOutcome outcome) {
             return EndBy(BatchEnd::InterfaceNotOpened);
         case SendOutcome::IntervalRefused:
         case SendOutcome::FrameTooLong:
+        case SendOutcome::RateRefused:
+        case SendOutcome::VariationRefused:
         case SendOutcome::SourceRefused:  // a batch sends definitions, never captures
         case SendOutcome::SourceBroken:
             return EndBy(BatchEnd::RunNotSent);

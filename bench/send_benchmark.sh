@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the optimised tree and prints the sending figures in one run on one
-# veth pair and one CPU: a bare pcap_sendpacket loop, trafgen with one CPU,
-# quorvelin-cli send unstepped and stepped with 60- and 1514-byte frames, and
-# the accuracy of --rate. Needs root: the benchmark moves itself into a
+# Builds the optimised tree and prints the sending figures on one veth pair
+# and one CPU: quorvelin-cli send unstepped and stepped against trafgen with
+# one CPU, a million 60- and 1514-byte frames a run, runs alternating in
+# pairs and the ratio taken pair by pair; then the accuracy of --rate. Needs root: the benchmark moves itself into a
 # network namespace of its own with a veth pair (qv0 -> qv1) and never sends
 # on this machine's interfaces. QV_BUILD_DIR picks the build tree (default
 # build/); QV_BENCH_CPU the CPU (default 0, where trafgen pins its one worker

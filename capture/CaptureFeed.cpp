@@ -94,12 +94,18 @@ size_t CaptureFeed::GetSlotCount() const {
     return kSlots;
 }
 
+size_t CaptureFeed::LengthAhead(size_t ahead) const {
+    // One frame ahead is read, never more.
+    return ahead == 0 && m_hasNext ? m_next.length : 0;
+}
+
 size_t CaptureFeed::Make(std::span<uint8_t> room, int64_t) {
     if (!m_hasNext)
         return kEnd;
     const size_t length = m_next.length;
     if (length <= room.size())
         std::memcpy(room.data(), m_next.bytes, length);
+    ++m_framesMade;
     m_bytesMade += static_cast<int64_t>(length);
     Advance();
     return length;
@@ -112,6 +118,7 @@ size_t CaptureFeed::Fill(int64_t, size_t count) {
     while (m_slotOffsets.size() < count && m_hasNext) {
         m_slotOffsets.push_back(m_storage.size());
         m_storage.insert(m_storage.end(), m_next.bytes, m_next.bytes + m_next.length);
+        ++m_framesMade;
         m_bytesMade += static_cast<int64_t>(m_next.length);
         Advance();
     }

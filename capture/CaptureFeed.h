@@ -36,7 +36,9 @@ public:
     size_t Make(std::span<uint8_t> room, int64_t index) override;
     size_t Fill(int64_t firstIndex, size_t count) override;
     std::span<const uint8_t> GetSlotFrame(size_t slot) const override;
+    size_t LengthAhead(size_t ahead) const override;
     int64_t BytesOf(int64_t) const override { return m_bytesMade; }
+    int64_t GetFramesMade() const { return m_framesMade; }
 
     // The frame Make or Fill takes next: whether there is one, when it was
     // captured (nanoseconds) and the loop it belongs to (from 1).
@@ -67,6 +69,7 @@ private:
     uint64_t m_firstOffset = 0;
     CaptureReader::Section m_firstSection;
 
+    int64_t m_framesMade = 0;
     int64_t m_bytesMade = 0;
     std::vector<uint8_t> m_storage;  // the slots' frames, one after another
     std::vector<std::span<const uint8_t>> m_slots;

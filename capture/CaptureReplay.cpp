@@ -1,8 +1,11 @@
 #include "CaptureReplay.h"
 
+#include <optional>
+
 #include "CaptureFeed.h"
 #include "CaptureTiming.h"
 #include "FeedRun.h"
+#include "SendPacer.h"
 
 namespace {
 
@@ -14,6 +17,12 @@ constexpr int kSnapLength = 65535;
 SendResult RunReplay(const ReplayOptions& options, const std::string& deviceName, StopEvent& stop,
                      SendProgress& progress) {
     SendResult result;
+    const PaceChoice pace = ChoosePace(options.rate, deviceName);
+    if (!pace.refusal.empty()) {
+        result.outcome = SendOutcome::RateRefused;
+        result.message = pace.refusal;
+        return result;
+    }
     CaptureFeed feed(options.path, {options.firstFrame, options.lastFrame}, options.loops);
     if (const CaptureReadResult opened = feed.Open(); !opened.ok) {
         result.outcome = SendOutcome::SourceRefused;
@@ -24,7 +33,13 @@ SendResult RunReplay(const ReplayOptions& options, const std::string& deviceName
     if (handle == nullptr)
         return result;
     CaptureTiming timing(feed, options.speed);
-    const FeedRun run{feed, options.topSpeed ? nullptr : &timing};
+    std::optional<SendPacer> pacer;
+    if (pace.pace)
+        pacer.emplace(*pace.pace, SendPacer::Clock::now());
+    FramePacing* pacing = options.topSpeed ? nullptr : &timing;
+    if (pacer)
+        pacing = &*pacer;
+    const FeedRun run{feed, pacing};
     SendFeed(handle, run, stop, progress, result);
     pcap_close(handle);
     if (!feed.Result().ok && result.outcome == SendOutcome::Completed) {

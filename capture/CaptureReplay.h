@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "RateSetting.h"
 #include "SendResult.h"
 
 class SendProgress;
@@ -16,11 +17,13 @@ struct ReplayOptions {
     int loops = 1;           // 0: until stopped
     bool topSpeed = false;   // back to back, in batches, rather than by the capture's time
     double speed = 1;        // times faster than captured
+    RateSetting rate;        // paced by a rate rather than by the capture's time, when set
 };
 
 // One replay on the calling thread: sends the capture's frames on deviceName
-// as captured, byte for byte, read as they are sent. A capture that cannot
-// be read sends nothing; one that breaks off, or reaches a frame that is no
+// as captured, byte for byte, read as they are sent. A rate that cannot pace
+// a run on deviceName (RateRefused) or a capture that cannot be read sends
+// nothing; one that breaks off, or reaches a frame that is no
 // Ethernet, ends the run there with SourceBroken, the frames before counted.
 SendResult RunReplay(const ReplayOptions& options, const std::string& deviceName, StopEvent& stop,
                      SendProgress& progress);

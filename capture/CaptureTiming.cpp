@@ -11,7 +11,9 @@ constexpr double kLongestWaitSeconds = 1e9;
 
 }  // namespace
 
-FramePacing::Clock::time_point CaptureTiming::DueTime(int64_t) {
+FramePacing::Clock::time_point CaptureTiming::NextDue() {
+    if (m_taken > m_feed.GetFramesMade())
+        return Clock::time_point::max();
     if (!m_feed.HasNext())
         return Clock::now();  // the run learns that the frames have ended
     if (m_feed.NextLoop() != m_loop) {
@@ -24,9 +26,4 @@ FramePacing::Clock::time_point CaptureTiming::DueTime(int64_t) {
         kLongestWaitSeconds);
     return m_loopStart +
            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-}
-
-int64_t CaptureTiming::DueCount(int64_t index, Clock::time_point now) {
-    // Only the next frame is read, so frames go one at a time.
-    return DueTime(index) <= now ? index + 1 : index;
 }

@@ -6,6 +6,7 @@
 #include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "PathChecks.h"
+#include "RateSetting.h"
 #include "SameFile.h"
 
 std::string Shown(const std::string& text) {
@@ -57,7 +58,19 @@ bool LoadDefinition(const CommandLine& line, FrameDefinition& def) {
         return false;
     if (line.count)
         def.m_frameCount = *line.count;
-    if (line.intervalMs)
+    if (line.intervalMs) {
         def.m_intervalMs = *line.intervalMs;
+        def.m_rate.m_rate.clear();
+    }
+    ApplyRate(line, def.m_rate);
     return true;
+}
+
+void ApplyRate(const CommandLine& line, RateSetting& setting) {
+    if (line.rate)
+        setting.m_rate = *line.rate;
+    if (line.burst)
+        setting.m_burst = *line.burst;
+    if (line.wireOverhead)
+        setting.m_wireOverhead = 1;
 }

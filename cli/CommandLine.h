@@ -6,6 +6,7 @@
 #include <vector>
 
 class FrameDefinition;
+struct RateSetting;
 
 // What a command was given, as the parser (CommandParser.h) found it valid:
 // names that are not empty, numbers in their range, each option at most once.
@@ -14,16 +15,20 @@ struct CommandLine {
     std::optional<std::string> file;    // the operand: definition, list or capture
     std::optional<std::string> output;  // -o OUT; "-" only where standard output is taken
     std::vector<std::string> operands;  // after FILE, for commands that take more
-    std::string device;                 // -i IFACE
+    std::string device;                 // -i IFACE, or receive's IFACE
     std::optional<int> count;           // -c COUNT
     std::optional<int> intervalMs;      // -t INTERVAL_MS
-    std::optional<double> rate;         // --rate PPS
+    std::optional<std::string> rate;    // --rate RATE, a TransmitRate's text
+    std::optional<int> burst;           // --burst N
+    bool wireOverhead = false;          // --wire-overhead
     std::optional<double> speed;        // --speed FACTOR
     bool topSpeed = false;              // --topspeed
     int loops = 1;                      // --loop N, 0 until stopped
     int64_t firstFrame = 1;             // --frames A-B, from 1
     int64_t lastFrame = 0;              // 0: to the end
     std::optional<int> frame;           // --frame N, from 1
+    std::optional<uint64_t> run;        // --run ID
+    std::optional<double> duration;     // --duration S, seconds
     int index = 0;                      // --index N, from 0
     bool repeat = false;                // --repeat
     bool all = false;                   // --all
@@ -55,5 +60,10 @@ bool OutputIsTheInput(const CommandLine& line, const char* inputKind);
 // when the file cannot be read.
 bool LoadDefinition(const CommandLine& line, const std::string& path, FrameDefinition& def);
 
-// Loads line.file into def and applies -c and -t over the file's values.
+// Loads line.file into def and applies -c, -t, --rate, --burst and
+// --wire-overhead over the file's values; -t without --rate paces by the
+// interval whatever rate the file holds.
 bool LoadDefinition(const CommandLine& line, FrameDefinition& def);
+
+// Applies --rate, --burst and --wire-overhead over setting.
+void ApplyRate(const CommandLine& line, RateSetting& setting);

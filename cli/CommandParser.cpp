@@ -10,13 +10,13 @@
 
 #include "CliCommands.h"
 #include "PathChecks.h"
+#include "TransmitRate.h"
 
 namespace {
 
 constexpr char kOutputNames[] = "-o,--output";
-
-// Far beyond any interface; keeps the send loop's deadlines well inside range.
-constexpr double kHighestRate = 1e9;
+// Beyond this a capture's gaps are below the clock's nanosecond.
+constexpr double kHighestSpeed = 1e9;
 
 std::optional<int> ParseInt(const std::string& text, int minimum) {
     char* end = nullptr;
@@ -27,19 +27,15 @@ std::optional<int> ParseInt(const std::string& text, int minimum) {
     return static_cast<int>(number);
 }
 
-// A number above 0, up to kHighestRate.
-std::optional<double> ParsePositive(const std::string& text) {
+// A number above 0, up to highest.
+std::optional<double> ParsePositive(const std::string& text, double highest) {
     char* end = nullptr;
     errno = 0;
     const double number = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || errno != 0 || !std::isfinite(number) ||
-        number <= 0 || number > kHighestRate)
+        number <= 0 || number > highest)
         return std::nullopt;
     return number;
-}
-
-std::optional<double> ParseRate(const std::string& text) {
-    return ParsePositive(text);
 }
 
 // "A-B", "A-" (to the end) or "A" alone, numbered from 1, B not below A.
@@ -56,6 +52,19 @@ std::optional<std::pair<int64_t, int64_t>> ParseFrameRange(const std::string& te
     if (!last)
         return std::nullopt;
     return std::pair<int64_t, int64_t>{*first, *last};
+}
+
+// A run identifier as stamps show it: up to 16 hexadecimal digits.
+std::optional<uint64_t> ParseRunId(const std::string& text) {
+    if (text.empty() || text.size() > 16 ||
+        text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return std::nullopt;
+    return std::stoull(text, nullptr, 16);
+}
+
+// Seconds above 0, up to a year.
+std::optional<double> ParseSeconds(const std::string& text) {
+    return ParsePositive(text, 366 * 86400.0);
 }
 
 std::string Quoted(const std::string& text) {
@@ -213,6 +222,39 @@ CommandSyntax& CommandSyntax::Interface(const char* help) {
         "the interface to send on with -i ('quorvelin-cli interfaces' lists them)");
 }
 
+CommandSyntax& CommandSyntax::InterfaceOperand(const char* purpose, const char* help) {
+    return AddOption(
+        "IFACE", "", help, Kind::Path,
+        [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+            line.device = value;
+            return std::nullopt;
+        },
+        std::string(purpose) + " ('quorvelin-cli interfaces' lists them)");
+}
+
+CommandSyntax& CommandSyntax::RunId(const char* help) {
+    return AddOption("--run", "ID", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         line.run = ParseRunId(value);
+                         if (line.run)
+                             return std::nullopt;
+                         return "--run needs a run identifier of 1 to 16 hexadecimal digits, "
+                                "not " +
+                                Quoted(value);
+                     });
+}
+
+CommandSyntax& CommandSyntax::Duration(const char* help) {
+    return AddOption("--duration", "S", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         line.duration = ParseSeconds(value);
+                         if (line.duration)
+                             return std::nullopt;
+                         return "--duration needs a number of seconds above 0, not " +
+                                Quoted(value);
+                     });
+}
+
 CommandSyntax& CommandSyntax::Count(int minimum, const char* help) {
     return AddOption(
         "-c,--count", "COUNT", help, Kind::Value,
@@ -237,20 +279,36 @@ CommandSyntax& CommandSyntax::Interval(const char* help) {
 }
 
 CommandSyntax& CommandSyntax::Rate(const char* help) {
-    return AddOption("--rate", "PPS", help, Kind::Value,
+    return AddOption("--rate", "RATE", help, Kind::Value,
                      [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
-                         line.rate = ParseRate(value);
-                         if (line.rate)
+                         const std::optional<TransmitRate> rate = TransmitRate::FromText(value);
+                         if (!rate)
+                             return std::string("--rate needs ") + kRateForms + ", not " +
+                                    Quoted(value);
+                         line.rate = rate->Text();
+                         return std::nullopt;
+                     });
+}
+
+CommandSyntax& CommandSyntax::Burst(const char* help) {
+    return AddOption("--burst", "N", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         line.burst = ParseInt(value, 1);
+                         if (line.burst)
                              return std::nullopt;
-                         return "--rate needs a number of frames per second above 0, not " +
+                         return "--burst needs a number of frames of 1 or more, not " +
                                 Quoted(value);
                      });
+}
+
+CommandSyntax& CommandSyntax::WireOverhead(const char* help) {
+    return AddFlag("--wire-overhead", help, &CommandLine::wireOverhead);
 }
 
 CommandSyntax& CommandSyntax::Speed(const char* help) {
     return AddOption("--speed", "FACTOR", help, Kind::Value,
                      [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
-                         line.speed = ParsePositive(value);
+                         line.speed = ParsePositive(value, kHighestSpeed);
                          if (line.speed)
                              return std::nullopt;
                          return "--speed needs a factor above 0, not " + Quoted(value);

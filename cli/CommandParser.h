@@ -39,9 +39,15 @@ public:
     // not empty, into CommandLine::operands.
     CommandSyntax& Operands(const char* name, const char* purpose, const char* help);
     CommandSyntax& Interface(const char* help);  // -i IFACE, required
+    // IFACE as the operand, required; purpose as Interface's missing text says it.
+    CommandSyntax& InterfaceOperand(const char* purpose, const char* help);
+    CommandSyntax& RunId(const char* help);     // --run ID, 1 to 16 hexadecimal digits
+    CommandSyntax& Duration(const char* help);  // --duration S
     CommandSyntax& Count(int minimum, const char* help);
     CommandSyntax& Interval(const char* help);
     CommandSyntax& Rate(const char* help);
+    CommandSyntax& Burst(const char* help);
+    CommandSyntax& WireOverhead(const char* help);
     CommandSyntax& Speed(const char* help);
     CommandSyntax& TopSpeed(const char* help);
     CommandSyntax& Loop(const char* help);

@@ -9,6 +9,14 @@ int RunReplay(const CommandLine& line) {
         Say(line, "--speed and --topspeed may not be given together");
         return kExitUsage;
     }
+    if (line.rate && (line.topSpeed || line.speed)) {
+        Say(line, "--rate may not be given with --speed or --topspeed");
+        return kExitUsage;
+    }
+    if (!line.rate && (line.burst || line.wireOverhead)) {
+        Say(line, "--burst and --wire-overhead need --rate");
+        return kExitUsage;
+    }
     ReplayOptions options;
     options.path = *line.file;
     options.firstFrame = line.firstFrame;
@@ -16,6 +24,7 @@ int RunReplay(const CommandLine& line) {
     options.loops = line.loops;
     options.topSpeed = line.topSpeed;
     options.speed = line.speed.value_or(1);
+    ApplyRate(line, options.rate);
     SendSession session(line.command, line.json);
     const SendResult result = session.Replay(options, line.device);
     const int status = session.Report(result);

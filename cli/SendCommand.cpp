@@ -7,11 +7,8 @@ int RunSend(const CommandLine& line) {
     FrameDefinition def;
     if (!LoadDefinition(line, def))
         return kExitFailure;
-    SendOptions options;
-    if (line.rate)
-        options.framesPerSecond = *line.rate;
     SendSession session(line.command, line.json);
-    const SendResult result = session.Send(def, line.device, options);
+    const SendResult result = session.Send(def, line.device);
     const int status = session.Report(result);
     if (line.json && !result.Failed())
         PrintJsonLine(SummaryObject("summary", session.LastRun()));

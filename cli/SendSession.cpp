@@ -78,22 +78,20 @@ void SendSession::ShowJsonProgress(const SendProgress& progress, int runBefore) 
     const SendProgress::Clock::time_point since = std::max(m_jsonTime, run.start);
     if (run.run <= runBefore || now - since < kJsonRefresh)
         return;
-    const RateFigures rate = RateOver(run.framesSent - m_jsonFrames, run.bytesSent - m_jsonBytes,
-                                      Seconds(now - since), Seconds(now - run.start));
+    const std::optional<RateFigures> rate = m_rateMeter.ReadFigures(progress, now);
+    if (!rate)
+        return;
     PrintJsonLine({{"type", "progress"},
                    {"framesSent", run.framesSent},
-                   {"elapsedSeconds", rate.elapsedSeconds},
-                   {"framesPerSecond", rate.framesPerSecond},
-                   {"bitsPerSecond", rate.megabitsPerSecond * 1e6}});
-    m_jsonFrames = run.framesSent;
-    m_jsonBytes = run.bytesSent;
+                   {"elapsedSeconds", rate->elapsedSeconds},
+                   {"framesPerSecond", rate->framesPerSecond},
+                   {"bitsPerSecond", rate->megabitsPerSecond * 1e6}});
     m_jsonTime = now;
 }
 
-SendResult SendSession::Send(const FrameDefinition& def, const std::string& device,
-                             const SendOptions& options) {
+SendResult SendSession::Send(const FrameDefinition& def, const std::string& device) {
     return Watch([&](SendWorker::FinishedHandler finished) {
-        m_worker.Start(def, device, *m_sink, std::move(finished), options);
+        m_worker.Start(def, device, *m_sink, std::move(finished));
     });
 }
 
@@ -111,8 +109,6 @@ SendResult SendSession::Watch(const std::function<void(SendWorker::FinishedHandl
     const pthread_t mainThread = pthread_self();
     const SendProgress& progress = m_worker.GetProgress();
     const int runBefore = progress.GetSnapshot().run;
-    m_jsonFrames = 0;
-    m_jsonBytes = 0;
     m_jsonTime = {};
     start([mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
 
@@ -156,7 +152,7 @@ SendResult SendSession::Watch(const std::function<void(SendWorker::FinishedHandl
         m_lastRun.framesSent = result->framesSent;
         m_lastRun.framesRefused = result->framesRefused;
         m_lastRun.elapsedSeconds = Seconds(run.end.value_or(run.start) - run.start);
-        m_lastRun.bits = static_cast<double>(run.bytesSent) * 8;
+        m_lastRun.bits = static_cast<double>(run.last.bytes) * 8;
     }
     return *result;
 }

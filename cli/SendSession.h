@@ -29,8 +29,7 @@ public:
 
     // Sends def on device and returns how the run ended. The progress line
     // carries the rate as it goes.
-    SendResult Send(const FrameDefinition& def, const std::string& device,
-                    const SendOptions& options = {});
+    SendResult Send(const FrameDefinition& def, const std::string& device);
     // Replays a capture on device in the same way.
     SendResult Replay(const ReplayOptions& options, const std::string& device);
     // Waits ms milliseconds; false, at once, when Ctrl+C comes first or came before.
@@ -49,7 +48,8 @@ private:
     SendResult Watch(const std::function<void(SendWorker::FinishedHandler)>& start);
     void OnInterrupt();
     // The JSON progress object of the run that began after run number
-    // runBefore, when a second has passed since the last one.
+    // runBefore, when a second has passed since the last one: the rate as
+    // the meter reads it.
     void ShowJsonProgress(const SendProgress& progress, int runBefore);
 
     const char* m_command;
@@ -63,7 +63,5 @@ private:
     std::string m_averageText;
     int m_interrupts = 0;
     RunTotals m_lastRun;
-    int64_t m_jsonFrames = 0;
-    int64_t m_jsonBytes = 0;
     SendProgress::Clock::time_point m_jsonTime;
 };

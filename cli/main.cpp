@@ -54,39 +54,74 @@ void RegisterCommands(CommandParser& parser) {
              "to standard error, the average rate and the final progress text last.\n"
              "Ctrl+C stops before the next frame, after the current pause; a second\n"
              "Ctrl+C stops at once. Needs CAP_NET_RAW (root, or setcap; see README).\n"
+             "A rate (--rate, or the file's) paces the run instead of the interval:\n"
+             "10000 or 10000fps frames a second; 500bit, 10kbit, 10Mbit, 1.5Gbit bits a\n"
+             "second of the frame as handed to the interface (header to payload, no\n"
+             "FCS; with --wire-overhead also preamble and SFD 8, FCS 4 and the gap 12\n"
+             "bytes, short frames padded to 60); 25% of the link's speed as the\n"
+             "interface reports it (wire overhead counted; refused where it reports\n"
+             "none). A rate the run falls short of is said in the final text.\n"
              "With --json, progress objects (type progress: framesSent, elapsedSeconds,\n"
-             "framesPerSecond and bitsPerSecond since the one before) at most once a\n"
-             "second, then a summary (type summary: framesSent, framesRefused,\n"
+             "framesPerSecond and bitsPerSecond over the last second or more) at most\n"
+             "once a second, then a summary (type summary: framesSent, framesRefused,\n"
              "elapsedSeconds, and the averages framesPerSecond and bitsPerSecond) go to\n"
              "standard output; errors stay on standard error.\n",
              RunSend)
         .File("FILE.qvf", kDefinitionKind, "The frame definition file.")
         .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
         .Count(0, "Frames to send, 0 until stopped (default: the file's count).")
-        .Interval("Milliseconds between frames (default: the file's interval).")
-        .Rate("Send PPS frames a second instead of pausing between them.")
+        .Interval(
+            "Milliseconds between frames (default: the file's interval); without\n"
+            "--rate, the file's rate is not used.")
+        .Rate(
+            "Send at RATE instead of pausing between frames: 10000 (frames/s), 10Mbit,\n"
+            "1.5Gbit, 25% (of the link) (default: the file's rate, if any).")
+        .Burst(
+            "Send N frames back to back per period, at the same average rate\n"
+            "(default: the file's, 1).")
+        .WireOverhead("Count preamble, FCS and inter-frame gap in a bit rate.")
         .Json(kJsonHelp);
     parser
         .Add("replay", "Send every frame of a capture on an interface, as captured.",
              "The frames of CAPTURE (Ethernet only) go out byte for byte, read from the file\n"
              "as they are sent, at the capture's own pace: each frame when its time stamp,\n"
              "less the first frame's, has passed since the start (divided by --speed), or\n"
-             "back to back with --topspeed. Each loop starts its timing again. A capture\n"
-             "that breaks off part-way, or a frame that is not Ethernet, ends the run there\n"
-             "with status 1, the frames before it sent and counted. Frames longer than the\n"
-             "interface takes are refused one by one and counted. Progress, Ctrl+C, --json\n"
-             "and the final report are those of send.\n",
+             "at --rate, or back to back with --topspeed. Each loop starts its timing again.\n"
+             "A capture that breaks off part-way, or a frame that is not Ethernet, ends the\n"
+             "run there with status 1, the frames before it sent and counted. Frames longer\n"
+             "than the interface takes are refused one by one and counted. Progress, Ctrl+C,\n"
+             "--json, the final report and a rate's shortfall are those of send.\n",
              RunReplay)
         .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).")
         .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
         .Speed("Send FACTOR times faster than captured (0.5: half as fast).")
+        .Rate(
+            "Send at RATE instead of the capture's pace: 10000 (frames/s), 10Mbit, 1.5Gbit,\n"
+            "25% (of the link); a bit rate counts each frame's own length.")
+        .Burst("Send N frames back to back per period of --rate, at the same average rate.")
+        .WireOverhead("Count preamble, FCS and inter-frame gap in a bit rate.")
         .TopSpeed("Send the frames back to back, in batches, whatever their time stamps.")
         .Loop("Send the frames N times over, 0 until stopped (default 1).")
         .FrameRange("Send frames A to B only, from 1 as capture tools number them (A- to the end).")
         .Json(kJsonHelp);
     parser
+        .Add("receive", "Count the stamped frames arriving on an interface.",
+             "Counts, per run, the frames that carry a stamp (docs/stamp.md): received,\n"
+             "lost, duplicated and out of order, and the inter-arrival jitter (the sender\n"
+             "is another host, whose clock is not ours). Frames of another run, with a\n"
+             "damaged stamp or without one are counted apart, as are the frames the\n"
+             "receiving socket itself dropped. Runs until Ctrl+C or the duration's end,\n"
+             "then prints the report on standard output; with --json, as one object\n"
+             "(type receive). An interface that goes away ends it with the report so far\n"
+             "and status 1. Needs CAP_NET_RAW.\n",
+             RunReceive)
+        .InterfaceOperand("the interface to receive on", "The interface to receive on.")
+        .RunId("Count only the run with this identifier (hexadecimal); others are foreign.")
+        .Duration("Stop after S seconds (default: at Ctrl+C).")
+        .Json("Write the report as one JSON object on standard output.");
+    parser
         .Add("batch", "Send the frame definition files of a batch list one after another.",
-             "Each file is sent with its own frame count and interval, then the row's\n"
+             "Each file is sent with its own frame count and interval (or rate), then the row's\n"
              "interval passes before the next row (not after the last row unless\n"
              "--repeat). Ctrl+C stops the file being sent as in send, or cuts a pause\n"
              "short, and ends the batch. A listed file that cannot be read, or an\n"

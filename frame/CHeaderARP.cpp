@@ -5,6 +5,7 @@
 #include "FieldVisitor.h"
 #include "NumberText.h"
 #include "SummaryText.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 const ByteArray& CHeaderARP::Build(const FrameContext& /*frame*/) {
@@ -66,4 +67,17 @@ void CHeaderARP::DescribeFields(FieldVisitor& fields) {
     fields.Octets("targetMac", m_targetMac);
     fields.Ipv4Address("senderIp", m_senderIp);
     fields.Ipv4Address("targetIp", m_targetIp);
+}
+
+LayerFields CHeaderARP::GetVariableFields() const {
+    LayerFields layer("arp");
+    layer.Add("senderMac", QV_TEXT("VariableFields", "発信元 MAC アドレス"), 64, 48,
+              FieldNotation::Mac);
+    layer.Add("senderIp", QV_TEXT("VariableFields", "発信元 IPv4 アドレス"), 112, 32,
+              FieldNotation::Ipv4);
+    layer.Add("targetMac", QV_TEXT("VariableFields", "送信先 MAC アドレス"), 144, 48,
+              FieldNotation::Mac);
+    layer.Add("targetIp", QV_TEXT("VariableFields", "送信先 IPv4 アドレス"), 192, 32,
+              FieldNotation::Ipv4);
+    return layer;
 }

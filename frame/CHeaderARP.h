@@ -9,6 +9,7 @@
 #include "Layer.h"
 #include "OctetTexts.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
 struct FrameContext;
@@ -29,6 +30,8 @@ public:
     // Bytes Build always appends.
     static constexpr int kLength = 28;
     int GetLength() const { return kLength; }
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);
     void CollectAutomaticFlags(std::vector<int*>& /*flags*/) {}

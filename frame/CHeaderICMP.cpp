@@ -5,6 +5,7 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "IcmpMessageBody.h"
@@ -14,6 +15,7 @@
 #include "RowList.h"
 #include "SummaryText.h"
 #include "TransportFields.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 namespace {
@@ -83,6 +85,20 @@ const ByteArray& CHeaderICMP::Build(const FrameContext& frame) {
     }
     m_bytes.SetBigEndian16At(wire::kIcmpChecksumOffset, checksum);
     return m_bytes;
+}
+
+// ICMPv6 sums the pseudo-header; ICMPv4 its message and the payload alone.
+void CHeaderICMP::DescribeChecksums(size_t at, const FrameContext& frame,
+                                    ChecksumCoverage& coverage) const {
+    if (m_autoChecksum != 1)
+        return;
+    const auto end = static_cast<size_t>(frame.ContentLength());
+    const size_t checksumOffset = at + wire::kIcmpChecksumOffset;
+    if (IsIcmpv6(frame)) {
+        coverage.Add(coverage.TransportSum(at, end, checksumOffset, wire::kProtocolIcmpv6, false));
+    } else {
+        coverage.Add({.checksumOffset = checksumOffset, .ranges = {{at, end - at}}});
+    }
 }
 
 LayerRead CHeaderICMP::Import(std::span<const uint8_t> frame, size_t at, uint32_t protocol) {
@@ -185,4 +201,17 @@ void CHeaderICMP::DescribeExtensionFields(FieldVisitor& fields) {
     fields.Rows("options", options);
     RowsOf<MldRecord> records(m_mldRecords);
     fields.Rows("mldRecords", records);
+}
+
+LayerFields CHeaderICMP::GetVariableFields() const {
+    LayerFields layer("icmp");
+    // An echo's identifier and sequence number are the four bytes after the
+    // header: the start of the payload, or of nothing when it is shorter.
+    const uint32_t type = ParseNumber(m_type, 0);
+    if (type == wire::kIcmpEchoRequest || type == wire::kIcmpEchoReply ||
+        type == wire::kIcmpv6EchoRequest || type == wire::kIcmpv6EchoReply) {
+        layer.Add("identifier", QV_TEXT("VariableFields", "エコーの識別子"), 32, 16);
+        layer.Add("sequence", QV_TEXT("VariableFields", "エコーのシーケンス番号"), 48, 16);
+    }
+    return layer;
 }

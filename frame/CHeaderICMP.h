@@ -10,9 +10,11 @@
 #include "Layer.h"
 #include "WireFormat.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
 class MessageSink;
+class ChecksumCoverage;
 struct FrameContext;
 
 // ICMP type, code and checksum, then the payload. Over IPv6 it is ICMPv6:
@@ -51,6 +53,8 @@ public:
     // Type, code and checksum.
     static constexpr int kLength = 4;
     int GetLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     const ByteArray& Build(const FrameContext& frame);
     // Over next header 58 the body is read into the fields where they
     // write it back as captured; the payload takes it otherwise.
@@ -59,6 +63,7 @@ public:
     void CollectAutomaticFlags(std::vector<int*>& flags);
     std::string Summarize(const SummaryEndpoints& endpoints, const FrameContext& frame) const;
     static uint32_t NumberOver(const Layer& network);
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     // An echo request or reply stays one when the user changes the network
     // layer between IPv4 and IPv6: its type follows the new one.
     void FollowNetwork(const Layer& network);

@@ -3,9 +3,11 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "NumberText.h"
 #include "SummaryText.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 const ByteArray& CHeaderIGMP::Build(const FrameContext& /*frame*/) {
@@ -61,6 +63,14 @@ bool CHeaderIGMP::GoesOver(const Layer& network) {
     return network.GetNumber() == wire::kEtherTypeIpv4;
 }
 
+void CHeaderIGMP::DescribeChecksums(size_t at, const FrameContext& /*frame*/,
+                                    ChecksumCoverage& coverage) const {
+    if (m_autoChecksum == 1) {
+        coverage.Add({.checksumOffset = at + wire::kIgmpChecksumOffset,
+                      .ranges = {{at, static_cast<size_t>(kLength)}}});
+    }
+}
+
 void CHeaderIGMP::Serialize(Archive& ar) {
     ar.Exchange(m_igmpVersion);
     ar.Exchange(m_v1Version);
@@ -83,4 +93,11 @@ void CHeaderIGMP::DescribeFields(FieldVisitor& fields) {
     fields.Text("checksum", m_checksum);
     fields.Flag("autoChecksum", m_autoChecksum);
     fields.Ipv4Address("groupAddr", m_groupAddr);
+}
+
+LayerFields CHeaderIGMP::GetVariableFields() const {
+    LayerFields layer("igmp");
+    layer.Add("groupAddr", QV_TEXT("VariableFields", "グループアドレス"), 32, 32,
+              FieldNotation::Ipv4);
+    return layer;
 }

@@ -8,8 +8,10 @@
 #include "ByteArray.h"
 #include "Layer.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
+class ChecksumCoverage;
 struct FrameContext;
 
 // IGMP message (8 bytes) in the IGMPv1 or the IGMPv2 layout.
@@ -28,12 +30,15 @@ public:
     // Bytes Build always appends.
     static constexpr int kLength = 8;
     int GetLength() const { return kLength; }
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);
     void CollectAutomaticFlags(std::vector<int*>& flags);
     std::string Summarize(const SummaryEndpoints& endpoints) const;
     // IGMP goes over IPv4 only.
     static bool GoesOver(const Layer& network);
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     void Serialize(Archive& ar);
     // The fields of the text form, in the order Serialize stores them.
     void DescribeFields(FieldVisitor& fields);

@@ -5,6 +5,7 @@
 #include "Archive.h"
 #include "CapturedText.h"
 #include "Checksum.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "MessageSink.h"
@@ -12,6 +13,7 @@
 #include "RowList.h"
 #include "StepPlan.h"
 #include "SummaryText.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 namespace {
@@ -149,6 +151,15 @@ void CHeaderIP::PlanSteps(size_t at, StepPlan& plan) const {
     }
 }
 
+void CHeaderIP::DescribeChecksums(size_t at, const FrameContext& /*frame*/,
+                                  ChecksumCoverage& coverage) const {
+    coverage.SetPseudoHeader({.ranges = {{at + wire::kIpv4SourceOffset, 8}}});
+    if (m_autoChecksum == 1) {
+        coverage.Add({.checksumOffset = at + wire::kIpv4ChecksumOffset,
+                      .ranges = {{at, static_cast<size_t>(GetLength())}}});
+    }
+}
+
 void CHeaderIP::Serialize(Archive& ar) {
     ar.Exchange(m_version);
     ar.Exchange(m_headerLength);
@@ -192,4 +203,16 @@ void CHeaderIP::DescribeExtensionFields(FieldVisitor& fields) {
     RowsOf<Ipv4Option> options(m_options);
     fields.Rows("options", options);
     fields.Flag("autoHeaderLength", m_autoHeaderLength);
+}
+
+LayerFields CHeaderIP::GetVariableFields() const {
+    LayerFields layer("ip");
+    layer.Add("tos", QV_TEXT("VariableFields", "TOS"), 8, 8);
+    layer.Add("identification", QV_TEXT("VariableFields", "識別子"), 32, 16);
+    layer.Add("ttl", QV_TEXT("VariableFields", "生存時間 (TTL)"), 64, 8);
+    layer.Add("srcAddr", QV_TEXT("VariableFields", "送信元 IPv4 アドレス"),
+              wire::kIpv4SourceOffset * 8, 32, FieldNotation::Ipv4);
+    layer.Add("dstAddr", QV_TEXT("VariableFields", "宛先 IPv4 アドレス"),
+              wire::kIpv4DestinationOffset * 8, 32, FieldNotation::Ipv4);
+    return layer;
 }

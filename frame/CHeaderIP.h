@@ -10,8 +10,10 @@
 #include "Ipv4Options.h"
 #include "Layer.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
+class ChecksumCoverage;
 struct FrameContext;
 class StepPlan;
 
@@ -46,6 +48,8 @@ public:
     // Bytes Build appends: 20 and the options, padded.
     static constexpr int kLength = 20;
     int GetLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     void FillContext(FrameContext& frame) const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);
@@ -54,6 +58,7 @@ public:
     // What the summary adds to the layer's name: "+RR".
     std::string SummaryExtras() const { return Ipv4OptionsSummary(m_options); }
     void PlanSteps(size_t at, StepPlan& plan) const;
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     // Takes the first IPv4 address of the first listed interface (first
     // octet most significant) as source; send/ finds it.
     void FillFromInterfaces(uint32_t firstInterfaceAddress) { m_srcAddr = firstInterfaceAddress; }

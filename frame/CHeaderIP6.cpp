@@ -4,6 +4,7 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "Ipv6Text.h"
@@ -11,6 +12,7 @@
 #include "NumberText.h"
 #include "RowList.h"
 #include "StepPlan.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 int CHeaderIP6::GetLength() const {
@@ -103,14 +105,31 @@ void CHeaderIP6::PlanSteps(size_t at, StepPlan& plan) const {
     const size_t source = at + wire::kIpv6AddressesOffset;
     const size_t destination = source + wire::kIpv6AddressLength;
     uint64_t sum = plan.SumWithHoles(source, destination, {});
-    const EncodedIpv6Extensions chain = EncodeIpv6Extensions(m_extensions, 0);
-    if (chain.finalDestination) {
-        for (size_t i = 0; i < wire::kIpv6AddressLength; i += 2)
-            sum += wire::LoadBigEndian16(chain.finalDestination->data() + i);
+    if (const std::optional<Ipv6Address> finalDestination = FinalDestination()) {
+        sum += SumWords(finalDestination->data(), finalDestination->size());
     } else {
         sum += plan.SumWithHoles(destination, destination + wire::kIpv6AddressLength, {});
     }
     plan.m_pseudoHeader = StepPlan::PseudoHeader{.constantSum = sum, .fieldMask = 0};
+}
+
+// The source is summed where the header holds it; so is the destination,
+// unless a routing header names another, final one.
+void CHeaderIP6::DescribeChecksums(size_t at, const FrameContext& /*frame*/,
+                                   ChecksumCoverage& coverage) const {
+    const size_t source = at + wire::kIpv6AddressesOffset;
+    ChecksumCoverage::PseudoHeader pseudo{.ranges = {{source, wire::kIpv6AddressLength}}};
+    if (const std::optional<Ipv6Address> finalDestination = FinalDestination())
+        pseudo.constant = SumWords(finalDestination->data(), finalDestination->size());
+    else
+        pseudo.ranges.push_back({source + wire::kIpv6AddressLength, wire::kIpv6AddressLength});
+    coverage.SetPseudoHeader(std::move(pseudo));
+}
+
+std::optional<Ipv6Address> CHeaderIP6::FinalDestination() const {
+    if (m_extensions.empty())
+        return std::nullopt;
+    return EncodeIpv6Extensions(m_extensions, 0).finalDestination;
 }
 
 void CHeaderIP6::Serialize(Archive& ar) {
@@ -143,4 +162,17 @@ void CHeaderIP6::DescribeFields(FieldVisitor& fields) {
 void CHeaderIP6::DescribeExtensionFields(FieldVisitor& fields) {
     RowsOf<Ipv6Extension> extensions(m_extensions);
     fields.Rows("extensions", extensions);
+}
+
+LayerFields CHeaderIP6::GetVariableFields() const {
+    LayerFields layer("ip6");
+    layer.Add("trafficClass", QV_TEXT("VariableFields", "トラフィッククラス"), 4, 8);
+    layer.Add("flowLabel", QV_TEXT("VariableFields", "フローラベル"), 12, 20);
+    layer.Add("hopLimit", QV_TEXT("VariableFields", "ホップリミット"), 56, 8);
+    layer.Add("srcAddr", QV_TEXT("VariableFields", "送信元 IPv6 アドレス"),
+              wire::kIpv6AddressesOffset * 8, 128, FieldNotation::Ipv6);
+    layer.Add("dstAddr", QV_TEXT("VariableFields", "宛先 IPv6 アドレス"),
+              (wire::kIpv6AddressesOffset + wire::kIpv6AddressLength) * 8, 128,
+              FieldNotation::Ipv6);
+    return layer;
 }

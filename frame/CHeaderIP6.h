@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "Ipv6Extensions.h"
 #include "Layer.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
+class ChecksumCoverage;
 struct FrameContext;
 class StepPlan;
 
@@ -36,6 +39,8 @@ public:
     // Bytes Build appends: 40 and the extension headers.
     static constexpr int kLength = 40;
     int GetLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     void FillContext(FrameContext& frame) const;
     const ByteArray& Build(const FrameContext& frame);
     LayerRead Import(std::span<const uint8_t> frame, size_t at);
@@ -44,6 +49,7 @@ public:
     // What the summary adds to the layer's name: " HBH FRAG".
     std::string SummaryExtras() const { return Ipv6ExtensionsSummary(m_extensions); }
     void PlanSteps(size_t at, StepPlan& plan) const;
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     void Serialize(Archive& ar);
     // The fields of the text form: those Serialize stores, in its order,
     // then the extension entry's.
@@ -52,5 +58,9 @@ public:
     void DescribeExtensionFields(FieldVisitor& fields);
 
 private:
+    // The destination of the transport's pseudo-header when a routing
+    // header makes it another than the header's.
+    std::optional<Ipv6Address> FinalDestination() const;
+
     ByteArray m_bytes;
 };

@@ -13,6 +13,7 @@
 #include "MessageSink.h"
 #include "NumberText.h"
 #include "RowList.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 #include "Wording.h"
 
@@ -70,6 +71,40 @@ int CHeaderMac::GetHeaderLength() const {
     return static_cast<int>(
         wire::kEthernetHeaderLength + (m_format == Dix ? 0 : wire::kLlcSnapLength) +
         tags * wire::kVlanTagLength + m_mplsLabels.size() * wire::kMplsLabelLength);
+}
+
+LayerFields CHeaderMac::GetVariableFields() const {
+    LayerFields layer("mac");
+    layer.Add("dstAddr", QV_TEXT("VariableFields", "宛先 MAC アドレス"), 0, 48, FieldNotation::Mac);
+    layer.Add("srcAddr", QV_TEXT("VariableFields", "送信元 MAC アドレス"), 48, 48,
+              FieldNotation::Mac);
+    // Each tag's control word follows its TPID: priority, DEI, VLAN ID.
+    size_t tagAt = 8 * 12;  // after the two addresses
+    for (size_t i = 0; i < m_outerTags.size(); ++i, tagAt += 8 * wire::kVlanTagLength) {
+        const std::string row = "outerTags[" + std::to_string(i) + "].";
+        layer.Add(row + "priority", QV_TEXT("VariableFields", "外側タグ %1 の優先度"), tagAt + 16,
+                  3, FieldNotation::Number, RowNumber(i));
+        layer.Add(row + "vlanId", QV_TEXT("VariableFields", "外側タグ %1 の VLAN ID"), tagAt + 20,
+                  12, FieldNotation::Number, RowNumber(i));
+    }
+    if (m_tagged == 1) {
+        layer.Add("priority", QV_TEXT("VariableFields", "802.1Q タグの優先度"), tagAt + 16, 3);
+        layer.Add("vlanId", QV_TEXT("VariableFields", "802.1Q タグの VLAN ID"), tagAt + 20, 12);
+    }
+    // The labels end the header.
+    size_t labelAt =
+        8 * (static_cast<size_t>(GetHeaderLength()) - m_mplsLabels.size() * wire::kMplsLabelLength);
+    for (size_t i = 0; i < m_mplsLabels.size(); ++i, labelAt += 8 * wire::kMplsLabelLength) {
+        const std::string row = "mplsLabels[" + std::to_string(i) + "].";
+        layer.Add(row + "label", QV_TEXT("VariableFields", "MPLS ラベル %1 のラベル"), labelAt, 20,
+                  FieldNotation::Number, RowNumber(i));
+        layer.Add(row + "trafficClass",
+                  QV_TEXT("VariableFields", "MPLS ラベル %1 のトラフィッククラス"), labelAt + 20, 3,
+                  FieldNotation::Number, RowNumber(i));
+        layer.Add(row + "ttl", QV_TEXT("VariableFields", "MPLS ラベル %1 の TTL"), labelAt + 24, 8,
+                  FieldNotation::Number, RowNumber(i));
+    }
+    return layer;
 }
 
 int CHeaderMac::GetTrailerLength(int contentLength) const {

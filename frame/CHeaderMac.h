@@ -11,6 +11,7 @@
 #include "HexBytes.h"
 #include "OctetTexts.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
 struct FrameContext;
@@ -65,6 +66,8 @@ public:
     std::string m_trailerData;
 
     int GetHeaderLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     // Bytes of the trailer after contentLength bytes of headers and payload.
     int GetTrailerLength(int contentLength) const;
     // The trailer of the frame: frame.trailerLength zero bytes, or the typed ones.

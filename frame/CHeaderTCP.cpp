@@ -2,12 +2,14 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "MessageSink.h"
 #include "NumberText.h"
 #include "RowList.h"
 #include "TransportFields.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 namespace {
@@ -115,6 +117,15 @@ void CHeaderTCP::PlanSteps(size_t at, StepPlan& plan) const {
                   plan);
 }
 
+void CHeaderTCP::DescribeChecksums(size_t at, const FrameContext& frame,
+                                   ChecksumCoverage& coverage) const {
+    if (m_autoChecksum == 1) {
+        coverage.Add(coverage.TransportSum(at, static_cast<size_t>(frame.ContentLength()),
+                                           at + wire::kTcpChecksumOffset, wire::kProtocolTcp,
+                                           false));
+    }
+}
+
 void CHeaderTCP::Serialize(Archive& ar) {
     ar.Exchange(m_srcPort);
     ar.Exchange(m_srcIncrement);
@@ -163,4 +174,13 @@ void CHeaderTCP::DescribeExtensionFields(FieldVisitor& fields) {
     RowsOf<TcpOption> options(m_options);
     fields.Rows("options", options);
     fields.Flag("autoHeaderLength", m_autoHeaderLength);
+}
+
+LayerFields CHeaderTCP::GetVariableFields() const {
+    LayerFields layer("tcp");
+    AddPortFields(layer);
+    layer.Add("seqNumber", QV_TEXT("VariableFields", "シーケンス番号"), 32, 32);
+    layer.Add("ackNumber", QV_TEXT("VariableFields", "確認応答番号"), 64, 32);
+    layer.Add("window", QV_TEXT("VariableFields", "ウィンドウサイズ"), 112, 16);
+    return layer;
 }

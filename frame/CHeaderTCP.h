@@ -9,8 +9,10 @@
 #include "Layer.h"
 #include "TcpOption.h"
 
+struct LayerFields;
 class Archive;
 class FieldVisitor;
+class ChecksumCoverage;
 struct FrameContext;
 class StepPlan;
 
@@ -46,6 +48,8 @@ public:
     bool UsesFrameIndex() const { return m_srcIncrement != 0 || m_dstIncrement != 0; }
     // The 20 bytes, then the options padded with zeros to four bytes.
     int GetLength() const;
+    // The fields a variation may name, placed within the header.
+    LayerFields GetVariableFields() const;
     // What keeps the options from being built, naming the row; empty when nothing does.
     std::string CheckOptions() const;
     const ByteArray& Build(const FrameContext& frame);
@@ -53,6 +57,7 @@ public:
     void CollectAutomaticFlags(std::vector<int*>& flags);
     std::string Summarize(const SummaryEndpoints& endpoints) const;
     void PlanSteps(size_t at, StepPlan& plan) const;
+    void DescribeChecksums(size_t at, const FrameContext& frame, ChecksumCoverage& coverage) const;
     void Serialize(Archive& ar);
     // The fields of the text form: those Serialize stores, in its order,
     // then the extension entry's.

@@ -2,10 +2,12 @@
 
 #include "Archive.h"
 #include "CapturedText.h"
+#include "ChecksumCoverage.h"
 #include "FieldVisitor.h"
 #include "FrameContext.h"
 #include "NumberText.h"
 #include "TransportFields.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 const ByteArray& CHeaderUDP::Build(const FrameContext& frame) {
@@ -59,6 +61,15 @@ void CHeaderUDP::PlanSteps(size_t at, StepPlan& plan) const {
                   plan);
 }
 
+void CHeaderUDP::DescribeChecksums(size_t at, const FrameContext& frame,
+                                   ChecksumCoverage& coverage) const {
+    if (m_autoChecksum == 1) {
+        coverage.Add(coverage.TransportSum(at, static_cast<size_t>(frame.ContentLength()),
+                                           at + wire::kUdpChecksumOffset, wire::kProtocolUdp,
+                                           true));
+    }
+}
+
 void CHeaderUDP::Serialize(Archive& ar) {
     ar.Exchange(m_srcPort);
     ar.Exchange(m_srcIncrement);
@@ -79,4 +90,10 @@ void CHeaderUDP::DescribeFields(FieldVisitor& fields) {
     fields.Flag("autoLength", m_autoLength);
     fields.Text("checksum", m_checksum);
     fields.Flag("autoChecksum", m_autoChecksum);
+}
+
+LayerFields CHeaderUDP::GetVariableFields() const {
+    LayerFields layer("udp");
+    AddPortFields(layer);
+    return layer;
 }

@@ -6,6 +6,7 @@
 #include "FieldText.h"
 #include "FieldVisitor.h"
 #include "FrameDefinition.h"
+#include "FrameVariations.h"
 #include "RowList.h"
 
 namespace {
@@ -86,6 +87,8 @@ std::vector<std::string> AllFieldKeys() {
 }
 
 void ConvertCheckedPayload(FrameDefinition& def, bool refusePayloadFaults) {
+    if (const std::optional<std::string> rate = def.m_rate.Check())
+        throw TextFormError(*rate);
     if (const std::string options = def.m_headers.m_tcp.CheckOptions(); !options.empty())
         throw TextFormError("tcp.options: " + options);
     const int result = def.ConvertPayload();
@@ -94,5 +97,11 @@ void ConvertCheckedPayload(FrameDefinition& def, bool refusePayloadFaults) {
         const bool length = result == CPayload::BadLength || result == CPayload::LengthTooLarge;
         throw TextFormError(std::string(length ? "payload.length" : "payload.data") + ": " +
                             CPayload::GetConvertMessage(result, def.GetLargestPayloadLength()));
+    }
+    // The variations' offsets reach into the payload as converted.
+    try {
+        ResolveVariations(def);
+    } catch (const VariationError& e) {
+        throw TextFormError(std::string(e.Key()) + ": " + e.what());
     }
 }

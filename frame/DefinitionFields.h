@@ -31,7 +31,9 @@ std::vector<std::string> AllFieldKeys();
 
 // Converts def's payload within the room its headers leave, as every reader
 // of a definition does, and throws TextFormError at the key at fault with the
-// layer's own message ("payload.data: ...", "tcp.options: ..."): for a payload
+// layer's own message ("payload.data: ...", "tcp.options: ..."): for a rate
+// that does not read or a burst below 1, for a payload
 // the frame has no room for (for any faulty payload text when
-// refusePayloadFaults), and for TCP options that cannot be built.
+// refusePayloadFaults), for TCP options that cannot be built, and for
+// variations that do not resolve ("variations: " and the row's message).
 void ConvertCheckedPayload(FrameDefinition& def, bool refusePayloadFaults);

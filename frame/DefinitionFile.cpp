@@ -13,6 +13,7 @@
 #include "FileMessages.h"
 #include "FileReading.h"
 #include "FrameDefinition.h"
+#include "FrameVariations.h"
 #include "ReplacementFile.h"
 
 namespace {
@@ -57,14 +58,19 @@ FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
     const std::span<const uint8_t> bytes =
         std::span<const uint8_t>(read).first(std::min(read.size(), kLargestDefinitionFile));
 
-    // A damaged extension block is refused before anything in def changes: the
+    // A damaged extension block, or a variation that does not resolve against
+    // the file's own layers, is refused before anything in def changes: the
     // whole file is read once aside to reach it. What goes wrong before the
     // block is left to the reading into def, which keeps what it read.
     try {
         FrameDefinition aside;
         Archive ar(bytes);
         aside.Serialize(ar);
+        aside.ConvertPayload();
+        ResolveVariations(aside);
     } catch (const ExtensionBlockException& e) {
+        return FileResult::Failure(path + ": " + e.what());
+    } catch (const VariationError& e) {
         return FileResult::Failure(path + ": " + e.what());
     } catch (const ArchiveException&) {
     } catch (const std::bad_alloc&) {

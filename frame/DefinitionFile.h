@@ -18,8 +18,9 @@ class FrameDefinition;
 // says partial); so does a generated payload longer than a frame can carry.
 // What is no regular file is refused at once, and nothing past the largest
 // definition is read (a text form that large is refused). A damaged extension block after the
-// records is refused with the file's name and the reason, and def stays as it was (the result is
-// not partial). onSettingsLoaded runs once the four settings have been read.
+// records, or a variation that does not resolve against the file's own layers, is refused with
+// the file's name and the reason, and def stays as it was (the result is not partial).
+// onSettingsLoaded runs once the four settings have been read.
 FileResult LoadDefinitionFile(const std::string& path, FrameDefinition& def,
                               const std::function<void()>& onSettingsLoaded = {});
 

@@ -368,6 +368,8 @@ void ReadDefinitionJson(std::span<const uint8_t> text, FrameDefinition& def) {
     def.m_intervalMs = loaded.m_intervalMs;
     def.m_networkLayer = loaded.m_networkLayer;
     def.m_transportLayer = loaded.m_transportLayer;
+    def.m_variations = std::move(loaded.m_variations);
+    def.m_rate = std::move(loaded.m_rate);
     def.m_headers = std::move(loaded.m_headers);
     def.m_extensions = std::move(loaded.m_extensions);
 }

@@ -28,11 +28,15 @@ struct ChosenLayers {
 template <auto Member>
 constexpr ExtensionMember<FrameDefinition> SettingOf() {
     using Setting = std::remove_reference_t<decltype(std::declval<FrameDefinition&>().*Member)>;
-    return {Setting::kExtensionTag,
-            [](FrameDefinition& def, FieldVisitor& fields) { (def.*Member).DescribeFields(fields); }};
+    return {Setting::kExtensionTag, [](FrameDefinition& def, FieldVisitor& fields) {
+                (def.*Member).DescribeFields(fields);
+            }};
 }
 
-constexpr std::array<ExtensionMember<FrameDefinition>, 0> kSettingExtensions{};
+constexpr std::array kSettingExtensions{
+    SettingOf<&FrameDefinition::m_variations>(),
+    SettingOf<&FrameDefinition::m_rate>(),
+};
 
 ChosenLayers FindLayers(int networkLayer, int transportLayer) {
     return {FindNetworkLayer(networkLayer), FindTransportLayer(transportLayer)};
@@ -133,6 +137,16 @@ FrameContext FrameDefinition::MakeFrameContext(int frameIndex, MessageSink& sink
     return frame;
 }
 
+std::vector<PlacedLayer> FrameDefinition::GetPlacedLayers() const {
+    std::vector<PlacedLayer> placed;
+    auto at = static_cast<size_t>(m_headers.m_mac.GetHeaderLength());
+    VisitLayers(FindLayers(m_networkLayer, m_transportLayer), [&](const Layer& layer) {
+        placed.push_back({&layer, at});
+        at += static_cast<size_t>(layer.GetLength(m_headers));
+    });
+    return placed;
+}
+
 const uint8_t* FrameDefinition::BuildFrame(int frameIndex, MessageSink& sink) {
     const FrameContext frame = MakeFrameContext(frameIndex, sink);
     m_frame.RemoveAll();
@@ -191,4 +205,6 @@ void FrameDefinition::DescribeSettings(FieldVisitor& fields) {
     fields.Integer("intervalMs", m_intervalMs);
     fields.Choice("network", m_networkLayer, kNetworkWords);
     fields.Choice("transport", m_transportLayer, kTransportWords);
+    m_variations.DescribeFields(fields);
+    m_rate.DescribeFields(fields);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "ByteArray.h"
 #include "CHeaders.h"
@@ -9,10 +11,18 @@
 #include "FrameContext.h"
 #include "Layer.h"
 #include "Layers.h"
+#include "Variations.h"
+#include "RateSetting.h"
 
 class Archive;
 class FieldVisitor;
 class MessageSink;
+
+// A chosen layer of a frame and the byte it starts at.
+struct PlacedLayer {
+    const Layer* layer;
+    size_t at;
+};
 
 // Everything a frame is made of: the four settings of a send run, the nine
 // records, what the file holds beyond them and the buffer the frame is
@@ -24,7 +34,9 @@ public:
     int m_intervalMs = 1000;
     int m_networkLayer = Ipv4;
     int m_transportLayer = Udp;
+    RateSetting m_rate;  // instead of the interval when it holds a rate
     CHeaders m_headers;
+    Variations m_variations;
     DefinitionExtensions m_extensions;
     ByteArray m_frame;
 
@@ -45,6 +57,9 @@ public:
     void BuildFrame(int frameIndex, std::span<uint8_t> out, MessageSink& sink);
     // What the records of frame frameIndex are built with.
     FrameContext MakeFrameContext(int frameIndex, MessageSink& sink) const;
+    // The chosen network and transport layers the frame holds, in wire order,
+    // after the Ethernet header.
+    std::vector<PlacedLayer> GetPlacedLayers() const;
 
     // The four settings, then the records, then the extension block (none
     // when it has no entries).
@@ -56,6 +71,7 @@ public:
     // Whether an entry of tag is written by a record or a setting rather
     // than kept as it came.
     static bool OwnsExtension(uint32_t tag);
-    // The four settings in the text form, in the order SerializeSettings stores them.
+    // The four settings in the text form, in the order SerializeSettings
+    // stores them, then the settings kept in the extension block.
     void DescribeSettings(FieldVisitor& fields);
 };

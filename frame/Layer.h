@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "VariableField.h"
+
 class ByteArray;
 class CHeaders;
+class ChecksumCoverage;
 class StepPlan;
 struct FrameContext;
 
@@ -93,6 +96,19 @@ public:
     // Stepping: the fields that step and the automatic checksums over them,
     // the layer starting at offset at of the frame.
     virtual void PlanSteps(const CHeaders& /*headers*/, size_t /*at*/, StepPlan& /*plan*/) const {}
+
+    // Variations: the fields a variation may name in this layer, placed
+    // from the layer's first bit; none for a layer without a record.
+    virtual LayerFields GetVariableFields(const CHeaders& /*headers*/) const {
+        return LayerFields();
+    }
+
+    // Checksums: where each automatic checksum of the layer starting at
+    // offset at is and which bytes of the frame it sums; a network layer
+    // gives the pseudo-header of the transport checksum above it.
+    virtual void DescribeChecksums(const CHeaders& /*headers*/, size_t /*at*/,
+                                   const FrameContext& /*frame*/,
+                                   ChecksumCoverage& /*coverage*/) const {}
 
 private:
     int m_choice;

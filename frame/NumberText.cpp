@@ -62,7 +62,7 @@ uint32_t ParseNumber(std::string_view text, int base) {
     return negative ? 0u - result : result;
 }
 
-std::optional<uint32_t> ParseWholeNumber(std::string_view text, uint32_t most) {
+std::optional<uint64_t> ParseWholeNumber64(std::string_view text) {
     while (!text.empty() && IsSpace(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back()))
@@ -77,14 +77,20 @@ std::optional<uint32_t> ParseWholeNumber(std::string_view text, uint32_t most) {
     }
     if (text.empty())
         return std::nullopt;
+    constexpr uint64_t kMost = std::numeric_limits<uint64_t>::max();
     uint64_t value = 0;
     for (char c : text) {
         const unsigned digit = kDigitValues[static_cast<uint8_t>(c)];
-        if (digit >= radix)
+        if (digit >= radix || value > (kMost - digit) / radix)
             return std::nullopt;
         value = value * radix + digit;
-        if (value > most)
-            return std::nullopt;
     }
-    return static_cast<uint32_t>(value);
+    return value;
+}
+
+std::optional<uint32_t> ParseWholeNumber(std::string_view text, uint32_t most) {
+    const std::optional<uint64_t> value = ParseWholeNumber64(text);
+    if (!value || *value > most)
+        return std::nullopt;
+    return static_cast<uint32_t>(*value);
 }

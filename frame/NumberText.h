@@ -28,3 +28,5 @@ uint32_t ParseNumber(std::string_view text, int base);
 // blanks around it, then decimal digits, 0x and hexadecimal digits, or 0 and
 // octal digits, no larger than most. Nothing for any other text.
 std::optional<uint32_t> ParseWholeNumber(std::string_view text, uint32_t most);
+// The same for a number of up to 64 bits.
+std::optional<uint64_t> ParseWholeNumber64(std::string_view text);

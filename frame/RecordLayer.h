@@ -68,4 +68,12 @@ public:
         if constexpr (requires(const Record& r) { r.PlanSteps(at, plan); })
             (headers.*Member).PlanSteps(at, plan);
     }
+    LayerFields GetVariableFields(const CHeaders& headers) const override {
+        return (headers.*Member).GetVariableFields();
+    }
+    void DescribeChecksums(const CHeaders& headers, size_t at, const FrameContext& frame,
+                           ChecksumCoverage& coverage) const override {
+        if constexpr (requires(const Record& r) { r.DescribeChecksums(at, frame, coverage); })
+            (headers.*Member).DescribeChecksums(at, frame, coverage);
+    }
 };

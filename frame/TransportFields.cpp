@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "StepPlan.h"
 #include "SummaryText.h"
+#include "VariableField.h"
 #include "WireFormat.h"
 
 uint32_t SteppedPort(const std::string& basePort, int increment, int frameIndex) {
@@ -52,4 +53,9 @@ void PlanPortSteps(const PortSteps& ports, StepPlan& plan) {
                       .constantSum = sum,
                       .fieldMask = covered,
                       .zeroAsOnes = ports.zeroAsOnes});
+}
+
+void AddPortFields(LayerFields& layer) {
+    layer.Add("srcPort", QV_TEXT("VariableFields", "送信元ポート"), 0, 16);
+    layer.Add("dstPort", QV_TEXT("VariableFields", "宛先ポート"), 16, 16);
 }

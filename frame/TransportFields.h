@@ -5,6 +5,7 @@
 #include <string>
 
 class ByteArray;
+struct LayerFields;
 class StepPlan;
 struct FrameContext;
 struct SummaryEndpoints;
@@ -40,3 +41,6 @@ struct PortSteps {
     bool zeroAsOnes;
 };
 void PlanPortSteps(const PortSteps& ports, StepPlan& plan);
+
+// The two ports at the head of the header, as variations name them.
+void AddPortFields(LayerFields& layer);

@@ -56,6 +56,12 @@ inline constexpr size_t kTcpChecksumOffset = 16;
 inline constexpr size_t kIcmpChecksumOffset = 2;
 inline constexpr size_t kIgmpChecksumOffset = 2;
 
+// Echo messages: their identifier and sequence number follow the ICMP header.
+inline constexpr uint32_t kIcmpEchoReply = 0;
+inline constexpr uint32_t kIcmpEchoRequest = 8;
+inline constexpr uint32_t kIcmpv6EchoRequest = 128;
+inline constexpr uint32_t kIcmpv6EchoReply = 129;
+
 inline uint32_t LoadBigEndian16(const uint8_t* p) {
     return static_cast<uint32_t>(p[0] << 8 | p[1]);
 }

@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <charconv>
 #include <climits>
+#include <iterator>
 #include <optional>
 
 #include "Controls.h"
@@ -21,6 +24,8 @@
 namespace {
 
 const char kRangeMessage[] = "Please enter an integer between %1 and %2.";
+const char kNumberMessage[] = "Please enter a number.";
+const char kNumberRangeMessage[] = "Please enter a number between %1 and %2.";
 const char kLengthMessage[] = "Please enter no more than %1 characters.";
 const char kRowMessage[] = "Row %1, %2: %3";
 
@@ -44,6 +49,25 @@ std::optional<long long> ParseDecimal(const QString& text) {
             return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+// The shortest text that reads back as value, without an exponent.
+QString NumberText(double value) {
+    char text[64];
+    const auto [end, error] =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
+    return error == std::errc() ? QString::fromLatin1(text, end - text) : QString();
+}
+
+// Optional blanks, decimal digits with an optional fraction, optional blanks.
+std::optional<double> ParseNumber(const QString& text) {
+    const std::string trimmed = text.trimmed().toStdString();
+    double value = 0;
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(),
+                                              value, std::chars_format::fixed);
+    if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size())
+        return std::nullopt;
+    return value;
 }
 
 // The buttons of the radio group that the given button belongs to.
@@ -158,6 +182,46 @@ void DataExchange::Int(int id, int& value) {
         Refuse(*edit, kIntegerMessage);
     else
         value = static_cast<int>(*number);
+}
+
+void DataExchange::Int(int id, int& value, int min, int max) {
+    std::optional<long long> number;
+    QLineEdit* edit = ExchangeNumber(id, value, number);
+    if (!edit)
+        return;
+    if (!number || *number < INT_MIN || *number > INT_MAX)
+        Refuse(*edit, kIntegerMessage);
+    else if (*number < min || *number > max)
+        Refuse(*edit, QString(kRangeMessage).arg(min).arg(max));
+    else
+        value = static_cast<int>(*number);
+}
+
+void DataExchange::Double(int id, double& value, double min, double max) {
+    if (m_failed)
+        return;
+    auto& edit = Find<QLineEdit>(id);
+    if (!IsReading()) {
+        edit.setText(NumberText(value));
+        return;
+    }
+    const std::optional<double> number = ParseNumber(edit.text());
+    if (!number)
+        Refuse(edit, kNumberMessage);
+    else if (*number < min || *number > max)
+        Refuse(edit, QString(kNumberRangeMessage).arg(NumberText(min), NumberText(max)));
+    else
+        value = *number;
+}
+
+void DataExchange::ComboIndex(int id, int& index) {
+    if (m_failed)
+        return;
+    auto& list = Find<QComboBox>(id);
+    if (IsReading())
+        index = list.currentIndex();
+    else
+        list.setCurrentIndex(index);
 }
 
 void DataExchange::Byte(int id, uint8_t& value, int min, int max) {

@@ -33,6 +33,13 @@ public:
     void Text(int id, std::string& value, int maxChars = 0);
     // A signed decimal int: "Please enter an integer.".
     void Int(int id, int& value);
+    // The same, then the range check "Please enter an integer between %1 and %2.".
+    void Int(int id, int& value, int min, int max);
+    // A decimal number with an optional fraction: "Please enter a number.",
+    // then the range check "Please enter a number between %1 and %2.".
+    void Double(int id, double& value, double min, double max);
+    // A drop-down list as the index of its selected item, -1 for none.
+    void ComboIndex(int id, int& index);
     // An unsigned byte in decimal: "Please enter an integer between 0 and
     // 255.", then the range check "Please enter an integer between %1 and %2.".
     void Byte(int id, uint8_t& value, int min = 0, int max = 255);

@@ -16,6 +16,7 @@ constexpr int IDD_PAGE_IGMP = 145;
 constexpr int IDD_PAGE_ARP = 146;
 constexpr int IDD_PAGE_PAYLOAD = 147;
 constexpr int IDD_PAGE_IP6 = 148;
+constexpr int IDD_PAGE_VARIATION = 149;
 constexpr int IDD_FRAME_DUMP = 152;
 constexpr int IDD_BATCH = 153;
 constexpr int IDD_BATCH_LINE = 154;
@@ -85,6 +86,12 @@ constexpr int IDC_PAYLOAD_LABEL = 1067;
 constexpr int IDC_SEND = 1097;
 constexpr int IDC_STOP = 1098;
 constexpr int IDC_PROGRESS = 1128;
+constexpr int IDC_PACE_BY_INTERVAL = 1170;  // first of the pacing group
+constexpr int IDC_PACE_BY_RATE = 1171;
+constexpr int IDC_RATE = 1172;
+constexpr int IDC_RATE_UNIT = 1173;  // in the order of TransmitRate::Unit
+constexpr int IDC_BURST = 1174;
+constexpr int IDC_WIRE_OVERHEAD = 1175;
 
 // Frame display (dialog 152).
 constexpr int IDC_DUMP = 1129;
@@ -267,6 +274,11 @@ constexpr int IDC_ARP_TARGET_IP = 1065;
 constexpr int IDC_ARP_OPERATION = 1119;
 constexpr int IDC_ARP_HARDWARE_TYPE = 1120;
 constexpr int IDC_ARP_PROTOCOL_TYPE = 1121;
+
+// "変化" page (dialog 149): the definition's variations.
+constexpr int IDC_VARY_ROWS = 1630;
+constexpr int IDC_VARY_SEED = 1631;
+constexpr int IDC_VARY_NEW_SEED = 1632;  // a random seed
 
 // "PAYLOAD" page (dialog 147).
 constexpr int IDC_PAYLOAD_DATA = 1039;

@@ -11,6 +11,7 @@
 #include "FramePacing.h"
 #include "ProgressText.h"
 #include "SendMessages.h"
+#include "SendPacer.h"
 #include "SendProgress.h"
 #include "StopEvent.h"
 
@@ -24,6 +25,7 @@ struct RunState {
     const FeedRun& run;
     SendProgress& progress;
     SendResult& result;
+    FramePacing::Clock::time_point lastHanded;  // when the last frame was handed
 
     bool CountReached() const {
         return run.framesToSend != 0 && result.framesSent >= run.framesToSend;
@@ -39,11 +41,38 @@ struct RunState {
         result.message = InterfaceLostMessage();
         result.detail = std::strerror(error);
     }
-    void Sent(int64_t frames) {
+    // frames more frames have been handed, just now.
+    void Handed(int64_t frames) {
+        if (frames == 0)
+            return;
         result.framesSent += frames;
-        if (!run.feed.HasFixedLength())
-            progress.SetBytesSent(run.feed.BytesOf(result.framesSent));
-        progress.SetFramesSent(result.framesSent);
+        lastHanded = FramePacing::Clock::now();
+        progress.SetFramesSent(result.framesSent, run.feed.BytesOf(result.framesSent), lastHanded);
+    }
+    // Waits for the next frame, when paced, and takes it; false when a stop
+    // cut the wait short.
+    bool TakeNextWhenDue(StopEvent& stop) {
+        if (run.pacing == nullptr)
+            return true;
+        if (WaitUntilDue(stop, run.pacing->NextDue()))
+            return false;
+        run.pacing->Take(static_cast<int>(run.feed.LengthAhead(0)));
+        return true;
+    }
+    // After the next frame, taken, how many more of the count are due by
+    // now, taken too; a frame whose length is not known yet waits for the
+    // next batch when its length counts.
+    int64_t TakeDueAfterNext(int64_t count) {
+        const FramePacing::Clock::time_point now = FramePacing::Clock::now();
+        int64_t taken = 1;
+        FramePacing& pacing = *run.pacing;
+        for (; taken < count && pacing.NextDue() <= now; ++taken) {
+            const size_t length = run.feed.LengthAhead(static_cast<size_t>(taken));
+            if (length == 0 && pacing.CountsLengths())
+                break;
+            pacing.Take(static_cast<int>(length));
+        }
+        return taken;
     }
 };
 
@@ -59,22 +88,19 @@ void SendBatches(BatchSender& sender, StopEvent& stop, RunState& state) {
         auto count = static_cast<int64_t>(run.feed.GetSlotCount());
         if (run.framesToSend != 0)
             count = std::min(count, run.framesToSend - result.framesSent);
-        if (run.pacing != nullptr) {
-            if (stop.PauseUntil(run.pacing->DueTime(result.framesSent)))
-                continue;
-            // The wait was for the next frame's deadline: that one is due
-            // even when rounding says otherwise.
-            const int64_t due = run.pacing->DueCount(result.framesSent, FramePacing::Clock::now()) -
-                                result.framesSent;
-            count = std::min(count, std::max<int64_t>(due, 1));
-        }
+        if (!state.TakeNextWhenDue(stop))
+            continue;
+        // The wait was for the next frame: that one is due even when the
+        // clock's rounding says otherwise.
+        if (run.pacing != nullptr)
+            count = state.TakeDueAfterNext(count);
         const BatchSender::Outcome sent =
             sender.Send(run.feed, result.framesSent, static_cast<size_t>(count));
         if (sent.refused != 0)
             state.Refused(static_cast<int64_t>(sent.refused), RefusalText(sent.firstRefusal));
         if (sent.lost != 0)
             state.Lost(sent.lost);
-        state.Sent(static_cast<int64_t>(sent.handed));
+        state.Handed(static_cast<int64_t>(sent.handed));
         if (sent.ended || state.CountReached())
             return;
     }
@@ -89,7 +115,7 @@ void SendFrameByFrame(pcap_t* handle, StopEvent& stop, RunState& state) {
             result.outcome = SendOutcome::Stopped;
             return;
         }
-        if (run.pacing != nullptr && stop.PauseUntil(run.pacing->DueTime(result.framesSent)))
+        if (!state.TakeNextWhenDue(stop))
             continue;
         if (run.feed.Fill(result.framesSent, 1) == 0)
             return;
@@ -101,7 +127,7 @@ void SendFrameByFrame(pcap_t* handle, StopEvent& stop, RunState& state) {
             if (IsInterfaceLost(error))
                 state.Lost(error);
         }
-        state.Sent(1);
+        state.Handed(1);
         if (state.CountReached())
             return;
         if (run.pacing == nullptr)
@@ -130,16 +156,18 @@ void SendFeed(pcap_t* handle, const FeedRun& run, StopEvent& stop, SendProgress&
     const bool batched = run.inBatches && sender.Open(handle, run.feed, why);
 
     const std::string startText = StartText(std::time(nullptr));
-    progress.Begin(run.frameCount, startText,
-                   run.feed.HasFixedLength() ? static_cast<int>(run.feed.GetLongestFrame()) : 0);
+    progress.Begin(run.frameCount, startText);
     if (run.inBatches && !batched)
         progress.SetNotice(FrameByFrameNotice(why));
-    RunState state{run, progress, result};
+    RunState state{run, progress, result, {}};
     result.outcome = SendOutcome::Completed;
-    if (batched)
-        SendBatches(sender, stop, state);
-    else
-        SendFrameByFrame(handle, stop, state);
+    {
+        const PreciseWakeUps preciseWakeUps(run.pacing != nullptr);
+        if (batched)
+            SendBatches(sender, stop, state);
+        else
+            SendFrameByFrame(handle, stop, state);
+    }
 
     // A run stopped before its first frame shows the end text alone.
     std::string text;
@@ -148,6 +176,8 @@ void SendFeed(pcap_t* handle, const FeedRun& run, StopEvent& stop, SendProgress&
     text += EndText(std::time(nullptr));
     if (result.framesRefused != 0)
         text += RefusedText(result.framesRefused);
+    if (run.pacing != nullptr && result.framesSent != 0)
+        text += run.pacing->ShortfallText(state.lastHanded);
     result.progressText = text;
     progress.Finish(std::move(text));
 }

@@ -17,7 +17,9 @@ class StopEvent;
 // or an interval apart).
 struct FeedRun {
     FrameFeed& feed;
-    FramePacing* pacing = nullptr;  // nothing: back to back, or the interval
+    // By a rate or by a capture's time stamps; nothing: back to back, or the
+    // interval.
+    FramePacing* pacing = nullptr;
     bool inBatches = true;
     int intervalMs = 0;        // between frames sent one at a time, unpaced
     int64_t framesToSend = 0;  // 0: until stopped or the feed ends
@@ -30,6 +32,8 @@ pcap_t* OpenForSending(const std::string& deviceName, int snapLength, SendResult
 
 // Sends run's frames on handle until the count is reached, the feed ends, a
 // stop is seen (before every batch or frame) or the interface goes away;
-// counts them in result and shows the progress, the final text included.
+// counts them in result and shows the progress, the final text included (and
+// a rate the run fell short of). Paced, a batch holds the frames due by the
+// time the first of them is, and the thread wakes up precisely.
 void SendFeed(pcap_t* handle, const FeedRun& run, StopEvent& stop, SendProgress& progress,
               SendResult& result);

@@ -22,6 +22,10 @@ public:
     virtual bool HasFixedLength() const = 0;
     // How many frames one Fill can make.
     virtual size_t GetSlotCount() const = 0;
+    // The length of the frame ahead frames after the next one to make (0:
+    // the next), when the feed knows it before making the frames between;
+    // 0 when it does not, or has no such frame.
+    virtual size_t LengthAhead(size_t ahead) const = 0;
 
     // Makes frame index in room and returns its length. A frame longer than
     // room is not written; kEnd when there is no frame index.

@@ -8,21 +8,28 @@
 
 #include "FrameFeed.h"
 #include "FrameStepper.h"
+#include "FrameVariator.h"
+#include "VariedField.h"
 
 class FrameDefinition;
 class MessageSink;
 
 // The frames of one batch, made ready before each send. A definition that
 // does not step has one frame that every slot shows; a stepped one has a copy
-// per slot that the stepper moves on in place; one the stepper does not
-// follow has each frame built whole.
+// per slot that the stepper moves on in place; one with varied fields has a
+// copy per slot whose fields, stepped ones among them, are written in place;
+// one the stepper does not follow has each frame built whole, its varied
+// fields written after.
 class FrameSlots final : public FrameFeed {
 public:
-    enum class Way { Constant, Stepped, Built };
+    enum class Way { Constant, Stepped, Varied, Built };
 
     // Up to maxSlots slots, fewer for long frames. Builds frames of def, so
     // its messages may be shown on sink; def and sink must outlive the slots.
-    FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink);
+    // variations: the fields of the frame that vary beyond the records'
+    // own steps, resolved from def.
+    FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink,
+               std::vector<VariedField> variations = {});
 
     Way GetWay() const { return m_way; }
     size_t GetSlotCount() const override { return m_slots.size(); }
@@ -31,6 +38,7 @@ public:
 
     size_t GetLongestFrame() const override { return m_frameLength; }
     bool HasFixedLength() const override { return true; }
+    size_t LengthAhead(size_t) const override { return m_frameLength; }
     std::span<const uint8_t> GetSlotFrame(size_t slot) const override {
         return {m_slots[slot], m_frameLength};
     }
@@ -50,6 +58,7 @@ private:
     size_t m_frameLength;
     Way m_way = Way::Constant;
     std::optional<FrameStepper> m_stepper;
+    std::optional<FrameVariator> m_variator;
     std::vector<uint8_t> m_storage;
     std::vector<uint8_t*> m_slots;
 };

@@ -75,6 +75,25 @@ std::optional<FrameStepper> FrameStepper::Make(FrameDefinition& def, MessageSink
     return stepper;
 }
 
+std::vector<VariedField> FrameStepper::GetVariedFields() const {
+    std::vector<VariedField> varied;
+    for (size_t f = 0; f < m_fieldCount; ++f) {
+        const Field& field = m_fields[f];
+        if (field.increment == 0)
+            continue;
+        const unsigned bits = field.wide ? 32 : 16;
+        // Counted over every value of the field: the index wraps as the
+        // field does, at 2^32 as BuildFrame's index.
+        varied.push_back({.bitOffset = field.offset * 8,
+                          .bitCount = bits,
+                          .mode = VariedField::Mode::Increment,
+                          .first = field.base,
+                          .step = field.increment,
+                          .count = 1ull << bits});
+    }
+    return varied;
+}
+
 void FrameStepper::Step(std::span<uint8_t> frame, uint32_t frameIndex) const {
     uint32_t values[kMostFields];
     for (size_t f = 0; f < m_fieldCount; ++f) {

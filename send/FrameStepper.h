@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "StepPlan.h"
+#include "VariedField.h"
 
 class FrameDefinition;
 class MessageSink;
@@ -29,6 +31,11 @@ public:
 
     // frame holds any frame of the definition (GetFrameLength bytes).
     void Step(std::span<uint8_t> frame, uint32_t frameIndex) const;
+
+    // The fields that step, as fields that vary with the frame index: what
+    // writes them among other varied fields, whose checksums the stepper's
+    // sums over frame 0 would not follow.
+    std::vector<VariedField> GetVariedFields() const;
 
 private:
     using Field = StepPlan::Field;

@@ -4,14 +4,16 @@
 #include <string>
 
 enum class SendOutcome {
-    Completed,        // the count was reached
-    Stopped,          // a stop request was seen before a frame
-    OpenFailed,       // nothing sent: the interface did not open
-    IntervalRefused,  // nothing sent: the interval is negative
-    FrameTooLong,     // nothing sent: the payload leaves the largest frame
-    SourceRefused,    // nothing sent: the frames' source (a capture) cannot be read
-    InterfaceLost,    // the interface went away (or down) during the run
-    SourceBroken,     // the frames' source (a capture) broke off; those before were sent
+    Completed,         // the count was reached
+    Stopped,           // a stop request was seen before a frame
+    OpenFailed,        // nothing sent: the interface did not open
+    IntervalRefused,   // nothing sent: the interval is negative
+    FrameTooLong,      // nothing sent: the payload leaves the largest frame
+    RateRefused,       // nothing sent: the rate cannot pace a run on this interface
+    VariationRefused,  // nothing sent: a variation does not fit the frame
+    SourceRefused,     // nothing sent: the frames' source (a capture) cannot be read
+    InterfaceLost,     // the interface went away (or down) during the run
+    SourceBroken,      // the frames' source (a capture) broke off; those before were sent
 };
 
 // How a send run ended.
@@ -32,6 +34,7 @@ struct SendResult {
     // True for the failures that sent nothing.
     bool Failed() const {
         return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused ||
-               outcome == SendOutcome::FrameTooLong || outcome == SendOutcome::SourceRefused;
+               outcome == SendOutcome::FrameTooLong || outcome == SendOutcome::RateRefused ||
+               outcome == SendOutcome::VariationRefused || outcome == SendOutcome::SourceRefused;
     }
 };

@@ -2,16 +2,16 @@
 
 #include <pcap/pcap.h>
 
-#include <algorithm>
-#include <chrono>
+#include <optional>
 #include <utility>
 
 #include "FeedRun.h"
-#include "FramePacing.h"
 #include "FrameSlots.h"
+#include "FrameVariations.h"
 #include "MessageSink.h"
 #include "RunLength.h"
 #include "SendMessages.h"
+#include "SendPacer.h"
 #include "UniqueMessageSink.h"
 
 namespace {
@@ -19,33 +19,10 @@ namespace {
 // Frames per batch at interval 0: a stop waits for at most this many.
 constexpr size_t kBatchFrames = 256;
 
-// Frames due by absolute deadlines at a fixed rate from the start of the run.
-class RatePacer final : public FramePacing {
-public:
-    explicit RatePacer(double framesPerSecond)
-        : m_framesPerSecond(framesPerSecond), m_start(Clock::now()) {}
-
-    Clock::time_point DueTime(int64_t frameIndex) override {
-        // Far enough to be never, near enough not to overflow the clock.
-        const double seconds = std::min(static_cast<double>(frameIndex) / m_framesPerSecond, 1e9);
-        return m_start +
-               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    }
-    int64_t DueCount(int64_t, Clock::time_point now) override {
-        return static_cast<int64_t>(std::chrono::duration<double>(now - m_start).count() *
-                                    m_framesPerSecond) +
-               1;
-    }
-
-private:
-    double m_framesPerSecond;
-    Clock::time_point m_start;
-};
-
 }  // namespace
 
 SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, StopEvent& stop,
-                   SendProgress& progress, MessageSink& sink, const SendOptions& options) {
+                   SendProgress& progress, MessageSink& sink) {
     SendResult result;
     const int frameCount = definition.m_frameCount;
     const int intervalMs = definition.m_intervalMs;
@@ -62,6 +39,23 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
         return result;
     }
 
+    const PaceChoice pace = ChoosePace(definition.m_rate, deviceName);
+    if (!pace.refusal.empty()) {
+        result.outcome = SendOutcome::RateRefused;
+        result.message = pace.refusal;
+        return result;
+    }
+
+    // The layers may have changed under a variation since it was typed.
+    std::vector<VariedField> variations;
+    try {
+        variations = ResolveVariations(definition);
+    } catch (const VariationError& e) {
+        result.outcome = SendOutcome::VariationRefused;
+        result.message = e.what();
+        return result;
+    }
+
     pcap_t* handle = OpenForSending(deviceName, definition.GetFrameLength(), result);
     if (handle == nullptr)
         return result;
@@ -69,11 +63,11 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
     UniqueMessageSink uniqueSink(sink);
     // Back to back or by rate, frames leave in batches; paced by the
     // interval, one at a time.
-    const bool inBatches = options.framesPerSecond > 0 || intervalMs == 0;
-    FrameSlots slots(definition, inBatches ? kBatchFrames : 1, uniqueSink);
-    std::optional<RatePacer> pacer;
-    if (options.framesPerSecond > 0)
-        pacer.emplace(options.framesPerSecond);
+    const bool inBatches = pace.pace || intervalMs == 0;
+    FrameSlots slots(definition, inBatches ? kBatchFrames : 1, uniqueSink, std::move(variations));
+    std::optional<SendPacer> pacer;
+    if (pace.pace)
+        pacer.emplace(*pace.pace, SendPacer::Clock::now());
     const FeedRun run{slots,      pacer ? &*pacer : nullptr, inBatches,
                       intervalMs, FramesOfRun(frameCount),   frameCount};
     SendFeed(handle, run, stop, progress, result);
@@ -92,12 +86,12 @@ void SendWorker::Join() {
 }
 
 bool SendWorker::Start(const FrameDefinition& definition, const std::string& deviceName,
-                       MessageSink& sink, FinishedHandler onFinished, SendOptions options) {
+                       MessageSink& sink, FinishedHandler onFinished) {
     // The snapshot and the name are the worker's own from here on.
     return Start(
-        [snapshot = definition, deviceName, &sink, options](StopEvent& stop,
-                                                            SendProgress& progress) mutable {
-            return RunSend(snapshot, deviceName, stop, progress, sink, options);
+        [snapshot = definition, deviceName, &sink](StopEvent& stop,
+                                                   SendProgress& progress) mutable {
+            return RunSend(snapshot, deviceName, stop, progress, sink);
         },
         std::move(onFinished));
 }

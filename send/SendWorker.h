@@ -13,21 +13,16 @@
 
 class MessageSink;
 
-// How a run is paced besides the definition's interval.
-struct SendOptions {
-    // Frames per second from the start of the run, over the interval; 0: none.
-    double framesPerSecond = 0;
-};
-
 // One send run on the calling thread: opens deviceName and sends the frames
-// of definition (stepped ones moved on per frame). Back to back or by rate,
-// frames leave in batches (BatchSender), and stop is tested before every
-// batch; paced by the interval, one at a time with stop tested
-// before every frame. Messages raised while building a frame go to sink, each
+// of definition (stepped and varied ones moved on per frame) through
+// SendFeed. Back to back or by the definition's rate (SendPacer), frames
+// leave in batches (BatchSender), and stop is tested before every batch;
+// paced by the interval, one at a time with stop tested before every frame. A rate the run fell short of is said
+// in its final text. Messages raised while building a frame go to sink, each
 // distinct text once. The caller clears stop beforehand. A run whose
 // interface goes away ends by itself.
 SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, StopEvent& stop,
-                   SendProgress& progress, MessageSink& sink, const SendOptions& options = {});
+                   SendProgress& progress, MessageSink& sink);
 
 // Runs send runs on a thread of their own, one at a time, each on a snapshot
 // of the frame definition taken when it starts, so the definition can be
@@ -50,7 +45,7 @@ public:
     // thread once the run has ended; it must not call Start or Wait (post
     // to the UI thread instead). A stop request left from before is dropped.
     bool Start(const FrameDefinition& definition, const std::string& deviceName, MessageSink& sink,
-               FinishedHandler onFinished = {}, SendOptions options = {});
+               FinishedHandler onFinished = {});
     // The same for a run that owns what it sends (a capture's replay).
     bool Start(Run run, FinishedHandler onFinished = {});
 

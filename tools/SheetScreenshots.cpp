@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         "00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f\r\n"
         "de ad be ef ca fe ba be 10 20 30 40 50 60 70 80\r\n";
 
-    CHeaderSheet sheet(definition, Ipv4);
+    CHeaderSheet sheet(definition, Ipv4, Udp);
     int failures = 0;
     QTimer::singleShot(0, [&] {
         QDialog& window = *sheet.GetWindow();

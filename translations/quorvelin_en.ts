@@ -475,6 +475,29 @@
     </message>
 </context>
 <context>
+    <name>CVariationPage</name>
+    <message>
+        <source>変化</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>オフセット</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>増加</source>
+        <translation>Increment</translation>
+    </message>
+    <message>
+        <source>減少</source>
+        <translation>Decrement</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>キャプチャファイル(pcap/pcapng)として読み込めません。
@@ -1300,6 +1323,58 @@
     <message>
         <source>停止</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>■送信ペース</source>
+        <translation>Pacing</translation>
+    </message>
+    <message>
+        <source>「送信間隔」のミリ秒ごとに 1 フレームずつ送ります。</source>
+        <translation>Sends one frame every Interval milliseconds.</translation>
+    </message>
+    <message>
+        <source>送信間隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>送信間隔の代わりに、右のレートで送ります。フレームは送信開始からの時刻で送り出すので、遅れても平均のレートは保たれます。届かなかったときは終了時に「レート未達」と表示します。</source>
+        <translation>Sends at the rate on the right instead of the interval. Frames leave at their times counted from the start of the run, so a delay does not lower the average rate. A run that falls short shows "rate not reached" at its end.</translation>
+    </message>
+    <message>
+        <source>レート</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>送信レートの値です (0.001 以上)。単位は右で選びます。</source>
+        <translation>The value of the rate (0.001 or more). Choose its unit on the right.</translation>
+    </message>
+    <message>
+        <source>レートの単位です。フレーム/秒、またはビット/秒 (インタフェースに渡すフレームのヘッダからペイロードまで。FCS は含みません)、またはリンク速度に対する割合 (%)。割合はインタフェースが報告するリンク速度に対するもので、プリアンブル・FCS・フレーム間ギャップも数えます。リンク速度を報告しないインタフェースでは送信できません。</source>
+        <translation>The unit of the rate: frames per second; bits per second (of the frame handed to the interface, header to payload, without the FCS); or a percentage of the link speed. A percentage is of the link speed the interface reports and counts the preamble, FCS and inter-frame gap too; an interface that reports no speed cannot send by percentage.</translation>
+    </message>
+    <message>
+        <source>フレーム/秒</source>
+        <translation>frames/s</translation>
+    </message>
+    <message>
+        <source>% (リンク速度)</source>
+        <translation>% (of link)</translation>
+    </message>
+    <message>
+        <source>バースト</source>
+        <translation>Burst</translation>
+    </message>
+    <message>
+        <source>レートで送るとき、1 周期に続けて送るフレームの数です (1 以上)。平均のレートは変わりません。1 は 1 フレームずつ均等に送ります。</source>
+        <translation>When sending by rate, the number of frames sent back to back in each period (1 or more). The average rate stays the same; 1 spaces every frame evenly.</translation>
+    </message>
+    <message>
+        <source>ビット/秒のレートに、フレームごとのプリアンブルと SFD (8 バイト)、FCS (4 バイト)、フレーム間ギャップ (12 バイト) を含めます。60 バイトに満たないフレームは 60 バイトとして数えます。</source>
+        <translation>Counts each frame's preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
+    </message>
+    <message>
+        <source>プリアンブル・FCS・ギャップも数える</source>
+        <translation>Count preamble, FCS and gap</translation>
     </message>
 </context>
 <context>
@@ -2630,6 +2705,85 @@
     </message>
 </context>
 <context>
+    <name>PageVariation</name>
+    <message>
+        <source>変化</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>フレームごとに値を変えるフィールド (上から順に書き込みます)</source>
+        <translation>Fields that change in each frame (written from the top down)</translation>
+    </message>
+    <message>
+        <source>フレームごとに値を変えるフィールドを 1 行に 1 つ並べます。レイヤとフィールドは選んだレイヤの一覧から選びます (ダブルクリックで一覧が開きます)。レイヤに「オフセット」を選ぶと、フレームの先頭から数えたオフセット (バイト) と幅 (1、2、4、8 バイト) の位置を変えます。ビット範囲は「64-127」のようにフィールドの先頭ビットから数えて指定し、空ならフィールド全体です (64 ビットまで)。変え方が増加・減少なら、初期値 (auto はフレームの値) から増分ずつ変え、個数か最終値に達すると初期値に戻ります。どちらも空ならビットの範囲で一周します。ランダムなら下限から上限までの値 (空なら範囲全体) をシードから選びます。値は数値のほか、アドレスのフィールドでは 00:00:5e:00:53:01、198.51.100.1、2001:db8::1 の形でも書けます。OK を押したときに確かめます。</source>
+        <translation>The fields that change in each frame, one a row. Pick the layer and the field from the lists of the chosen layers (double-click a cell to open its list). The layer Offset varies Width bytes (1, 2, 4 or 8) at the Offset, counted in bytes from the start of the frame. Bits cuts the field to a range such as 64-127, counted from its first bit; empty is the whole field (at most 64 bits). Increment and Decrement start at First (auto: the value in the frame), change by Step and start again after Count values or at Last; with neither, they run through every value of the bits. Random draws from Low to High (empty: the whole range) with the seed. Values are numbers, or addresses such as 00:00:5e:00:53:01, 198.51.100.1 or 2001:db8::1 for address fields. Checked when you press OK.</translation>
+    </message>
+    <message>
+        <source>レイヤ</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>フィールド</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>ビット範囲</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>オフセット</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>変え方</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>初期値</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>増分</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>個数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>最終値</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>シード</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>ランダムに変える値を選ぶ乱数のシード (0 ～ 18446744073709551615)。定義と一緒に保存するので、同じシードなら毎回同じ値の並びを送ります。</source>
+        <translation>The seed of the random values (0 to 18446744073709551615). It is saved with the definition, so the same seed sends the same values every time.</translation>
+    </message>
+    <message>
+        <source>新しいシードを乱数で選んで左の欄に入れます。</source>
+        <translation>Picks a new random seed and puts it in the box on the left.</translation>
+    </message>
+    <message>
+        <source>新しいシード</source>
+        <translation>New seed</translation>
+    </message>
+</context>
+<context>
     <name>Payload</name>
     <message>
         <source>数値を指定してください。</source>
@@ -2672,6 +2826,17 @@
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Paste</translation>
+    </message>
+</context>
+<context>
+    <name>Receive</name>
+    <message>
+        <source>受信インタフェースを開けませんでした。</source>
+        <translation>The receiving interface could not be opened.</translation>
+    </message>
+    <message>
+        <source>受信中にインタフェースが使えなくなりました。</source>
+        <translation>The interface became unusable while receiving.</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2900,18 @@
         <source>平均 %1</source>
         <translation>Average %1</translation>
     </message>
+    <message>
+        <source>送信レート「%1」(バースト %2) は使えません。レートは 10000、10Mbit、25% のように、バーストは 1 以上で指定してください。</source>
+        <translation>The rate '%1' (burst %2) cannot be used. Give a rate such as 10000, 10Mbit or 25%, and a burst of 1 or more.</translation>
+    </message>
+    <message>
+        <source>%1 はリンク速度を報告しないため、リンク速度に対する割合 (%2) では送信できません。</source>
+        <translation>%1 reports no link speed, so it cannot send at a share of its link (%2).</translation>
+    </message>
+    <message>
+        <source>レート未達 (指定 %1、実績 %2)</source>
+        <translation>rate not reached (asked %1, achieved %2)</translation>
+    </message>
 </context>
 <context>
     <name>TcpOption</name>
@@ -2761,6 +2938,216 @@
     <message>
         <source>TCP オプションの %1 行目: オプションが TCP ヘッダに入る 40 バイトを超えます。</source>
         <translation>TCP option row %1: the options exceed the 40 bytes a TCP header holds.</translation>
+    </message>
+</context>
+<context>
+    <name>VariableFields</name>
+    <message>
+        <source>発信元 MAC アドレス</source>
+        <translation>Sender MAC address</translation>
+    </message>
+    <message>
+        <source>発信元 IPv4 アドレス</source>
+        <translation>Sender IPv4 address</translation>
+    </message>
+    <message>
+        <source>送信先 MAC アドレス</source>
+        <translation>Target MAC address</translation>
+    </message>
+    <message>
+        <source>送信先 IPv4 アドレス</source>
+        <translation>Target IPv4 address</translation>
+    </message>
+    <message>
+        <source>エコーの識別子</source>
+        <translation>Echo identifier</translation>
+    </message>
+    <message>
+        <source>エコーのシーケンス番号</source>
+        <translation>Echo sequence number</translation>
+    </message>
+    <message>
+        <source>グループアドレス</source>
+        <translation>Group address</translation>
+    </message>
+    <message>
+        <source>TOS</source>
+        <translation>TOS</translation>
+    </message>
+    <message>
+        <source>識別子</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>生存時間 (TTL)</source>
+        <translation>Time to live (TTL)</translation>
+    </message>
+    <message>
+        <source>送信元 IPv4 アドレス</source>
+        <translation>Source IPv4 address</translation>
+    </message>
+    <message>
+        <source>宛先 IPv4 アドレス</source>
+        <translation>Destination IPv4 address</translation>
+    </message>
+    <message>
+        <source>トラフィッククラス</source>
+        <translation>Traffic class</translation>
+    </message>
+    <message>
+        <source>フローラベル</source>
+        <translation>Flow label</translation>
+    </message>
+    <message>
+        <source>ホップリミット</source>
+        <translation>Hop limit</translation>
+    </message>
+    <message>
+        <source>送信元 IPv6 アドレス</source>
+        <translation>Source IPv6 address</translation>
+    </message>
+    <message>
+        <source>宛先 IPv6 アドレス</source>
+        <translation>Destination IPv6 address</translation>
+    </message>
+    <message>
+        <source>宛先 MAC アドレス</source>
+        <translation>Destination MAC address</translation>
+    </message>
+    <message>
+        <source>送信元 MAC アドレス</source>
+        <translation>Source MAC address</translation>
+    </message>
+    <message>
+        <source>外側タグ %1 の優先度</source>
+        <translation>Outer tag %1 priority</translation>
+    </message>
+    <message>
+        <source>外側タグ %1 の VLAN ID</source>
+        <translation>Outer tag %1 VLAN ID</translation>
+    </message>
+    <message>
+        <source>802.1Q タグの優先度</source>
+        <translation>802.1Q tag priority</translation>
+    </message>
+    <message>
+        <source>802.1Q タグの VLAN ID</source>
+        <translation>802.1Q tag VLAN ID</translation>
+    </message>
+    <message>
+        <source>MPLS ラベル %1 のラベル</source>
+        <translation>MPLS label %1 label</translation>
+    </message>
+    <message>
+        <source>MPLS ラベル %1 のトラフィッククラス</source>
+        <translation>MPLS label %1 traffic class</translation>
+    </message>
+    <message>
+        <source>MPLS ラベル %1 の TTL</source>
+        <translation>MPLS label %1 TTL</translation>
+    </message>
+    <message>
+        <source>シーケンス番号</source>
+        <translation>Sequence number</translation>
+    </message>
+    <message>
+        <source>確認応答番号</source>
+        <translation>Acknowledgement number</translation>
+    </message>
+    <message>
+        <source>ウィンドウサイズ</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>送信元ポート</source>
+        <translation>Source port</translation>
+    </message>
+    <message>
+        <source>宛先ポート</source>
+        <translation>Destination port</translation>
+    </message>
+</context>
+<context>
+    <name>Variations</name>
+    <message>
+        <source>変化 %1 行目のフィールド %2 は選んだレイヤにありません。</source>
+        <translation>Variation row %1: the field %2 is not in the chosen layers.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目のオフセットにはバイト数を指定してください。</source>
+        <translation>Variation row %1: enter the offset as a number of bytes.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目の幅には 1、2、4、8 のいずれかを指定してください。</source>
+        <translation>Variation row %1: the width must be 1, 2, 4 or 8.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目のオフセット %2 と幅 %3 がフレーム (%4 バイト) の外に出ます。</source>
+        <translation>Variation row %1: offset %2 and width %3 run past the end of the frame (%4 bytes).</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目のビット範囲「%2」には、フィールドのビット 0-%3 の中の「先頭-末尾」を指定してください。</source>
+        <translation>Variation row %1: the bit range "%2" must be "first-last" within the field's bits 0-%3.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目の%2「%3」は数値か、フィールドの書き方で指定してください。</source>
+        <translation>Variation row %1: enter the %2 "%3" as a number or in the field's own notation.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目の%2「%3」がフィールドのビット数に収まりません。</source>
+        <translation>Variation row %1: the %2 "%3" does not fit in the field's bits.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目には個数か最終値のどちらか一方を指定してください。</source>
+        <translation>Variation row %1: give either a count or a last value, not both.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目の個数には 1 以上の数値を指定してください。</source>
+        <translation>Variation row %1: the count must be a number of 1 or more.</translation>
+    </message>
+    <message>
+        <source>最終値</source>
+        <translation>last value</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目の最終値「%2」には初期値から増分ずつ進んで届きません。</source>
+        <translation>Variation row %1: the last value "%2" cannot be reached from the first value by the step.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目のフィールド %2 がフレームの外に出ます。</source>
+        <translation>Variation row %1: the field %2 runs past the end of the frame.</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目のフィールドは %2 ビットあります。64 ビットまでのビット範囲を指定してください。</source>
+        <translation>Variation row %1: the field has %2 bits; give a bit range of at most 64 bits.</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>low end</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>high end</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目の下限「%2」が上限「%3」より大きくなっています。</source>
+        <translation>Variation row %1: the low end "%2" is above the high end "%3".</translation>
+    </message>
+    <message>
+        <source>変化 %1 行目の変え方が不正です。</source>
+        <translation>Variation row %1: the mode is not valid.</translation>
+    </message>
+    <message>
+        <source>初期値</source>
+        <translation>first value</translation>
+    </message>
+    <message>
+        <source>増分</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>変化のシードには 0 から 18446744073709551615 の数値を指定してください。</source>
+        <translation>The variation seed must be a number from 0 to 18446744073709551615.</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,11 @@
-// Sending at interval 0 on one veth pair, side by side in one run: a bare
-// pcap_sendpacket loop, trafgen (when installed) and quorvelin-cli send,
-// unstepped and stepped, with 60- and 1514-byte frames; then the accuracy of
-// --rate. It moves into a network namespace of its own first, so it needs
-// root; run it under taskset so that every program shares one CPU.
+// Sending at interval 0 on one veth pair and one CPU: quorvelin-cli send
+// against trafgen (when installed) with 60- and 1514-byte frames, each pair
+// of runs back to back in alternating order and the ratio taken pair by
+// pair, so that the machine's slow and busy moments fall on both alike;
+// stepped against unstepped the same way; then the accuracy of --rate. It
+// moves into a network namespace of its own first, so it needs root; run it
+// under taskset so that every program shares one CPU.
 #include <fcntl.h>
-#include <pcap/pcap.h>
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
@@ -32,10 +33,9 @@ extern char** environ;
 
 namespace {
 
-// Stepped runs stay inside 198.18.0.0/15: its 131072 addresses bound the count.
-constexpr int kFrames = 131072;
-constexpr int kShortRun = 16384;
-constexpr int kRounds = 7;
+// Runs long enough that start-up is a small part of a whole program's time.
+constexpr int kFrames = 1000000;
+constexpr int kPairs = 7;
 constexpr int kRatedFrames = 500000;
 constexpr double kRate = 100000;  // 5 s
 constexpr int kSlowFrames = 2000;
@@ -54,10 +54,11 @@ FrameDefinition Definition(int frameLength, bool stepped) {
     def.m_headers.m_ip.m_dstAddr = 0xC6130000;  // 198.19.0.0
     def.m_headers.m_payload.m_length = std::to_string(frameLength - 14 - 20 - 8);
     def.m_headers.m_payload.ConvertToBytes();
+    // Ports and the checksums over them step; the addresses stay, since a
+    // million of them would leave 198.18.0.0/15.
     if (stepped) {
-        def.m_headers.m_ip.m_srcIncrement = 1;  // 198.18.0.0 to 198.19.255.255
         def.m_headers.m_udp.m_srcIncrement = 1;
-        def.m_headers.m_udp.m_dstIncrement = 1;
+        def.m_headers.m_udp.m_dstIncrement = 7;
     }
     return def;
 }
@@ -133,30 +134,13 @@ ProgramRun RunProgram(std::vector<std::string> args) {
     return run;
 }
 
-// What any program sending these frames does: open, send each, close.
-std::optional<double> BareLoop(FrameDefinition def, int frames) {
-    const int length = def.GetFrameLength();
-    const uint8_t* frame = def.BuildFrame(0, StandardErrorSink());
-    const Clock::time_point start = Clock::now();
-    char error[PCAP_ERRBUF_SIZE] = "";
-    pcap_t* handle = pcap_open_live(kDevice, length, 1, 1000, error);
-    if (handle == nullptr) {
-        std::fprintf(stderr, "send_bench: %s\n", error);
-        return std::nullopt;
-    }
-    for (int i = 0; i < frames; ++i)
-        pcap_sendpacket(handle, frame, length);
-    pcap_close(handle);
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 bool HasTrafgen() {
     return std::system("command -v trafgen >/dev/null 2>&1") == 0;
 }
 
 // trafgen with one CPU and its default (qdisc-bypassing TX ring) path, the
 // same bytes as the unstepped definition.
-std::optional<double> Trafgen(FrameDefinition def, int frames) {
+std::optional<double> Trafgen(FrameDefinition def) {
     const int length = def.GetFrameLength();
     const uint8_t* frame = def.BuildFrame(0, StandardErrorSink());
     std::string packet = "{";
@@ -167,12 +151,12 @@ std::optional<double> Trafgen(FrameDefinition def, int frames) {
     }
     packet += " }";
     const ProgramRun run = RunProgram({"trafgen", "--dev", kDevice, "--cpus", "1", "--num",
-                                       std::to_string(frames), "--no-cpu-stats", packet});
+                                       std::to_string(kFrames), "--no-cpu-stats", packet});
     if (!run.ok) {
         std::fprintf(stderr, "send_bench: trafgen failed:\n%s\n", run.err.c_str());
         return std::nullopt;
     }
-    return run.seconds;
+    return kFrames / run.seconds;
 }
 
 std::string SaveDefinition(const std::string& name, FrameDefinition def) {
@@ -266,77 +250,77 @@ int main() {
             SaveDefinition("s" + std::to_string(length), Definition(length, true));
     }
 
-    // Each program sends kFrames and kShortRun frames: the whole program's
-    // rate counts its start-up, which a busy machine stretches; the marginal
-    // rate, (kFrames - kShortRun) over the difference of the two times, is
-    // the sending alone, start-up cancelled out alike for every program.
-    std::map<std::string, std::vector<double>> wholeRates;
-    std::map<std::string, std::vector<double>> marginalRates;
+    // Frames a second over each whole program, start-up included, and the
+    // ratios of the pairs.
+    std::map<std::string, std::vector<double>> rates;
+    std::map<std::string, std::vector<double>> ratios;
     std::map<std::string, ProgramRun> lastRuns;
-    const auto record = [&](const std::string& name, std::optional<double> longSeconds,
-                            std::optional<double> shortSeconds) {
-        if (!longSeconds || !shortSeconds)
-            return;
-        wholeRates[name].push_back(kFrames / *longSeconds);
-        if (*longSeconds > *shortSeconds)
-            marginalRates[name].push_back((kFrames - kShortRun) / (*longSeconds - *shortSeconds));
+    const auto cliRate = [&](const std::string& name, const std::string& file) {
+        const ProgramRun run = CliSend(file);
+        if (!run.ok)
+            std::exit(1);
+        lastRuns[name] = run;
+        return kFrames / run.seconds;
     };
-    // Rounds interleave the programs so that a busy moment of the machine
-    // falls on all of them alike.
-    for (int round = 0; round < kRounds; ++round) {
+    // Even pairs run unstepped, stepped, trafgen; odd ones trafgen,
+    // stepped, unstepped: each ratio's two runs swap order from pair to pair.
+    for (int pair = 0; pair < kPairs; ++pair) {
         for (const int length : lengths) {
             const std::string size = std::to_string(length);
-            const FrameDefinition def = Definition(length, false);
-            record("bare " + size, BareLoop(def, kFrames), BareLoop(def, kShortRun));
+            const std::string unstepped = "unstepped " + size;
+            const std::string stepped = "stepped " + size;
+            const std::string other = "trafgen " + size;
+            std::map<std::string, double> rate;
+            const auto run = [&](const std::string& name) {
+                if (name == other) {
+                    if (const std::optional<double> t = Trafgen(Definition(length, false)))
+                        rate[name] = *t;
+                } else {
+                    rate[name] = cliRate(name, name == stepped ? steppedFiles[length]
+                                                               : unsteppedFiles[length]);
+                }
+            };
+            std::vector<std::string> order = {unstepped, stepped};
             if (trafgen)
-                record("trafgen " + size, Trafgen(def, kFrames), Trafgen(def, kShortRun));
-            for (const bool stepped : {false, true}) {
-                const std::string name = (stepped ? "stepped " : "unstepped ") + size;
-                const std::string& file = stepped ? steppedFiles[length] : unsteppedFiles[length];
-                const ProgramRun full = CliSend(file);
-                const ProgramRun brief = CliSend(file, {"-c", std::to_string(kShortRun)});
-                if (!full.ok || !brief.ok)
-                    return 1;
-                record(name, full.seconds, brief.seconds);
-                lastRuns[name] = full;
-            }
+                order.push_back(other);
+            if (pair % 2 != 0)
+                std::reverse(order.begin(), order.end());
+            for (const std::string& name : order)
+                run(name);
+            for (const auto& [name, value] : rate)
+                rates[name].push_back(value);
+            ratios["c/b " + size].push_back(rate[stepped] / rate[unstepped]);
+            if (rate.count(other) != 0)
+                ratios["b/t " + size].push_back(rate[unstepped] / rate[other]);
         }
     }
 
     std::printf(
-        "\nInterval 0, one veth pair, CPU %s; median of %d runs [lowest, highest]\n"
-        "whole: %d frames over the whole program's time, start-up included\n"
-        "marginal: %d frames over the difference from a run of %d\n",
-        CpuText().c_str(), kRounds, kFrames, kFrames - kShortRun, kShortRun);
+        "\nInterval 0, one veth pair, CPU %s; %d frames a run over the whole program's time, "
+        "start-up included; median of %d pairs [lowest, highest]\n",
+        CpuText().c_str(), kFrames, kPairs);
     const auto row = [&](const std::string& name, const char* what) {
-        const Spread whole = SpreadOf(wholeRates[name]);
-        const Spread marginal = SpreadOf(marginalRates[name]);
-        std::printf("  %-36s whole %8.0f [%.0f, %.0f]  marginal %8.0f [%.0f, %.0f] frames/s\n",
-                    what, whole.median, whole.low, whole.high, marginal.median, marginal.low,
-                    marginal.high);
-        return std::pair{whole.median, marginal.median};
+        const Spread spread = SpreadOf(rates[name]);
+        std::printf("  %-36s %9.0f [%.0f, %.0f] frames/s\n", what, spread.median, spread.low,
+                    spread.high);
     };
-    const auto ratio = [](const char* what, std::pair<double, double> a,
-                          std::pair<double, double> b, const char* target) {
-        std::printf("      %s: whole %.2f, marginal %.2f%s\n", what,
-                    b.first > 0 ? a.first / b.first : 0, b.second > 0 ? a.second / b.second : 0,
-                    target);
+    const auto ratio = [&](const std::string& name, const char* what, const char* target) {
+        const Spread spread = SpreadOf(ratios[name]);
+        std::printf("      %s, pair by pair: %.2f [%.2f, %.2f]%s\n", what, spread.median,
+                    spread.low, spread.high, target);
     };
     for (const int length : lengths) {
         const std::string size = std::to_string(length);
         std::printf("%d-byte frames\n", length);
-        const auto bare = row("bare " + size, "(a) bare pcap_sendpacket loop");
-        std::pair<double, double> trafgenRate{};
         if (trafgen)
-            trafgenRate = row("trafgen " + size, "(t) trafgen --cpus 1");
+            row("trafgen " + size, "(t) trafgen --cpus 1");
         else
             std::printf("  (t) trafgen is not installed (netsniff-ng)\n");
-        const auto unstepped = row("unstepped " + size, "(b) quorvelin-cli send, unstepped");
-        const auto stepped = row("stepped " + size, "(c) quorvelin-cli send, stepped");
-        ratio("b/a", unstepped, bare, "");
+        row("unstepped " + size, "(b) quorvelin-cli send, unstepped");
+        row("stepped " + size, "(c) quorvelin-cli send, ports stepped");
         if (trafgen)
-            ratio("b/t", unstepped, trafgenRate, " (target >= 1.25)");
-        ratio("c/b", stepped, unstepped, " (target >= 0.80)");
+            ratio("b/t " + size, "b/t", " (target >= 1.4)");
+        ratio("c/b " + size, "c/b", " (target >= 0.80)");
         for (const char* kind : {"unstepped ", "stepped "}) {
             const ProgramRun& run = lastRuns[kind + size];
             std::printf("      %sresident memory: %s\n", kind, ResidentText(run).c_str());

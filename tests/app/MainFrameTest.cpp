@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTest>
@@ -254,6 +255,69 @@ TEST(MainFrame, LanguageMenuStoresTheChoiceForTheNextStart) {
     languages->actions().at(0)->trigger();
     EXPECT_EQ(StartLanguage(std::nullopt), Language::Japanese);
     QLocale::setDefault(before);
+}
+
+}  // namespace
+
+namespace {
+
+// The pacing choice, the rate with its unit, the burst and the wire's
+// overhead go both ways through the form's one exchange.
+TEST(MainFrame, ThePacingControlsHoldTheDefinitionsRate) {
+    MainWindowFixture window;
+    CQuorvelinView& view = window.View();
+    const auto enabled = [&](int id) { return window.Control(id).isEnabled(); };
+    EXPECT_TRUE(window.Control<QRadioButton>(IDC_PACE_BY_INTERVAL).isChecked());
+    EXPECT_TRUE(enabled(IDC_INTERVAL));
+    EXPECT_FALSE(enabled(IDC_RATE));
+    EXPECT_FALSE(enabled(IDC_BURST));
+
+    view.m_definition.m_rate = {"1.5Gbit", 4, 1};
+    view.ShowLoadedSettings();
+    EXPECT_TRUE(window.Control<QRadioButton>(IDC_PACE_BY_RATE).isChecked());
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_RATE).text(), "1.5");
+    EXPECT_EQ(window.Control<QComboBox>(IDC_RATE_UNIT).currentText(), "Gbit/s");
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_BURST).text(), "4");
+    EXPECT_TRUE(window.Control<QCheckBox>(IDC_WIRE_OVERHEAD).isChecked());
+    EXPECT_FALSE(enabled(IDC_INTERVAL));
+    EXPECT_TRUE(enabled(IDC_RATE));
+    EXPECT_TRUE(enabled(IDC_WIRE_OVERHEAD));
+
+    window.Control<QLineEdit>(IDC_RATE).setText("25");
+    window.Control<QComboBox>(IDC_RATE_UNIT).setCurrentIndex(5);
+    ASSERT_TRUE(view.UpdateData(true));
+    EXPECT_EQ(view.m_definition.m_rate.m_rate, "25%");
+
+    // Back to the interval: the rate's controls keep what they show.
+    QTest::mouseClick(&window.Control<QRadioButton>(IDC_PACE_BY_INTERVAL), Qt::LeftButton);
+    ASSERT_TRUE(view.UpdateData(true));
+    EXPECT_FALSE(view.m_definition.m_rate.IsPaced());
+    view.ShowLoadedSettings();
+    EXPECT_EQ(window.Control<QLineEdit>(IDC_RATE).text(), "25");
+    EXPECT_TRUE(enabled(IDC_INTERVAL));
+    EXPECT_FALSE(enabled(IDC_RATE));
+
+    struct Refusal {
+        const char* rate;
+        int unit;
+        const char* burst;
+        const char* says;
+    };
+    const Refusal refusals[] = {
+        {"fast", 0, "1", "Please enter a number."},
+        {"0", 3, "1", "Please enter a number between 0.001 and 1000000."},
+        {"101", 5, "1", "Please enter a number between 0.001 and 100."},
+        {"10", 3, "0", "Please enter an integer between 1 and 2147483647."},
+    };
+    window.Control<QRadioButton>(IDC_PACE_BY_RATE).setChecked(true);
+    for (const Refusal& r : refusals) {
+        window.Control<QLineEdit>(IDC_RATE).setText(r.rate);
+        window.Control<QComboBox>(IDC_RATE_UNIT).setCurrentIndex(r.unit);
+        window.Control<QLineEdit>(IDC_BURST).setText(r.burst);
+        MessageBoxAnswerer boxes;
+        EXPECT_FALSE(view.UpdateData(true)) << r.rate;
+        EXPECT_EQ(boxes.Texts(), QStringList{r.says}) << r.rate;
+    }
 }
 
 }  // namespace

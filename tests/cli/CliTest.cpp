@@ -179,8 +179,14 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
         {{"send", file, "-i", "qv0", "-o", out}, "-o is not an option"},
         {{"send", file, "-i"}, "-i needs a value"},
         {{"send", file, "-i", "qv0", "--rate"}, "--rate needs a value"},
-        {{"send", file, "-i", "qv0", "--rate", "0"}, "--rate needs a number of frames per second"},
-        {{"send", file, "-i", "qv0", "--rate", "fast"}, "--rate needs a number"},
+        {{"send", file, "-i", "qv0", "--rate", "0"}, "--rate needs a rate such as 10000"},
+        {{"send", file, "-i", "qv0", "--rate", "fast"}, "not 'fast'"},
+        {{"send", file, "-i", "qv0", "--rate=-10Mbit"}, "--rate needs a rate such as"},
+        {{"send", file, "-i", "qv0", "--rate", "10Mbps"}, "not '10Mbps'"},
+        {{"send", file, "-i", "qv0", "--rate", "150%"}, "--rate needs a rate such as"},
+        {{"send", file, "-i", "qv0", "--burst", "0"}, "--burst needs a number of frames of 1"},
+        {{"send", file, "-i", "qv0", "--burst", "-3"}, "--burst needs a number of frames of 1"},
+        {{"batch", list, "-i", "qv0", "--burst", "2"}, "--burst is not an option"},
         {{"batch", list, "-i", "qv0", "--rate", "10"}, "--rate"},
         {{"pcap", file}, "-o"},
         {{"pcap", untilStopped, "-o", out}, "give the number of frames with -c"},
@@ -190,6 +196,13 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhy) {
         {{"batch", list}, "-i"},
         {{"batch", "--repeat", "-i", "qv0"}, "name a batch list file"},
         {{"batch", list, "-i", "qv0", "-c", "1"}, "-c is not an option"},
+        {{"receive"}, "name the interface to receive on"},
+        {{"receive", "qv1", "--run", "0x12"}, "--run needs a run identifier of 1 to 16"},
+        {{"receive", "qv1", "--run", "12345678901234567"}, "--run needs a run identifier"},
+        {{"receive", "qv1", "--duration", "0"}, "--duration needs a number of seconds above 0"},
+        {{"receive", "qv1", "--duration", "soon"}, "--duration needs a number of seconds"},
+        {{"receive", "qv1", "qv0"}, "unexpected argument 'qv0'"},
+        {{"receive", "qv1", "-i", "qv0"}, "-i is not an option"},
     };
     for (const Case& c : cases) {
         const ChildOutcome outcome = RunChild(Cli(c.args));
@@ -277,7 +290,7 @@ TEST_F(CliTest, VersionAndEachCommandsHelpExitWithZero) {
         std::regex_match(version.out, std::regex("quorvelin-cli \\d+\\.\\d+\\.\\d+ \\(.+\\)\n")))
         << version.out;
     for (const char* command :
-         {"interfaces", "dump", "pcap", "send", "batch", "import", "frames"}) {
+         {"interfaces", "dump", "pcap", "send", "receive", "batch", "import", "frames"}) {
         const ChildOutcome help = RunChild(Cli({command, "--help"}));
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_EQ(help.out.rfind(std::string("Usage: quorvelin-cli ") + command, 0),
@@ -558,6 +571,27 @@ TEST_F(CliTest, SendByRateSendsTheCountAndPrintsTheAverage) {
     ASSERT_EQ(frames.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(frames[i], BuiltFrame(def, static_cast<int>(i))) << i;
+}
+
+// --rate and --burst over the file's own rate; a share of a link that
+// reports no speed is refused before anything is sent.
+TEST_F(CliTest, SendTakesARateInAnyUnitAndRefusesAShareOfNoSpeed) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    FrameDefinition def = MakeTestDefinition(6, 60000);
+    def.m_rate.m_rate = "0.001";  // would take 100 minutes
+    const std::string file = Save("bits.qvf", def);
+    FrameCapture& capture = Capture();
+    // 60-byte frames, 84 bytes on the wire, at 24 kbit/s: three every 84 ms.
+    const ChildOutcome outcome = RunChild(
+        Cli({"send", file, "-i", "qv0", "--rate", "24kbit", "--burst", "3", "--wire-overhead"}));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_TRUE(HasFinalText(outcome.err, "6/6")) << outcome.err;
+    EXPECT_EQ(capture.Collect(6).size(), 6u);
+
+    const ChildOutcome refused = RunChild(Cli({"send", file, "-i", "lo", "--rate", "25%"}));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("lo はリンク速度を報告しないため"), std::string::npos)
+        << refused.err;
 }
 
 // At full speed, stepped frames run through the transmit ring many times

@@ -130,8 +130,14 @@ TEST_F(DefinitionCommandsTest, SetWritesTheFormTheNameAsksFor) {
         SCOPED_TRACE(std::string(c.file) + " -o " + c.output);
         const std::string file = Save(c.file, FrameDefinition());
         const std::string before = ReadFile(file);
+        // The variation resolves against the layers as the assignments leave them.
         std::vector<std::string> args = {
-            "set",         file, "ip.srcAddr=198.18.0.1", "udp.srcIncrement=1", "frameCount=1000",
+            "set",
+            file,
+            "ip.srcAddr=198.18.0.1",
+            "udp.srcIncrement=1",
+            "frameCount=1000",
+            R"(variations=[{"layer": "ip6", "field": "srcAddr", "bits": "64-127", "mode": "random"}])",
             "network=ipv6"};
         const std::string target = *c.output == '\0' ? file : PathOf(c.output);
         if (*c.output != '\0')
@@ -145,6 +151,8 @@ TEST_F(DefinitionCommandsTest, SetWritesTheFormTheNameAsksFor) {
         EXPECT_EQ(changed.m_headers.m_udp.m_srcIncrement, 1);
         EXPECT_EQ(changed.m_frameCount, 1000);
         EXPECT_EQ(changed.m_networkLayer, Ipv6);
+        ASSERT_EQ(changed.m_variations.rows.size(), 1u);
+        EXPECT_EQ(changed.m_variations.rows[0].bits, "64-127");
         EXPECT_EQ(nlohmann::json::accept(ReadFile(target)), target.ends_with(".json"));
         if (target != file) {
             EXPECT_TRUE(ReadFile(file) == before) << "FILE is left as it was";
@@ -160,6 +168,7 @@ TEST_F(DefinitionCommandsTest, SetRefusalsWriteNothing) {
     const std::string out = PathOf("out.qvf");
     const std::string unknownKey = Refusal({"ip.srcAdr=198.18.0.1"});
     EXPECT_NE(unknownKey.find("ip.srcAddr"), std::string::npos) << "names the closest key";
+    const std::string tcpUnderUdp = R"(variations=[{"layer": "tcp", "field": "window"}])";
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -173,6 +182,7 @@ TEST_F(DefinitionCommandsTest, SetRefusalsWriteNothing) {
          2,
          Refusal({"payload.dataEntry=true", "payload.data=abc"})},
         {{"set", file, "frameCount=2", "stray"}, 2, Refusal({"stray"})},
+        {{"set", file, tcpUnderUdp}, 2, Refusal({tcpUnderUdp})},
         {{"set", file}, 2, "name at least one KEY=VALUE"},
         {{"set", file, "frameCount=2", "-o", PathOf("out.txt")}, 2, "must end in .qvf or .json"},
         {{"set", file, "frameCount=2", "-o", "-"}, 2, "standard output"},

@@ -100,6 +100,14 @@ TEST_F(ReplayCommandTest, SendsTheCapturedFramesByteForByteLoopedAndByRange) {
          {1, 2, 3, 1, 2, 3}},
         {"pcapng, to the end", pcapng, {"--frames", "4-", "--topspeed"}, {3, 4}},
         {"one frame", pcapng, {"--frames", "3"}, {2}},
+        {"a bit rate, looped",
+         pcap,
+         {"--rate", "400kbit", "--loop", "2"},
+         {0, 1, 2, 3, 4, 0, 1, 2, 3, 4}},
+        {"frames a second in bursts, a range",
+         pcapng,
+         {"--rate", "200", "--burst", "2", "--frames", "2-4", "--wire-overhead"},
+         {1, 2, 3}},
     };
     for (const auto& c : cases) {
         FrameCapture capture(kCaptureDevice);
@@ -143,6 +151,28 @@ TEST_F(ReplayCommandTest, TheCapturesTimingIsKeptAndEachLoopStartsItAgain) {
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i], frames[i % 3]) << i;
     }
+}
+
+// A bit rate counts each frame at its own length: frames of 60 to 88 bytes
+// at 8 kbit/s (1000 bytes a second), three times over, leave the last frame
+// due once the 14 frames before it (1022 bytes) have had their second each,
+// where frames counted at 60 bytes would be done in 0.84 s. A lower bound,
+// and an upper one far from the capture's longest possible frame.
+TEST_F(ReplayCommandTest, ABitRateCountsEachFrameAtItsOwnLength) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::vector<Bytes> frames = TestFrames(5);
+    const std::string pcap = TempPath("lengths.pcap");
+    // Stamps an hour apart: the rate, not the capture's time, paces them.
+    WriteTimedPcap(pcap, frames, {0, 3600000, 7200000, 10800000, 14400000});
+    FrameCapture capture(kCaptureDevice);
+    ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+    const Clock::time_point start = Clock::now();
+    const ChildOutcome outcome = RunChild(Replay(pcap, {"--rate", "8kbit", "--loop", "3"}));
+    const Clock::duration took = Clock::now() - start;
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_GE(took, 1000ms);
+    EXPECT_LT(took, 10s);
+    EXPECT_EQ(capture.Collect(15).size(), 15u);
 }
 
 // What the capture holds up to the trouble is sent and counted; the run then
@@ -247,6 +277,17 @@ TEST_F(ReplayCommandTest, ACaptureCutShortWhileItIsSentEndsTheRunThere) {
     EXPECT_EQ(capture.Collect(sent, 2s).size(), sent);
 }
 
+// A share of a link that reports no speed (a loopback) sends nothing: a
+// refusal, status 1, as send's.
+TEST_F(ReplayCommandTest, AShareOfALinkWithoutSpeedIsRefused) {
+    const std::string capture = TempPath("share.pcap");
+    WriteClassicPcap(capture, TestFrames(1));
+    const ChildOutcome outcome =
+        RunChild({QV_CLI_PATH, "replay", capture, "-i", "lo", "--rate", "25%"});
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("lo はリンク速度を報告しないため"), std::string::npos) << outcome.err;
+}
+
 TEST_F(ReplayCommandTest, UsageErrorsExitWithTwo) {
     const struct {
         std::vector<std::string> options;
@@ -259,6 +300,15 @@ TEST_F(ReplayCommandTest, UsageErrorsExitWithTwo) {
         {{"--speed", "-2"}, "--speed needs a factor above 0"},
         {{"--loop", "-1"}, "--loop needs a number of times of 0 or more, not '-1'"},
         {{"--speed", "2", "--topspeed"}, "--speed and --topspeed may not be given together"},
+        // The rate's own errors are send's.
+        {{"--rate", "0"}, "--rate needs a rate such as 10000"},
+        {{"--rate=-10Mbit"}, "--rate needs a rate such as"},
+        {{"--rate", "10furlongs"}, "not '10furlongs'"},
+        {{"--rate", "10Mbit", "--burst", "0"}, "--burst needs a number of frames of 1 or more"},
+        {{"--rate", "10Mbit", "--topspeed"}, "--rate may not be given with --speed or --topspeed"},
+        {{"--rate", "100", "--speed", "2"}, "--rate may not be given with --speed or --topspeed"},
+        {{"--burst", "4"}, "--burst and --wire-overhead need --rate"},
+        {{"--wire-overhead"}, "--burst and --wire-overhead need --rate"},
     };
     const std::string capture = TempPath("any.pcap");
     WriteClassicPcap(capture, TestFrames(1));

@@ -17,14 +17,14 @@ const QStringList kCaptions{"MAC", "IP", "IPv6", "UDP", "TCP", "ICMP", "IGMP", "
 
 class HeaderSheetTest : public SheetDriver {};
 
-TEST_F(HeaderSheetTest, ShowsTheNineTabsWithOkCancelAndHelpStartingOnMacEveryTime) {
+TEST_F(HeaderSheetTest, ShowsTheNineTabsAndTheVariationsWithOkCancelAndHelpStartingOnMacEveryTime) {
     Show([&] {
         EXPECT_EQ(Window().windowTitle(), "フレーム定義");
         const QTabBar& tabs = *Window().findChild<QTabBar*>();
         QStringList captions;
         for (int i = 0; i < tabs.count(); ++i)
             captions.append(tabs.tabText(i));
-        EXPECT_EQ(captions, kCaptions);
+        EXPECT_EQ(captions, kCaptions + QStringList{"変化"});
         QStringList buttons;
         for (QAbstractButton* button : Window().findChild<QDialogButtonBox*>()->buttons())
             buttons.append(button->objectName());

@@ -14,7 +14,7 @@
 #include "SpinButton.h"
 
 int SheetDriver::Show(const std::function<void()>& script) {
-    CHeaderSheet sheet(definition, networkLayer);
+    CHeaderSheet sheet(definition, networkLayer, transportLayer);
     m_sheet = &sheet;
     const int result = RunModalSheet(sheet, script);
     m_sheet = nullptr;

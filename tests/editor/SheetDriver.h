@@ -58,8 +58,9 @@ protected:
 
     FrameDefinition definition;
     CHeaders& headers = definition.m_headers;
-    // The network layer the sheet is shown for.
+    // The layers the sheet is shown for.
     int networkLayer = Ipv4;
+    int transportLayer = Udp;
 
 private:
     QWidget& CurrentPage() const;

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint32_t kVlan = MakeExtensionTag('V', 'L', 'A', 'N');
-constexpr uint32_t kRate = MakeExtensionTag('R', 'A', 'T', 'E');
+constexpr uint32_t kOther = MakeExtensionTag('W', 'X', 'Y', 'Z');
 
 Bytes Serialized(FrameDefinition& def) {
     Archive ar;
@@ -25,13 +25,13 @@ TEST(DefinitionExtensions, EntriesAreWrittenInTheirOrderAfterTheRecords) {
     FrameDefinition def;
     const Bytes records = Serialized(def);
     def.m_extensions.Set(kVlan, {0x01});
-    def.m_extensions.Set(kRate, {});
+    def.m_extensions.Set(kOther, {});
     def.m_extensions.Set(kVlan, {0x2A, 0x2B});
     Bytes expected = records;
     const Bytes block =
         Hex("51 56 58 42  01 00  00 00  12 00 00 00"
             "  56 4C 41 4E 02 00 00 00 2A 2B"
-            "  52 41 54 45 00 00 00 00");
+            "  57 58 59 5a 00 00 00 00");
     expected.insert(expected.end(), block.begin(), block.end());
     EXPECT_EQ(Serialized(def), expected);
 
@@ -39,8 +39,8 @@ TEST(DefinitionExtensions, EntriesAreWrittenInTheirOrderAfterTheRecords) {
     EXPECT_EQ(def.m_extensions.Find(kVlan)->data, Hex("2A 2B"));
     def.m_extensions.Remove(kVlan);
     EXPECT_EQ(def.m_extensions.Find(kVlan), nullptr);
-    EXPECT_EQ(def.m_extensions.GetEntries(), (std::vector<ExtensionEntry>{{kRate, {}}}));
-    def.m_extensions.Remove(kRate);
+    EXPECT_EQ(def.m_extensions.GetEntries(), (std::vector<ExtensionEntry>{{kOther, {}}}));
+    def.m_extensions.Remove(kOther);
     EXPECT_TRUE(def.m_extensions.IsEmpty());
     EXPECT_EQ(Serialized(def), records);
 }

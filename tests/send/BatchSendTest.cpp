@@ -191,9 +191,10 @@ TEST_F(BatchSendTest, ARateTakesThePlaceOfTheInterval) {
     using Clock = std::chrono::steady_clock;
     FrameCapture capture(kCaptureDevice);
     ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+    FrameDefinition def = MakeTestDefinition(21, 2000);
+    def.m_rate.m_rate = "200";
     const Clock::time_point start = Clock::now();
-    ASSERT_TRUE(
-        m_worker.Start(MakeTestDefinition(21, 2000), kSendDevice, m_sink, {}, SendOptions{200}));
+    ASSERT_TRUE(m_worker.Start(def, kSendDevice, m_sink));
     const SendResult paced = m_worker.Wait().value();
     const auto took = Clock::now() - start;
     EXPECT_EQ(paced.framesSent, 21);
@@ -202,13 +203,42 @@ TEST_F(BatchSendTest, ARateTakesThePlaceOfTheInterval) {
     EXPECT_EQ(capture.Collect(21).size(), 21u);
 
     SendWorker slow;
-    ASSERT_TRUE(slow.Start(MakeTestDefinition(0, 0), kSendDevice, m_sink, {},
-                           SendOptions{0.01}));  // one frame, then 100 s to the next
+    def = MakeTestDefinition(0, 0);
+    def.m_rate.m_rate = "0.01";  // one frame, then 100 s to the next
+    ASSERT_TRUE(slow.Start(def, kSendDevice, m_sink));
     WaitForFrames(slow, 1);
     slow.StopNow();
     const SendResult stopped = slow.Wait().value();
     EXPECT_EQ(stopped.outcome, SendOutcome::Stopped);
     EXPECT_EQ(stopped.framesSent, 1);
+}
+
+// A bit rate in bursts: 60-byte frames at 48 kbit/s are 100 a second, sent
+// five at a time every 50 ms, the last alone at 100 ms; a rate beyond the
+// machine is said at the end.
+TEST_F(BatchSendTest, ABitRateInBurstsAndARateNotReached) {
+    using Clock = std::chrono::steady_clock;
+    FrameCapture capture(kCaptureDevice);
+    ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+    FrameDefinition def = MakeTestDefinition(11, 0);
+    def.m_rate.m_rate = "48kbit";
+    def.m_rate.m_burst = 5;
+    const Clock::time_point start = Clock::now();
+    ASSERT_TRUE(m_worker.Start(def, kSendDevice, m_sink));
+    const SendResult paced = m_worker.Wait().value();
+    const auto took = Clock::now() - start;
+    EXPECT_EQ(paced.framesSent, 11);
+    EXPECT_GE(took, 100ms);  // the third burst, of one frame, is due at 100 ms
+    EXPECT_LT(took, 1s);
+    EXPECT_EQ(capture.Collect(11).size(), 11u);
+
+    def = MakeTestDefinition(20000, 0);
+    def.m_rate.m_rate = "1000000000";
+    ASSERT_TRUE(m_worker.Start(def, kSendDevice, m_sink));
+    const SendResult fast = m_worker.Wait().value();
+    EXPECT_EQ(fast.framesSent, 20000);
+    EXPECT_NE(fast.progressText.find("レート未達 (指定 1000000000、実績 "), std::string::npos)
+        << fast.progressText;
 }
 
 TEST_F(BatchSendTest, ARunWhoseInterfaceGoesAwayEndsByItself) {

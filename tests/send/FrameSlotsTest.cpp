@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,27 +207,72 @@ const Case kCases[] = {
 
 // Batches of uneven sizes from a few starting points, among them the wraps
 // of ports and of the frame index itself.
-TEST(FrameSlotsTest, EverySlotHoldsTheFrameBuildFrameMakes) {
+void ExpectEverySlotAsBuilt(FrameSlots& slots, const std::function<Bytes(int64_t)>& built,
+                            const char* what) {
     const int64_t starts[] = {0, 65536 - 300, 0x100000000 - 300};
     const size_t batchSizes[] = {256, 1, 100, 256, 37};
+    for (const int64_t start : starts) {
+        int64_t index = start;
+        for (const size_t size : batchSizes) {
+            const size_t count = std::min(size, slots.GetSlotCount());
+            slots.Fill(index, count);
+            for (size_t slot = 0; slot < count; ++slot, ++index) {
+                const uint8_t* frame = slots.GetSlot(slot);
+                ASSERT_EQ(Bytes(frame, frame + slots.GetFrameLength()), built(index))
+                    << what << ", frame " << index;
+            }
+        }
+    }
+}
+
+TEST(FrameSlotsTest, EverySlotHoldsTheFrameBuildFrameMakes) {
     for (const Case& c : kCases) {
         FrameDefinition def = Ipv4Udp();
         c.change(def);
         const FrameDefinition reference = def;
         FrameSlots slots(def, 256, StandardErrorSink());
         ASSERT_EQ(slots.GetWay(), c.way) << c.what;
-        for (const int64_t start : starts) {
-            int64_t index = start;
-            for (const size_t size : batchSizes) {
-                const size_t count = std::min(size, slots.GetSlotCount());
-                slots.Fill(index, count);
-                for (size_t slot = 0; slot < count; ++slot, ++index) {
-                    const uint8_t* frame = slots.GetSlot(slot);
-                    ASSERT_EQ(Bytes(frame, frame + slots.GetFrameLength()), Built(reference, index))
-                        << c.what << ", frame " << index;
-                }
-            }
-        }
+        ExpectEverySlotAsBuilt(
+            slots, [&](int64_t index) { return Built(reference, index); }, c.what);
+    }
+}
+
+// Where the payload starts in the frames of def; nothing when they carry none.
+std::optional<size_t> PayloadAt(const FrameDefinition& def) {
+    auto at = static_cast<size_t>(def.m_headers.m_mac.GetHeaderLength());
+    NextLayer next = NextLayer::Payload;
+    for (const PlacedLayer& placed : def.GetPlacedLayers()) {
+        at = placed.at + static_cast<size_t>(placed.layer->GetLength(def.m_headers));
+        next = placed.layer->GetNext();
+    }
+    return next == NextLayer::Payload ? std::optional(at) : std::nullopt;
+}
+
+// The same definitions with payload bytes varied over the records' steps:
+// frames built whole with those bytes typed into the payload.
+TEST(FrameSlotsTest, VariedBytesGoWithTheRecordsSteps) {
+    for (const Case& c : kCases) {
+        FrameDefinition def = Ipv4Udp();
+        c.change(def);
+        const std::optional<size_t> payloadAt = PayloadAt(def);
+        if (!payloadAt || def.m_headers.m_payload.GetByteCount() < 4)
+            continue;
+        const VariedField field{.bitOffset = (*payloadAt + 1) * 8,
+                                .bitCount = 24,
+                                .mode = VariedField::Mode::Random,
+                                .high = 0xffffff,
+                                .seed = 5};
+        const FrameDefinition reference = def;
+        FrameSlots slots(def, 256, StandardErrorSink(), {field});
+        const auto built = [&](int64_t index) {
+            FrameDefinition typed = reference;
+            const uint64_t value = field.ValueAt(static_cast<uint64_t>(index));
+            for (size_t i = 0; i < 3; ++i)
+                typed.m_headers.m_payload.m_bytes.SetAt(
+                    1 + i, static_cast<uint8_t>(value >> (16 - 8 * i)));
+            return Built(typed, index);
+        };
+        ExpectEverySlotAsBuilt(slots, built, c.what);
     }
 }
 

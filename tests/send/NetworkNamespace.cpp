@@ -95,6 +95,13 @@ CaptureIpv6::~CaptureIpv6() {
     WriteCaptureSetting("disable_ipv6", "1");
 }
 
+bool AddVethPair(const std::string& a, const std::string& b, std::string& why) {
+    if (if_nametoindex(a.c_str()) != 0)
+        return true;
+    return Run("ip link add " + a + " type veth peer name " + b, why) &&
+           Run("ip link set " + a + " up", why) && Run("ip link set " + b + " up", why);
+}
+
 NamespaceStatus EnterPrivateNetwork(std::string& why) {
     static std::string firstWhy;
     static const NamespaceStatus status = Enter(firstWhy);

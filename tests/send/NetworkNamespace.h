@@ -30,6 +30,10 @@ NamespaceStatus EnterPrivateNetwork(std::string& why);
         ASSERT_EQ(status_, NamespaceStatus::Ready) << "private network namespace: " << why_; \
     } while (false)
 
+// A further veth pair a and b in the namespace, up, without addresses (so
+// the kernel sends nothing on it); made once, kept when it is there.
+bool AddVethPair(const std::string& a, const std::string& b, std::string& why);
+
 // IPv6 on kCaptureDevice, so that its kernel answers what the tests send it,
 // for as long as the object lives: the pair is quiet otherwise. Nobody on
 // kSendDevice answers neighbour solicitations, so the kernel reaches peer at

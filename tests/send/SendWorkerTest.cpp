@@ -205,6 +205,8 @@ TEST_F(SendWorkerTest, RunsThatSendNothing) {
         const char* device;
         SendOutcome outcome;
         const char* message;
+        const char* rate = "";
+        int burst = 1;
     };
     const Case cases[] = {
         {"no interface chosen", 0, "", SendOutcome::OpenFailed,
@@ -213,10 +215,24 @@ TEST_F(SendWorkerTest, RunsThatSendNothing) {
          "Winpcapのオープンに失敗しました。"},
         {"a negative interval", -1, kSendDevice, SendOutcome::IntervalRefused,
          "送信間隔には0以上の値を指定してください。"},
+        {"a share of a link that reports no speed", 0, "lo", SendOutcome::RateRefused,
+         "lo はリンク速度を報告しないため、リンク速度に対する割合 (25%) では送信できません。",
+         "25%"},
+        {"a rate that does not read", 0, kSendDevice, SendOutcome::RateRefused,
+         "送信レート「10Mbps」(バースト 1) は使えません。レートは 10000、10Mbit、25% "
+         "のように、バーストは 1 以上で指定してください。",
+         "10Mbps"},
+        {"a burst of none", 0, kSendDevice, SendOutcome::RateRefused,
+         "送信レート「100」(バースト 0) は使えません。レートは 10000、10Mbit、25% "
+         "のように、バーストは 1 以上で指定してください。",
+         "100", 0},
     };
     for (const Case& c : cases) {
         SendWorker worker;
-        ASSERT_TRUE(worker.Start(MakeTestDefinition(3, c.intervalMs), c.device, m_sink));
+        FrameDefinition def = MakeTestDefinition(3, c.intervalMs);
+        def.m_rate.m_rate = c.rate;
+        def.m_rate.m_burst = c.burst;
+        ASSERT_TRUE(worker.Start(def, c.device, m_sink));
         const SendResult result = worker.Wait().value();
         EXPECT_EQ(result.outcome, c.outcome) << c.what;
         EXPECT_TRUE(result.Failed()) << c.what;

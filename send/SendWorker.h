@@ -17,10 +17,10 @@ class MessageSink;
 // of definition (stepped and varied ones moved on per frame) through
 // SendFeed. Back to back or by the definition's rate (SendPacer), frames
 // leave in batches (BatchSender), and stop is tested before every batch;
-// paced by the interval, one at a time with stop tested before every frame. A rate the run fell short of is said
-// in its final text. Messages raised while building a frame go to sink, each
-// distinct text once. The caller clears stop beforehand. A run whose
-// interface goes away ends by itself.
+// paced by the interval, one at a time with stop tested before every frame.
+// A rate the run fell short of is said in its final text. Messages raised
+// while building a frame go to sink, each distinct text once. The caller
+// clears stop beforehand. A run whose interface goes away ends by itself.
 SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, StopEvent& stop,
                    SendProgress& progress, MessageSink& sink);
 

@@ -285,7 +285,8 @@ TEST_F(ReplayCommandTest, AShareOfALinkWithoutSpeedIsRefused) {
     const ChildOutcome outcome =
         RunChild({QV_CLI_PATH, "replay", capture, "-i", "lo", "--rate", "25%"});
     EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
-    EXPECT_NE(outcome.err.find("lo はリンク速度を報告しないため"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("lo はリンク速度を報告しないため"), std::string::npos)
+        << outcome.err;
 }
 
 TEST_F(ReplayCommandTest, UsageErrorsExitWithTwo) {

@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>各フレームを、最初のフレームからの記録時刻の差だけ送信開始から待って送信します。繰り返すたびに時刻は最初から数え直します。</source>
-        <translation>Sends each frame when the time between its time stamp and the first frame's has passed since the start. Each repeat starts the timing again.</translation>
+        <translation>Sends each frame when the time between its time stamp and the first frame&apos;s has passed since the start. Each repeat starts the timing again.</translation>
     </message>
     <message>
         <source>キャプチャの時刻どおり</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source>選んだインタフェースでキャプチャの送信を始めます。進み具合と停止はフレーム定義の送信と同じです。</source>
-        <translation>Starts sending the capture on the chosen interface. The progress and Stop work as for a definition's run.</translation>
+        <translation>Starts sending the capture on the chosen interface. The progress and Stop work as for a definition&apos;s run.</translation>
     </message>
     <message>
         <source>送信</source>
@@ -1338,7 +1338,7 @@
     </message>
     <message>
         <source>送信間隔の代わりに、右のレートで送ります。フレームは送信開始からの時刻で送り出すので、遅れても平均のレートは保たれます。届かなかったときは終了時に「レート未達」と表示します。</source>
-        <translation>Sends at the rate on the right instead of the interval. Frames leave at their times counted from the start of the run, so a delay does not lower the average rate. A run that falls short shows "rate not reached" at its end.</translation>
+        <translation>Sends at the rate on the right instead of the interval. Frames leave at their times counted from the start of the run, so a delay does not lower the average rate. A run that falls short shows &quot;rate not reached&quot; at its end.</translation>
     </message>
     <message>
         <source>レート</source>
@@ -1370,7 +1370,7 @@
     </message>
     <message>
         <source>ビット/秒のレートに、フレームごとのプリアンブルと SFD (8 バイト)、FCS (4 バイト)、フレーム間ギャップ (12 バイト) を含めます。60 バイトに満たないフレームは 60 バイトとして数えます。</source>
-        <translation>Counts each frame's preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
+        <translation>Counts each frame&apos;s preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
     </message>
     <message>
         <source>プリアンブル・FCS・ギャップも数える</source>
@@ -2902,7 +2902,7 @@
     </message>
     <message>
         <source>送信レート「%1」(バースト %2) は使えません。レートは 10000、10Mbit、25% のように、バーストは 1 以上で指定してください。</source>
-        <translation>The rate '%1' (burst %2) cannot be used. Give a rate such as 10000, 10Mbit or 25%, and a burst of 1 or more.</translation>
+        <translation>The rate &apos;%1&apos; (burst %2) cannot be used. Give a rate such as 10000, 10Mbit or 25%, and a burst of 1 or more.</translation>
     </message>
     <message>
         <source>%1 はリンク速度を報告しないため、リンク速度に対する割合 (%2) では送信できません。</source>
@@ -3087,15 +3087,15 @@
     </message>
     <message>
         <source>変化 %1 行目のビット範囲「%2」には、フィールドのビット 0-%3 の中の「先頭-末尾」を指定してください。</source>
-        <translation>Variation row %1: the bit range "%2" must be "first-last" within the field's bits 0-%3.</translation>
+        <translation>Variation row %1: the bit range &quot;%2&quot; must be &quot;first-last&quot; within the field&apos;s bits 0-%3.</translation>
     </message>
     <message>
         <source>変化 %1 行目の%2「%3」は数値か、フィールドの書き方で指定してください。</source>
-        <translation>Variation row %1: enter the %2 "%3" as a number or in the field's own notation.</translation>
+        <translation>Variation row %1: enter the %2 &quot;%3&quot; as a number or in the field&apos;s own notation.</translation>
     </message>
     <message>
         <source>変化 %1 行目の%2「%3」がフィールドのビット数に収まりません。</source>
-        <translation>Variation row %1: the %2 "%3" does not fit in the field's bits.</translation>
+        <translation>Variation row %1: the %2 &quot;%3&quot; does not fit in the field&apos;s bits.</translation>
     </message>
     <message>
         <source>変化 %1 行目には個数か最終値のどちらか一方を指定してください。</source>
@@ -3111,7 +3111,7 @@
     </message>
     <message>
         <source>変化 %1 行目の最終値「%2」には初期値から増分ずつ進んで届きません。</source>
-        <translation>Variation row %1: the last value "%2" cannot be reached from the first value by the step.</translation>
+        <translation>Variation row %1: the last value &quot;%2&quot; cannot be reached from the first value by the step.</translation>
     </message>
     <message>
         <source>変化 %1 行目のフィールド %2 がフレームの外に出ます。</source>
@@ -3131,7 +3131,7 @@
     </message>
     <message>
         <source>変化 %1 行目の下限「%2」が上限「%3」より大きくなっています。</source>
-        <translation>Variation row %1: the low end "%2" is above the high end "%3".</translation>
+        <translation>Variation row %1: the low end &quot;%2&quot; is above the high end &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>変化 %1 行目の変え方が不正です。</source>

@@ -49,10 +49,13 @@ struct RunState {
         lastHanded = FramePacing::Clock::now();
         progress.SetFramesSent(result.framesSent, run.feed.BytesOf(result.framesSent), lastHanded);
     }
+    // True when the next frame waits for its time: the run is paced and the
+    // feed has not ended (its end is found at once).
+    bool Paced() const { return run.pacing != nullptr && run.feed.LengthAhead(0) != 0; }
     // Waits for the next frame, when paced, and takes it; false when a stop
     // cut the wait short.
     bool TakeNextWhenDue(StopEvent& stop) {
-        if (run.pacing == nullptr)
+        if (!Paced())
             return true;
         if (WaitUntilDue(stop, run.pacing->NextDue()))
             return false;
@@ -92,7 +95,7 @@ void SendBatches(BatchSender& sender, StopEvent& stop, RunState& state) {
             continue;
         // The wait was for the next frame: that one is due even when the
         // clock's rounding says otherwise.
-        if (run.pacing != nullptr)
+        if (state.Paced())
             count = state.TakeDueAfterNext(count);
         const BatchSender::Outcome sent =
             sender.Send(run.feed, result.framesSent, static_cast<size_t>(count));

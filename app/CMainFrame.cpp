@@ -94,6 +94,7 @@ void CMainFrame::BuildMenuAndToolBar() {
     QAction* saveAs = AddCommand(ID_FILE_SAVE_AS, tr("名前を付けて保存(&A)..."));
     QAction* importCapture = AddCommand(ID_FILE_IMPORT_CAPTURE, tr("キャプチャから読み込み..."));
     QAction* exportCapture = AddCommand(ID_FILE_EXPORT_CAPTURE, tr("キャプチャに書き出し..."));
+    QAction* replayCapture = AddCommand(ID_FILE_REPLAY_CAPTURE, tr("キャプチャを送信..."));
     QAction* exit = AddCommand(ID_APP_EXIT, tr("アプリケーションの終了(&X)"));
     QAction* definition =
         AddCommand(ID_FRAME_DEFINITION, tr("フレーム定義(&F)"), "frame-definition");
@@ -116,6 +117,9 @@ void CMainFrame::BuildMenuAndToolBar() {
     definition->setWhatsThis(tr("9 つのヘッダとペイロードを編集します。"));
     display->setWhatsThis(tr("最初のフレームを 16 進ダンプで表示します。"));
     batch->setWhatsThis(tr("フレーム定義ファイルのリストを順に送信します。"));
+    replayCapture->setWhatsThis(
+        tr("キャプチャファイルのフレームを、記録されたとおりのバイト列で、選んだインタフェースに"
+           "送信します。"));
     about->setWhatsThis(tr("バージョン情報を表示します。"));
 
     connect(fileNew, &QAction::triggered, this, &CMainFrame::OnFileNew);
@@ -128,6 +132,10 @@ void CMainFrame::BuildMenuAndToolBar() {
             ImportCaptureFile(path);
     });
     connect(exportCapture, &QAction::triggered, this, &CMainFrame::OnExportCapture);
+    connect(replayCapture, &QAction::triggered, this, [this] {
+        if (const std::optional<ReplayOptions> options = AskForReplay(this))
+            m_view->OnReplay(*options);
+    });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(definition, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDefinition);
     connect(display, &QAction::triggered, m_view, &CQuorvelinView::OnFrameDisplay);
@@ -148,7 +156,7 @@ void CMainFrame::BuildMenuAndToolBar() {
     }
     UpdateRecentFileMenu();
     file->addSeparator();
-    file->addActions({importCapture, exportCapture});
+    file->addActions({importCapture, exportCapture, replayCapture});
     file->addSeparator();
     file->addAction(exit);
     new LanguageMenu(menuBar()->addMenu(tr("表示(&V)")), this);

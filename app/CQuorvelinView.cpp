@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <thread>
+#include <utility>
 
 #include "CFrameDump.h"
 #include "CHeaderSheet.h"
@@ -220,6 +221,22 @@ void CQuorvelinView::OnSend() {
     // A refused count or interval has been reported: nothing starts.
     if (!UpdateData(true))
         return;
+    StartRun([this](SendWorker::FinishedHandler finished) {
+        return m_worker.Start(m_definition, m_deviceName, m_messageSink, std::move(finished));
+    });
+}
+
+void CQuorvelinView::OnReplay(const ReplayOptions& options) {
+    StartRun([this, options](SendWorker::FinishedHandler finished) {
+        return m_worker.Start(
+            [options, device = m_deviceName](StopEvent& stop, SendProgress& progress) {
+                return RunReplay(options, device, stop, progress);
+            },
+            std::move(finished));
+    });
+}
+
+void CQuorvelinView::StartRun(const std::function<bool(SendWorker::FinishedHandler)>& start) {
     // Nothing to open: the open failure says why, and no run starts (a batch
     // sees that no run is going and ends).
     if (m_deviceName.empty()) {
@@ -230,10 +247,9 @@ void CQuorvelinView::OnSend() {
     SendButton().setEnabled(false);
 
     m_messageSink.Unsilence();
-    const bool started =
-        m_worker.Start(m_definition, m_deviceName, m_messageSink, [this](const SendResult& result) {
-            PostToUiThread(*this, [this, result] { OnSendFinished(result); });
-        });
+    const bool started = start([this](const SendResult& result) {
+        PostToUiThread(*this, [this, result] { OnSendFinished(result); });
+    });
     if (!started) {
         SendButton().setEnabled(true);
         MakeDefaultButton(SendButton());

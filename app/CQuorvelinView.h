@@ -2,12 +2,14 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "BatchHost.h"
+#include "CaptureReplay.h"
 #include "DataExchange.h"
 #include "DeviceList.h"
 #include "FrameDefinition.h"
@@ -47,6 +49,9 @@ public:
     }
 
     void OnSend();
+    // Replays a capture on the chosen interface as OnSend sends the
+    // definition: the same progress, status bar and stop.
+    void OnReplay(const ReplayOptions& options);
     void OnStop();
     // The progress of the run going or shown last, for the status bar.
     const SendProgress& GetSendProgress() const { return m_worker.GetProgress(); }
@@ -82,6 +87,9 @@ private:
     int CheckedChoice(std::span<const int> buttons) const;
     void ShowRunningProgress();
     void OnSendFinished(const SendResult& result);
+    // Starts a run with start unless no interface is chosen; the buttons
+    // follow it.
+    void StartRun(const std::function<bool(SendWorker::FinishedHandler)>& start);
     void SetProgressText(const QString& text);
     void MakeDefaultButton(QPushButton& button);
     QPushButton& SendButton() const;

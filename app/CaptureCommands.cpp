@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "CCaptureFrames.h"
+#include "CCaptureReplay.h"
 #include "CaptureFrameIndex.h"
 #include "CaptureImport.h"
 #include "FileDialog.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr char kImportTitle[] = QT_TRANSLATE_NOOP("CaptureCommands", "キャプチャから読み込み");
 constexpr char kExportTitle[] = QT_TRANSLATE_NOOP("CaptureCommands", "キャプチャに書き出し");
+constexpr char kReplayTitle[] = QT_TRANSLATE_NOOP("CaptureCommands", "キャプチャを送信");
 // From this many frames on, the export shows its progress and can be cancelled.
 constexpr int64_t kFramesWithProgress = 100000;
 
@@ -57,12 +59,22 @@ int64_t FramesToExport(QWidget* parent, const FrameDefinition& definition) {
 
 }  // namespace
 
-QString AskForCaptureFile(QWidget* parent) {
+QString AskForCaptureFile(QWidget* parent, const QString& title) {
     return AskForFileName(
-        parent, {FileDialogRequest::Open, Translated(kImportTitle),
+        parent, {FileDialogRequest::Open, title.isEmpty() ? Translated(kImportTitle) : title,
                  QCoreApplication::translate(
                      "CaptureCommands", "キャプチャファイル(*.pcap *.pcapng);;All Files (*.*)"),
                  QString(), QString()});
+}
+
+std::optional<ReplayOptions> AskForReplay(QWidget* parent) {
+    const QString path = AskForCaptureFile(parent, Translated(kReplayTitle));
+    if (path.isEmpty())
+        return std::nullopt;
+    CCaptureReplay dialog(parent, path.toStdString());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.GetOptions();
 }
 
 std::optional<FrameDefinition> ImportCapture(QWidget* parent, const QString& path) {

@@ -4,13 +4,19 @@
 
 #include <optional>
 
+#include "CaptureReplay.h"
 #include "FrameDefinition.h"
 
 class QWidget;
 
 // ファイル > キャプチャから読み込み...: asks for a capture file; its path, or
-// an empty string when the user cancels.
-QString AskForCaptureFile(QWidget* parent);
+// an empty string when the user cancels. title names the dialog when it is
+// asked for something else.
+QString AskForCaptureFile(QWidget* parent, const QString& title = {});
+
+// ファイル > キャプチャを送信...: asks for a capture file, then how to send
+// it; nothing when the user cancels either.
+std::optional<ReplayOptions> AskForReplay(QWidget* parent);
 
 // Lists the frames of the capture at path and imports the one the user
 // picks. A capture that cannot be read, or a frame that cannot be imported,

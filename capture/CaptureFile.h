@@ -14,6 +14,9 @@ struct CapturedFrame {
     size_t length = 0;            // bytes captured
     uint32_t originalLength = 0;  // bytes on the wire
     uint64_t offset = 0;          // where its record or block starts in the file
+    // When it was captured, in nanoseconds since 1970 (UTC); a pcapng simple
+    // packet block, which has no time, takes the frame's before.
+    int64_t timestampNs = 0;
 };
 
 struct CaptureReadResult {

@@ -60,6 +60,15 @@ size_t CaptureInput::Read(uint8_t* out, size_t size) {
     return done;
 }
 
+const uint8_t* CaptureInput::Take(size_t size) {
+    if (m_end - m_start < size)
+        return nullptr;
+    const uint8_t* bytes = m_chunk + m_start;
+    m_start += size;
+    m_offset += size;
+    return bytes;
+}
+
 bool CaptureInput::Skip(uint64_t size) {
     const size_t buffered = static_cast<size_t>(std::min<uint64_t>(size, m_end - m_start));
     m_start += buffered;

@@ -15,6 +15,9 @@ public:
     // Reads the next size bytes into out. Returns how many it read: fewer at
     // the end of the file or on a read error (Error() tells which).
     size_t Read(uint8_t* out, size_t size);
+    // The next size bytes, without copying them, when they lie whole in the
+    // chunk read last (valid until the next read); nothing otherwise.
+    const uint8_t* Take(size_t size);
     // Passes over size bytes without reading them.
     bool Skip(uint64_t size);
     // Reads on from offset. Within the chunk read last it costs no system

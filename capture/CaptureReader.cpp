@@ -21,6 +21,10 @@ constexpr uint32_t kObsoletePacketBlock = 2;
 constexpr uint32_t kSimplePacketBlock = 3;
 constexpr uint32_t kEnhancedPacketBlock = 6;
 constexpr uint32_t kByteOrderMagic = 0x1A2B3C4D;
+constexpr uint16_t kOptionEnd = 0;
+constexpr uint16_t kOptionTimestampResolution = 9;
+constexpr uint16_t kOptionTimestampOffset = 14;
+constexpr int64_t kNanosecondsPerSecond = 1000000000;
 constexpr uint32_t kBlockFrameLength = 12;  // type, length before the body, length after it
 // No capture tool writes a longer record or block; a longer one is damage
 // and is refused before anything is allocated for it.
@@ -57,6 +61,23 @@ uint32_t ShortestBlock(uint32_t type) {
     }
 }
 
+// A pcapng time stamp of ticks at resolution (if_tsresol) in nanoseconds.
+int64_t TicksToNanoseconds(uint64_t ticks, uint8_t resolution) {
+    const bool binary = (resolution & 0x80) != 0;
+    const unsigned exponent = resolution & 0x7f;
+    uint64_t perSecond = 1;
+    for (unsigned i = 0; i < exponent && perSecond <= UINT64_MAX / 10; ++i)
+        perSecond *= binary ? 2 : 10;
+    const uint64_t seconds = ticks / perSecond;
+    const uint64_t fraction = ticks % perSecond;
+    // Long double keeps 64 bits of mantissa: the fraction of any resolution.
+    const auto nanoseconds = static_cast<uint64_t>(static_cast<long double>(fraction) *
+                                                   static_cast<long double>(kNanosecondsPerSecond) /
+                                                   static_cast<long double>(perSecond));
+    return static_cast<int64_t>(seconds * static_cast<uint64_t>(kNanosecondsPerSecond) +
+                                nanoseconds);
+}
+
 bool IsPacketBlock(uint32_t type) {
     return type == kEnhancedPacketBlock || type == kSimplePacketBlock ||
            type == kObsoletePacketBlock;
@@ -80,6 +101,8 @@ CaptureReadResult CaptureReader::Start() {
     } else if (got == 4 &&
                (IsPcapMagic(LittleEndian32(header)) || IsPcapMagic(BigEndian32(header)))) {
         m_section.bigEndian = IsPcapMagic(BigEndian32(header));
+        m_nanoseconds = (m_section.bigEndian ? BigEndian32(header) : LittleEndian32(header)) ==
+                        kPcapNanoseconds;
         if (ReadExactly(header + 4, sizeof header - 4, 0, kRecordBreaksOff))
             m_linkType = Load32(header + 20) & kPcapLinkTypeMask;
     } else if (m_input.Error() != 0) {
@@ -117,11 +140,13 @@ bool CaptureReader::NextRecord(CapturedFrame& frame) {
         return Fail(LongerThanAnyText(start, captured));
     if (captured > m_input.Remaining())
         return Fail(Wording(kRecordBreaksOff, {std::to_string(start)}));
-    if (m_buffer.size() < captured)
-        m_buffer.resize(captured);
-    if (!ReadExactly(m_buffer.data(), captured, start, kRecordBreaksOff))
+    const uint8_t* bytes = ReadBytes(captured, start, kRecordBreaksOff);
+    if (bytes == nullptr)
         return false;
-    frame = {++m_frames, m_linkType, m_buffer.data(), captured, Load32(header + 12), start};
+    const int64_t fraction = Load32(header + 4);
+    const int64_t timestamp =
+        Load32(header) * kNanosecondsPerSecond + (m_nanoseconds ? fraction : fraction * 1000);
+    frame = {++m_frames, m_linkType, bytes, captured, Load32(header + 12), start, timestamp};
     return true;
 }
 
@@ -151,7 +176,7 @@ bool CaptureReader::NextPacketBlock(CapturedFrame& frame) {
         }
         if (!ReadBlockBody(start, length))
             return false;
-        m_section.interfaces.push_back({Load16(m_buffer.data()), Load32(m_buffer.data() + 4)});
+        m_section.interfaces.push_back(ReadInterface(length));
         ++m_sectionChanges;
     }
 }
@@ -207,13 +232,11 @@ bool CaptureReader::CheckBlockLength(uint64_t blockStart, uint32_t type, uint32_
     return true;
 }
 
-// Reads what follows the block's type and length into m_buffer.
+// Reads what follows the block's type and length into m_body.
 bool CaptureReader::ReadBlockBody(uint64_t blockStart, uint32_t length) {
     const uint32_t rest = length - 8;
-    if (m_buffer.size() < rest)
-        m_buffer.resize(rest);
-    return ReadExactly(m_buffer.data(), rest, blockStart, kBlockBreaksOff) &&
-           CheckTrailer(blockStart, length, m_buffer.data() + rest - 4);
+    m_body = ReadBytes(rest, blockStart, kBlockBreaksOff);
+    return m_body != nullptr && CheckTrailer(blockStart, length, m_body + rest - 4);
 }
 
 bool CaptureReader::SkipBlockBody(uint64_t blockStart, uint32_t length) {
@@ -233,10 +256,35 @@ bool CaptureReader::CheckTrailer(uint64_t blockStart, uint32_t length, const uin
         {std::to_string(blockStart), std::to_string(closing), std::to_string(length)}));
 }
 
-// The packet of the block in m_buffer, whose body follows the type and length.
+CaptureReader::Interface CaptureReader::ReadInterface(uint32_t length) const {
+    const uint8_t* body = m_body;
+    Interface described{Load16(body), Load32(body + 4)};
+    // Options from after the fixed fields to the closing length.
+    const uint32_t end = length - kBlockFrameLength;
+    for (uint32_t at = 8; at + 4 <= end;) {
+        const uint16_t code = Load16(body + at);
+        const uint16_t size = Load16(body + at + 2);
+        const uint32_t value = at + 4;
+        if (code == kOptionEnd || value + size > end)
+            break;
+        if (code == kOptionTimestampResolution && size == 1)
+            described.timestampResolution = body[value];
+        if (code == kOptionTimestampOffset && size == 8) {
+            // A 64-bit number in the section's byte order.
+            const uint64_t first = Load32(body + value);
+            const uint64_t second = Load32(body + value + 4);
+            described.timestampOffset = static_cast<int64_t>(
+                m_section.bigEndian ? first << 32 | second : second << 32 | first);
+        }
+        at = value + (size + 3u) / 4 * 4;
+    }
+    return described;
+}
+
+// The packet of the block in m_body.
 bool CaptureReader::TakePacket(CapturedFrame& frame, uint64_t blockStart, uint32_t type,
                                uint32_t length) {
-    const uint8_t* body = m_buffer.data();
+    const uint8_t* body = m_body;
     const uint32_t bodyLength = length - kBlockFrameLength;
     uint32_t interface = 0;
     uint32_t captured = 0;
@@ -264,7 +312,15 @@ bool CaptureReader::TakePacket(CapturedFrame& frame, uint64_t blockStart, uint32
         return Fail(Wording(
             QV_TEXT("Capture", "%1 バイト目からのパケットの長さ %2 がブロックに収まりません。"),
             {std::to_string(blockStart), std::to_string(captured)}));
-    frame = {++m_frames, described.linkType, body + dataOffset, captured, original, blockStart};
+    int64_t timestamp = m_lastTimestamp;
+    if (type != kSimplePacketBlock) {
+        const uint64_t ticks = static_cast<uint64_t>(Load32(body + 4)) << 32 | Load32(body + 8);
+        timestamp = TicksToNanoseconds(ticks, described.timestampResolution) +
+                    described.timestampOffset * kNanosecondsPerSecond;
+    }
+    m_lastTimestamp = timestamp;
+    frame = {++m_frames, described.linkType, body + dataOffset, captured,
+             original,   blockStart,         timestamp};
     return true;
 }
 
@@ -280,6 +336,14 @@ bool CaptureReader::ReadExactly(uint8_t* out, size_t size, uint64_t start, TextK
     if (got == 0 && mayEnd)
         return false;
     return Fail(Wording(brokenOff, {std::to_string(start)}));
+}
+
+const uint8_t* CaptureReader::ReadBytes(size_t size, uint64_t start, TextKey brokenOff) {
+    if (const uint8_t* bytes = m_input.Take(size))
+        return bytes;
+    if (m_buffer.size() < size)
+        m_buffer.resize(size);
+    return ReadExactly(m_buffer.data(), size, start, brokenOff) ? m_buffer.data() : nullptr;
 }
 
 std::string CaptureReader::LongerThanAnyText(uint64_t start, uint32_t length) {

@@ -21,6 +21,10 @@ public:
     struct Interface {
         uint32_t linkType;
         uint32_t snapLength;  // 0: unlimited
+        // if_tsresol: a power of ten below a second, or of two with the high
+        // bit set (default microseconds); if_tsoffset in seconds.
+        uint8_t timestampResolution = 6;
+        int64_t timestampOffset = 0;
     };
     // What a pcapng section tells how to read its packets: the byte order
     // and the interfaces described so far.
@@ -59,8 +63,13 @@ private:
     bool CheckBlockLength(uint64_t blockStart, uint32_t type, uint32_t length);
     bool CheckTrailer(uint64_t blockStart, uint32_t length, const uint8_t* trailer);
     bool TakePacket(CapturedFrame& frame, uint64_t blockStart, uint32_t type, uint32_t length);
+    // The interface described by the block in m_body.
+    Interface ReadInterface(uint32_t length) const;
     bool ReadExactly(uint8_t* out, size_t size, uint64_t start, TextKey brokenOff,
                      bool mayEnd = false);
+    // The next size bytes, in place where the input holds them whole, else
+    // copied into m_buffer; nothing when the file breaks off.
+    const uint8_t* ReadBytes(size_t size, uint64_t start, TextKey brokenOff);
     static std::string LongerThanAnyText(uint64_t start, uint32_t length);
     uint32_t Load32(const uint8_t* bytes) const;
     uint16_t Load16(const uint8_t* bytes) const;
@@ -74,6 +83,9 @@ private:
     uint32_t m_linkType = 0;  // classic pcap: the file's one link type
     Section m_section;        // a classic pcap has its byte order only
     uint64_t m_sectionChanges = 0;
-    std::vector<uint8_t> m_buffer;  // the current record or block, reused
+    std::vector<uint8_t> m_buffer;    // the current record or block when copied, reused
+    const uint8_t* m_body = nullptr;  // the current block's body, after its type and length
     int64_t m_frames = 0;
+    bool m_nanoseconds = false;  // classic pcap: its time stamps' fraction
+    int64_t m_lastTimestamp = 0;
 };

@@ -15,5 +15,6 @@ int RunImport(const CommandLine& line);
 int RunInterfaces(const CommandLine& line);
 int RunPcap(const CommandLine& line);
 int RunReceive(const CommandLine& line);
+int RunReplay(const CommandLine& line);
 int RunSend(const CommandLine& line);
 int RunSet(const CommandLine& line);

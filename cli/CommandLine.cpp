@@ -6,6 +6,7 @@
 #include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "PathChecks.h"
+#include "RateSetting.h"
 #include "SameFile.h"
 
 std::string Shown(const std::string& text) {
@@ -61,11 +62,15 @@ bool LoadDefinition(const CommandLine& line, FrameDefinition& def) {
         def.m_intervalMs = *line.intervalMs;
         def.m_rate.m_rate.clear();
     }
-    if (line.rate)
-        def.m_rate.m_rate = *line.rate;
-    if (line.burst)
-        def.m_rate.m_burst = *line.burst;
-    if (line.wireOverhead)
-        def.m_rate.m_wireOverhead = 1;
+    ApplyRate(line, def.m_rate);
     return true;
+}
+
+void ApplyRate(const CommandLine& line, RateSetting& setting) {
+    if (line.rate)
+        setting.m_rate = *line.rate;
+    if (line.burst)
+        setting.m_burst = *line.burst;
+    if (line.wireOverhead)
+        setting.m_wireOverhead = 1;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class FrameDefinition;
+struct RateSetting;
 
 // What a command was given, as the parser (CommandParser.h) found it valid:
 // names that are not empty, numbers in their range, each option at most once.
@@ -20,6 +21,11 @@ struct CommandLine {
     std::optional<std::string> rate;    // --rate RATE, a TransmitRate's text
     std::optional<int> burst;           // --burst N
     bool wireOverhead = false;          // --wire-overhead
+    std::optional<double> speed;        // --speed FACTOR
+    bool topSpeed = false;              // --topspeed
+    int loops = 1;                      // --loop N, 0 until stopped
+    int64_t firstFrame = 1;             // --frames A-B, from 1
+    int64_t lastFrame = 0;              // 0: to the end
     std::optional<int> frame;           // --frame N, from 1
     std::optional<uint64_t> run;        // --run ID
     std::optional<double> duration;     // --duration S, seconds
@@ -58,3 +64,6 @@ bool LoadDefinition(const CommandLine& line, const std::string& path, FrameDefin
 // --wire-overhead over the file's values; -t without --rate paces by the
 // interval whatever rate the file holds.
 bool LoadDefinition(const CommandLine& line, FrameDefinition& def);
+
+// Applies --rate, --burst and --wire-overhead over setting.
+void ApplyRate(const CommandLine& line, RateSetting& setting);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "CliCommands.h"
 #include "PathChecks.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr char kOutputNames[] = "-o,--output";
+// Beyond this a capture's gaps are below the clock's nanosecond.
+constexpr double kHighestSpeed = 1e9;
 
 std::optional<int> ParseInt(const std::string& text, int minimum) {
     char* end = nullptr;
@@ -22,6 +25,33 @@ std::optional<int> ParseInt(const std::string& text, int minimum) {
     if (end == text.c_str() || *end != '\0' || errno != 0 || number < minimum || number > INT_MAX)
         return std::nullopt;
     return static_cast<int>(number);
+}
+
+// A number above 0, up to highest.
+std::optional<double> ParsePositive(const std::string& text, double highest) {
+    char* end = nullptr;
+    errno = 0;
+    const double number = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || errno != 0 || !std::isfinite(number) ||
+        number <= 0 || number > highest)
+        return std::nullopt;
+    return number;
+}
+
+// "A-B", "A-" (to the end) or "A" alone, numbered from 1, B not below A.
+std::optional<std::pair<int64_t, int64_t>> ParseFrameRange(const std::string& text) {
+    const size_t dash = text.find('-');
+    const std::optional<int> first = ParseInt(text.substr(0, dash), 1);
+    if (!first)
+        return std::nullopt;
+    if (dash == std::string::npos)
+        return std::pair<int64_t, int64_t>{*first, *first};
+    if (dash + 1 == text.size())
+        return std::pair<int64_t, int64_t>{*first, 0};
+    const std::optional<int> last = ParseInt(text.substr(dash + 1), *first);
+    if (!last)
+        return std::nullopt;
+    return std::pair<int64_t, int64_t>{*first, *last};
 }
 
 // A run identifier as stamps show it: up to 16 hexadecimal digits.
@@ -34,13 +64,7 @@ std::optional<uint64_t> ParseRunId(const std::string& text) {
 
 // Seconds above 0, up to a year.
 std::optional<double> ParseSeconds(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || errno != 0 || !std::isfinite(seconds) ||
-        seconds <= 0 || seconds > 366 * 86400.0)
-        return std::nullopt;
-    return seconds;
+    return ParsePositive(text, 366 * 86400.0);
 }
 
 std::string Quoted(const std::string& text) {
@@ -279,6 +303,47 @@ CommandSyntax& CommandSyntax::Burst(const char* help) {
 
 CommandSyntax& CommandSyntax::WireOverhead(const char* help) {
     return AddFlag("--wire-overhead", help, &CommandLine::wireOverhead);
+}
+
+CommandSyntax& CommandSyntax::Speed(const char* help) {
+    return AddOption("--speed", "FACTOR", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         line.speed = ParsePositive(value, kHighestSpeed);
+                         if (line.speed)
+                             return std::nullopt;
+                         return "--speed needs a factor above 0, not " + Quoted(value);
+                     });
+}
+
+CommandSyntax& CommandSyntax::TopSpeed(const char* help) {
+    return AddFlag("--topspeed", help, &CommandLine::topSpeed);
+}
+
+CommandSyntax& CommandSyntax::Loop(const char* help) {
+    return AddOption("--loop", "N", help, Kind::Value,
+                     [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                         const std::optional<int> loops = ParseInt(value, 0);
+                         if (!loops)
+                             return "--loop needs a number of times of 0 or more, not " +
+                                    Quoted(value);
+                         line.loops = *loops;
+                         return std::nullopt;
+                     });
+}
+
+CommandSyntax& CommandSyntax::FrameRange(const char* help) {
+    return AddOption(
+        "--frames", "A-B", help, Kind::Value,
+        [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+            const std::optional<std::pair<int64_t, int64_t>> range = ParseFrameRange(value);
+            if (!range)
+                return "--frames needs frame numbers A-B from 1, B not below A (or A-, or A), "
+                       "not " +
+                       Quoted(value);
+            line.firstFrame = range->first;
+            line.lastFrame = range->second;
+            return std::nullopt;
+        });
 }
 
 CommandSyntax& CommandSyntax::Frame(const char* help) {

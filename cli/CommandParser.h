@@ -48,6 +48,10 @@ public:
     CommandSyntax& Rate(const char* help);
     CommandSyntax& Burst(const char* help);
     CommandSyntax& WireOverhead(const char* help);
+    CommandSyntax& Speed(const char* help);
+    CommandSyntax& TopSpeed(const char* help);
+    CommandSyntax& Loop(const char* help);
+    CommandSyntax& FrameRange(const char* help);
     CommandSyntax& Frame(const char* help);
     CommandSyntax& Index(const char* help);
     CommandSyntax& Repeat(const char* help);

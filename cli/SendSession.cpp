@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "CliCommands.h"
 #include "MessageSink.h"
@@ -89,12 +90,27 @@ void SendSession::ShowJsonProgress(const SendProgress& progress, int runBefore) 
 }
 
 SendResult SendSession::Send(const FrameDefinition& def, const std::string& device) {
+    return Watch([&](SendWorker::FinishedHandler finished) {
+        m_worker.Start(def, device, *m_sink, std::move(finished));
+    });
+}
+
+SendResult SendSession::Replay(const ReplayOptions& options, const std::string& device) {
+    return Watch([&](SendWorker::FinishedHandler finished) {
+        m_worker.Start(
+            [options, device](StopEvent& stop, SendProgress& progress) {
+                return RunReplay(options, device, stop, progress);
+            },
+            std::move(finished));
+    });
+}
+
+SendResult SendSession::Watch(const std::function<void(SendWorker::FinishedHandler)>& start) {
     const pthread_t mainThread = pthread_self();
     const SendProgress& progress = m_worker.GetProgress();
     const int runBefore = progress.GetSnapshot().run;
     m_jsonTime = {};
-    m_worker.Start(def, device, *m_sink,
-                   [mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
+    start([mainThread](const SendResult&) { pthread_kill(mainThread, kFinishedSignal); });
 
     m_shownProgress.clear();
     bool noticeShown = false;
@@ -136,7 +152,7 @@ SendResult SendSession::Send(const FrameDefinition& def, const std::string& devi
         m_lastRun.framesSent = result->framesSent;
         m_lastRun.framesRefused = result->framesRefused;
         m_lastRun.elapsedSeconds = Seconds(run.end.value_or(run.start) - run.start);
-        m_lastRun.bits = static_cast<double>(result->framesSent) * run.frameLength * 8;
+        m_lastRun.bits = static_cast<double>(run.last.bytes) * 8;
     }
     return *result;
 }
@@ -178,6 +194,8 @@ int SendSession::Report(const SendResult& result) {
         std::fprintf(stderr, "quorvelin-cli %s: %s\n%s\n", m_command, result.message.c_str(),
                      result.detail.c_str());
     }
+    if (result.outcome == SendOutcome::SourceBroken)
+        std::fprintf(stderr, "quorvelin-cli %s: %s\n", m_command, result.message.c_str());
     if (result.framesRefused != 0) {
         std::fprintf(
             stderr,
@@ -189,5 +207,6 @@ int SendSession::Report(const SendResult& result) {
             std::fprintf(stderr, "%s\n", m_averageText.c_str());
         std::fprintf(stderr, "%s\n", result.progressText.c_str());
     }
-    return result.framesRefused != 0 ? kExitFailure : kExitSuccess;
+    return result.framesRefused != 0 || result.outcome == SendOutcome::SourceBroken ? kExitFailure
+                                                                                    : kExitSuccess;
 }

@@ -2,9 +2,11 @@
 
 #include <signal.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "CaptureReplay.h"
 #include "JsonLines.h"
 #include "SendRate.h"
 #include "SendResult.h"
@@ -13,7 +15,7 @@
 class FrameDefinition;
 class MessageSink;
 
-// Send runs in the foreground, one after another, with their progress on
+// Send runs (or replays) in the foreground, one after another, with their progress on
 // standard error, or as JSON lines on standard output (at most one a second). Ctrl+C is taken by
 // this thread alone (SIGINT stays blocked from here on; the workers inherit the mask): the first
 // stops the run as 停止 does, before the next frame; a second stops it at once; a third ends the
@@ -28,6 +30,8 @@ public:
     // Sends def on device and returns how the run ended. The progress line
     // carries the rate as it goes.
     SendResult Send(const FrameDefinition& def, const std::string& device);
+    // Replays a capture on device in the same way.
+    SendResult Replay(const ReplayOptions& options, const std::string& device);
     // Waits ms milliseconds; false, at once, when Ctrl+C comes first or came before.
     bool Pause(int ms);
     bool Interrupted() const { return m_interrupts > 0; }
@@ -39,6 +43,9 @@ public:
     const RunTotals& LastRun() const { return m_lastRun; }
 
 private:
+    // Starts the run with start, shows its progress until it ends and
+    // returns how it ended.
+    SendResult Watch(const std::function<void(SendWorker::FinishedHandler)>& start);
     void OnInterrupt();
     // The JSON progress object of the run that began after run number
     // runBefore, when a second has passed since the last one: the rate as

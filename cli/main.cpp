@@ -13,8 +13,8 @@ namespace {
 constexpr char kExitStatus[] =
     "Exit status: 0 success (a run stopped with Ctrl+C included); 1 failure\n"
     "(unreadable file, a directory where a file must be, interface not opened,\n"
-    "frames refused by the interface, file not written, standard output not\n"
-    "written); 2 usage error.\n";
+    "frames refused by the interface, a replayed capture that breaks off or is\n"
+    "not Ethernet, file not written, standard output not written); 2 usage error.\n";
 
 constexpr char kJsonHelp[] = "Write JSON lines on standard output instead of text.";
 constexpr char kDefinitionKind[] = "a frame definition file";
@@ -80,6 +80,29 @@ void RegisterCommands(CommandParser& parser) {
             "Send N frames back to back per period, at the same average rate\n"
             "(default: the file's, 1).")
         .WireOverhead("Count preamble, FCS and inter-frame gap in a bit rate.")
+        .Json(kJsonHelp);
+    parser
+        .Add("replay", "Send every frame of a capture on an interface, as captured.",
+             "The frames of CAPTURE (Ethernet only) go out byte for byte, read from the file\n"
+             "as they are sent, at the capture's own pace: each frame when its time stamp,\n"
+             "less the first frame's, has passed since the start (divided by --speed), or\n"
+             "at --rate, or back to back with --topspeed. Each loop starts its timing again.\n"
+             "A capture that breaks off part-way, or a frame that is not Ethernet, ends the\n"
+             "run there with status 1, the frames before it sent and counted. Frames longer\n"
+             "than the interface takes are refused one by one and counted. Progress, Ctrl+C,\n"
+             "--json, the final report and a rate's shortfall are those of send.\n",
+             RunReplay)
+        .File("CAPTURE", kCaptureKind, "The Ethernet capture (pcap or pcapng).")
+        .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
+        .Speed("Send FACTOR times faster than captured (0.5: half as fast).")
+        .Rate(
+            "Send at RATE instead of the capture's pace: 10000 (frames/s), 10Mbit, 1.5Gbit,\n"
+            "25% (of the link); a bit rate counts each frame's own length.")
+        .Burst("Send N frames back to back per period of --rate, at the same average rate.")
+        .WireOverhead("Count preamble, FCS and inter-frame gap in a bit rate.")
+        .TopSpeed("Send the frames back to back, in batches, whatever their time stamps.")
+        .Loop("Send the frames N times over, 0 until stopped (default 1).")
+        .FrameRange("Send frames A to B only, from 1 as capture tools number them (A- to the end).")
         .Json(kJsonHelp);
     parser
         .Add("receive", "Count the stamped frames arriving on an interface.",

@@ -21,6 +21,7 @@ constexpr int IDD_FRAME_DUMP = 152;
 constexpr int IDD_BATCH = 153;
 constexpr int IDD_BATCH_LINE = 154;
 constexpr int IDD_CAPTURE_FRAMES = 155;
+constexpr int IDD_CAPTURE_REPLAY = 156;
 
 // Menu, accelerator table, icon, toolbar and template string of the main window.
 constexpr int IDR_MAINFRAME = 128;
@@ -36,6 +37,7 @@ constexpr int ID_FRAME_DISPLAY = 32782;
 constexpr int ID_BATCH_SEND = 32787;
 constexpr int ID_FILE_IMPORT_CAPTURE = 32790;
 constexpr int ID_FILE_EXPORT_CAPTURE = 32791;
+constexpr int ID_FILE_REPLAY_CAPTURE = 32792;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
@@ -305,3 +307,14 @@ constexpr int IDC_LINE_BROWSE = 1097;
 constexpr int IDC_CAPTURE_FRAME_LIST = 1140;
 constexpr int IDC_CAPTURE_FRAME_PROGRESS = 1141;  // how far the list is made
 constexpr int IDC_CAPTURE_FRAME_STOP = 1142;      // stops making the list
+
+// Replay of a capture (dialog 156).
+constexpr int IDC_REPLAY_FILE = 1800;
+constexpr int IDC_REPLAY_BROWSE = 1801;
+constexpr int IDC_REPLAY_ORIGINAL = 1802;  // first of the timing choices: original, speed, top
+constexpr int IDC_REPLAY_BY_SPEED = 1803;
+constexpr int IDC_REPLAY_TOPSPEED = 1804;
+constexpr int IDC_REPLAY_SPEED = 1805;
+constexpr int IDC_REPLAY_LOOPS = 1806;
+constexpr int IDC_REPLAY_FIRST_FRAME = 1807;
+constexpr int IDC_REPLAY_LAST_FRAME = 1808;  // 0: to the end

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "FrameSlots.h"
+#include "FrameFeed.h"
 
 bool IsInterfaceLost(int error) {
     return error == ENXIO || error == ENODEV || error == ENETDOWN;
@@ -17,7 +17,7 @@ std::string RefusalText(int error) {
     return std::string("send: ") + std::strerror(error);
 }
 
-bool BatchSender::Open(pcap_t* handle, const FrameSlots& slots, std::string& why) {
+bool BatchSender::Open(pcap_t* handle, const FrameFeed& feed, std::string& why) {
     const int socket = pcap_fileno(handle);
     const auto option = [socket](int name) {
         int value = -1;
@@ -42,42 +42,71 @@ bool BatchSender::Open(pcap_t* handle, const FrameSlots& slots, std::string& why
     sockaddr_ll bound{};
     socklen_t size = sizeof bound;
     if (getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) == 0)
-        m_ring = TransmitRing::Open(bound.sll_ifindex, slots);
+        m_ring = TransmitRing::Open(bound.sll_ifindex, feed);
     return true;
 }
 
-BatchSender::Outcome BatchSender::Send(FrameSlots& slots, int64_t firstIndex, size_t count) {
-    size_t taken = 0;
+BatchSender::Outcome BatchSender::Send(FrameFeed& feed, int64_t firstIndex, size_t count) {
+    Outcome outcome;
+    size_t made = 0;
     if (m_ring) {
-        taken = m_ring->Send(slots, firstIndex, count);
-        if (taken == count)
-            return {count};
+        const TransmitRing::Sent sent = m_ring->Send(feed, firstIndex, count);
+        made = sent.made;
+        outcome.handed = sent.handed;
+        outcome.ended = sent.ended;
+        if (sent.tooLong != 0) {
+            outcome.refused = sent.tooLong;
+            outcome.firstRefusal = EMSGSIZE;
+        }
+        if (outcome.handed == made && (made == count || sent.ended))
+            return outcome;
+        SendUntaken(outcome);
         m_ring.reset();  // from the frame it refused on, each refusal is told
+        if (outcome.lost != 0)
+            return outcome;
     }
-    slots.Fill(firstIndex, count);
-    return SendMessages(slots, taken, count);
+    if (outcome.ended || made == count)
+        return outcome;
+    const size_t frames = feed.Fill(firstIndex + static_cast<int64_t>(made), count - made);
+    if (m_frames.size() < frames)
+        m_frames.resize(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        const std::span<const uint8_t> frame = feed.GetSlotFrame(i);
+        m_frames[i] = {const_cast<uint8_t*>(frame.data()), frame.size()};
+    }
+    SendMessages({m_frames.data(), frames}, outcome);
+    outcome.ended = frames < count - made;
+    return outcome;
 }
 
-BatchSender::Outcome BatchSender::SendMessages(const FrameSlots& slots, size_t first,
-                                               size_t count) {
-    if (m_messages.size() < count) {
-        m_frames.resize(count);
-        m_messages.resize(count);
+void BatchSender::SendUntaken(Outcome& outcome) {
+    std::vector<uint8_t> storage;
+    std::vector<size_t> lengths;
+    m_ring->CopyUntaken(storage, lengths);
+    std::vector<iovec> frames;
+    size_t at = 0;
+    for (const size_t length : lengths) {
+        frames.push_back({storage.data() + at, length});
+        at += length;
     }
-    for (size_t i = first; i < count; ++i) {
-        m_frames[i] = {const_cast<uint8_t*>(slots.GetSlot(i)), slots.GetFrameLength()};
+    SendMessages(frames, outcome);
+}
+
+void BatchSender::SendMessages(std::span<const iovec> frames, Outcome& outcome) {
+    if (m_messages.size() < frames.size())
+        m_messages.resize(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
         m_messages[i] = {};
-        m_messages[i].msg_hdr.msg_iov = &m_frames[i];
+        m_messages[i].msg_hdr.msg_iov = const_cast<iovec*>(&frames[i]);
         m_messages[i].msg_hdr.msg_iovlen = 1;
     }
 
-    Outcome outcome;
-    outcome.handed = first;  // the ring took those
-    while (outcome.handed < count) {
-        const int sent = sendmmsg(m_socket, &m_messages[outcome.handed],
-                                  static_cast<unsigned>(count - outcome.handed), 0);
+    size_t handed = 0;
+    while (handed < frames.size()) {
+        const int sent = sendmmsg(m_socket, &m_messages[handed],
+                                  static_cast<unsigned>(frames.size() - handed), 0);
         if (sent > 0) {
-            outcome.handed += static_cast<size_t>(sent);
+            handed += static_cast<size_t>(sent);
             continue;
         }
         // The kernel stops at a frame it refuses and keeps the reason only
@@ -85,7 +114,7 @@ BatchSender::Outcome BatchSender::SendMessages(const FrameSlots& slots, size_t f
         const int error = sent < 0 ? errno : EAGAIN;
         if (error == EINTR)
             continue;
-        ++outcome.handed;
+        ++handed;
         if (outcome.refused++ == 0)
             outcome.firstRefusal = error;
         if (IsInterfaceLost(error)) {
@@ -93,5 +122,5 @@ BatchSender::Outcome BatchSender::SendMessages(const FrameSlots& slots, size_t f
             break;
         }
     }
-    return outcome;
+    outcome.handed += handed;
 }

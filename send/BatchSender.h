@@ -6,12 +6,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "TransmitRing.h"
 
-class FrameSlots;
+class FrameFeed;
 
 // Sends frames in batches on the interface of an opened libpcap handle:
 // through a transmit ring of its own when the kernel offers one for these
@@ -28,22 +29,26 @@ public:
         size_t refused = 0;    // of those, frames it refused
         int firstRefusal = 0;  // errno of the first refused frame
         int lost = 0;  // errno when the interface is gone (the rest of the batch was not handed)
+        bool ended = false;  // the feed had no more frames
     };
 
     // False, with the reason, when the handle's socket cannot send batches.
-    // The frames to send are those of slots.
-    bool Open(pcap_t* handle, const FrameSlots& slots, std::string& why);
+    // The frames to send are those of feed.
+    bool Open(pcap_t* handle, const FrameFeed& feed, std::string& why);
 
     // True while frames go through the transmit ring.
     bool UsesRing() const { return m_ring != nullptr; }
 
-    // Sends frames firstIndex to firstIndex + count - 1, made by slots.
-    Outcome Send(FrameSlots& slots, int64_t firstIndex, size_t count);
+    // Sends frames firstIndex to firstIndex + count - 1, made by feed, or
+    // those of them it has.
+    Outcome Send(FrameFeed& feed, int64_t firstIndex, size_t count);
 
 private:
-    // The frames of slots first to count - 1 by sendmmsg; the outcome counts
-    // 0 to first - 1 as handed.
-    Outcome SendMessages(const FrameSlots& slots, size_t first, size_t count);
+    // Frames by sendmmsg, adding to outcome.
+    void SendMessages(std::span<const iovec> frames, Outcome& outcome);
+    // The frames the ring made but the kernel did not take, by sendmmsg
+    // (the first of them tells why it was refused).
+    void SendUntaken(Outcome& outcome);
 
     int m_socket = -1;
     std::unique_ptr<TransmitRing> m_ring;

@@ -49,14 +49,15 @@ FrameSlots::FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink,
     }
 }
 
-void FrameSlots::Fill(int64_t firstIndex, size_t count) {
+size_t FrameSlots::Fill(int64_t firstIndex, size_t count) {
     if (m_way == Way::Constant)
-        return;
+        return count;
     for (size_t slot = 0; slot < count; ++slot)
         Make({m_slots[slot], m_frameLength}, firstIndex + static_cast<int64_t>(slot));
+    return count;
 }
 
-void FrameSlots::Make(std::span<uint8_t> frame, int64_t index) {
+size_t FrameSlots::Make(std::span<uint8_t> frame, int64_t index) {
     const auto wrapped = static_cast<uint32_t>(index);
     if (m_way == Way::Stepped) {
         m_stepper->Step(frame, wrapped);
@@ -67,4 +68,5 @@ void FrameSlots::Make(std::span<uint8_t> frame, int64_t index) {
     } else if (m_way == Way::Varied) {
         m_variator->Vary(frame, static_cast<uint64_t>(index));
     }
+    return m_frameLength;
 }

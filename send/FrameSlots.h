@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "FrameFeed.h"
 #include "FrameStepper.h"
 #include "FrameVariator.h"
 #include "VariedField.h"
@@ -19,7 +20,7 @@ class MessageSink;
 // copy per slot whose fields, stepped ones among them, are written in place;
 // one the stepper does not follow has each frame built whole, its varied
 // fields written after.
-class FrameSlots {
+class FrameSlots final : public FrameFeed {
 public:
     enum class Way { Constant, Stepped, Varied, Built };
 
@@ -31,17 +32,25 @@ public:
                std::vector<VariedField> variations = {});
 
     Way GetWay() const { return m_way; }
-    size_t GetSlotCount() const { return m_slots.size(); }
+    size_t GetSlotCount() const override { return m_slots.size(); }
     size_t GetFrameLength() const { return m_frameLength; }
     const uint8_t* GetSlot(size_t slot) const { return m_slots[slot]; }
 
+    size_t GetLongestFrame() const override { return m_frameLength; }
+    bool HasFixedLength() const override { return true; }
+    size_t LengthAhead(size_t) const override { return m_frameLength; }
+    std::span<const uint8_t> GetSlotFrame(size_t slot) const override {
+        return {m_slots[slot], m_frameLength};
+    }
+
     // Makes slots 0 to count - 1 hold frames firstIndex, firstIndex + 1, ...
-    // (frame indexes wrap at 2^32 as BuildFrame's do).
-    void Fill(int64_t firstIndex, size_t count);
+    // (frame indexes wrap at 2^32 as BuildFrame's do); the definition never
+    // ends, so all of them.
+    size_t Fill(int64_t firstIndex, size_t count) override;
 
     // Makes frame, which holds any frame of the definition, frame index: in
     // place, as the slots are.
-    void Make(std::span<uint8_t> frame, int64_t index);
+    size_t Make(std::span<uint8_t> frame, int64_t index) override;
 
 private:
     FrameDefinition& m_def;

@@ -41,6 +41,7 @@ double Pace::CostOf(int frameLength) const {
 std::optional<Pace> PaceOf(const TransmitRate& rate, int burst, bool wireOverhead,
                            std::optional<int> linkSpeedMbit) {
     Pace pace;
+    pace.rate = rate;
     pace.burst = std::max(burst, 1);
     if (rate.unit == TransmitRate::Unit::Frames) {
         pace.perSecond = rate.value;
@@ -69,7 +70,7 @@ SendPacer::Clock::time_point SendPacer::TimeAt(double cost) const {
            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
-SendPacer::Clock::time_point SendPacer::NextDue() const {
+SendPacer::Clock::time_point SendPacer::NextDue() {
     return TimeAt(StartsBurst() ? m_cost : m_lastBurstCost);
 }
 
@@ -78,6 +79,14 @@ void SendPacer::Take(int frameLength) {
         m_lastBurstCost = m_cost;
     m_cost += m_pace.CostOf(frameLength);
     ++m_taken;
+}
+
+std::string SendPacer::ShortfallText(Clock::time_point lastHanded) const {
+    if (m_taken == 0)
+        return {};
+    const std::optional<RateShortfall> shortfall = ShortfallOf(*this, m_pace.rate, lastHanded);
+    return shortfall ? RateShortfallText(shortfall->asked.Text(), shortfall->achieved.Text())
+                     : std::string();
 }
 
 std::optional<RateShortfall> ShortfallOf(const SendPacer& pacer, const TransmitRate& rate,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "FramePacing.h"
 #include "RateSetting.h"
 #include "StopEvent.h"
 #include "TransmitRate.h"
@@ -17,6 +18,7 @@ inline constexpr int kLeastWireFrameBytes = 60;  // FCS not counted
 
 // A rate resolved for pacing: so many frames, or bits, a second.
 struct Pace {
+    TransmitRate rate;          // as asked, for the report of a shortfall
     double perSecond = 0;       // frames, or bits when countsBits
     bool countsBits = false;    // a frame costs its bits rather than one
     bool wireOverhead = false;  // a frame's bits include its wire overhead
@@ -37,16 +39,16 @@ std::optional<Pace> PaceOf(const TransmitRate& rate, int burst, bool wireOverhea
 // of the rate, and the frames of a burst are due with its first. The
 // lengths may differ from frame to frame (a capture's), which matters to a
 // bit rate only.
-class SendPacer {
+class SendPacer final : public FramePacing {
 public:
-    using Clock = std::chrono::steady_clock;
-
     SendPacer(const Pace& pace, Clock::time_point start);
 
     // When the next frame is due: its own length never delays it.
-    Clock::time_point NextDue() const;
-    // Counts the next frame, of frameLength bytes, as sent.
-    void Take(int frameLength);
+    Clock::time_point NextDue() override;
+    void Take(int frameLength) override;
+    bool CountsLengths() const override { return m_pace.countsBits; }
+    // The shortfall's text, when ShortfallOf finds one for the rate asked.
+    std::string ShortfallText(Clock::time_point lastHanded) const override;
 
     Clock::time_point GetStart() const { return m_start; }
     // When the last frame taken was due; the start before any.

@@ -8,16 +8,17 @@
 #include <string>
 
 // Hand-off of a run's progress from the worker to whoever shows it. The
-// worker publishes, per frame or batch, how many frames it has handed and
-// when (a few atomic stores); a reader makes the text and the rate from it
-// when it wants to, at its own pace, from any thread.
+// worker publishes, per frame or batch, how many frames (and bytes) it has
+// handed and when (a few atomic stores); a reader makes the text and the
+// rate from it when it wants to, at its own pace, from any thread.
 class SendProgress {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Frames handed to the interface by a moment of the run.
+    // Frames, and their bytes, handed to the interface by a moment of the run.
     struct Handed {
         int64_t frames = 0;
+        int64_t bytes = 0;
         Clock::time_point time;
     };
 
@@ -25,7 +26,6 @@ public:
     struct Snapshot {
         int run = 0;  // counts the runs begun; 0 before the first
         int64_t framesSent = 0;
-        int frameLength = 0;
         Clock::time_point start;
         std::optional<Clock::time_point> end;  // once the run has ended
         // The first frames handed (one frame, or the first batch) and the
@@ -35,9 +35,10 @@ public:
     };
 
     // Worker side.
-    void Begin(int frameCount, std::string startText, int frameLength);
-    // framesSent frames have been handed by handedAt.
-    void SetFramesSent(int64_t framesSent, Clock::time_point handedAt);
+    void Begin(int frameCount, std::string startText);
+    // framesSent frames of bytesSent bytes in all (their lengths may vary)
+    // have been handed by handedAt.
+    void SetFramesSent(int64_t framesSent, int64_t bytesSent, Clock::time_point handedAt);
     // Something the user should know about the run as it goes (said once).
     void SetNotice(std::string notice);
     void Finish(std::string finalText);
@@ -53,7 +54,6 @@ private:
     mutable std::mutex m_mutex;
     int m_run = 0;
     int m_frameCount = 0;
-    int m_frameLength = 0;
     Clock::time_point m_start;
     std::optional<Clock::time_point> m_end;
     std::string m_startText;
@@ -63,9 +63,11 @@ private:
     // The handed moments, read together: odd while the worker writes them.
     std::atomic<uint32_t> m_handedVersion{0};
     std::atomic<int64_t> m_firstFrames{0};
+    std::atomic<int64_t> m_firstBytes{0};
     std::atomic<Clock::rep> m_firstTime{0};
+    std::atomic<int64_t> m_lastBytes{0};
     std::atomic<Clock::rep> m_lastTime{0};
 
-    void WriteHanded(int64_t firstFrames, Clock::rep firstTime, int64_t frames, Clock::rep time);
+    void WriteHanded(const Handed& first, const Handed& last);
     void ReadHanded(Snapshot& snapshot) const;
 };

@@ -23,13 +23,13 @@ bool FarEnoughBack(const SendProgress::Handed& from, const SendProgress::Handed&
 
 }  // namespace
 
-RateFigures RateOver(int64_t frames, int frameLength, double seconds, double elapsedSeconds) {
+RateFigures RateOver(int64_t frames, int64_t bytes, double seconds, double elapsedSeconds) {
     RateFigures figures;
     figures.elapsedSeconds = elapsedSeconds;
     if (seconds > 0) {
         figures.measured = true;
         figures.framesPerSecond = static_cast<double>(frames) / seconds;
-        figures.megabitsPerSecond = figures.framesPerSecond * frameLength * 8 / 1e6;
+        figures.megabitsPerSecond = static_cast<double>(bytes) * 8 / seconds / 1e6;
     }
     return figures;
 }
@@ -66,7 +66,7 @@ std::optional<RateFigures> RateMeter::FiguresOf(const SendProgress::Snapshot& ru
     const SendProgress::Handed& last = run.last;
     if (run.end) {
         // Over the frames after the first handed: the first's own time is unknown.
-        return RateOver(last.frames - run.first.frames, run.frameLength,
+        return RateOver(last.frames - run.first.frames, last.bytes - run.first.bytes,
                         Seconds(last.time - run.first.time), Seconds(*run.end - run.start));
     }
     if (run.run != m_run) {
@@ -75,7 +75,7 @@ std::optional<RateFigures> RateMeter::FiguresOf(const SendProgress::Snapshot& ru
     }
     const double elapsed = Seconds(now - run.start);
     if (last.frames == 0)
-        return RateOver(0, run.frameLength, 0, elapsed);
+        return RateOver(0, 0, 0, elapsed);
     if (m_seen.empty() || m_seen.back().frames != last.frames)
         m_seen.push_back(last);
     while (m_seen.size() > 1 && FarEnoughBack(m_seen[1], last))
@@ -84,12 +84,12 @@ std::optional<RateFigures> RateMeter::FiguresOf(const SendProgress::Snapshot& ru
         FarEnoughBack(m_seen.front(), last) ? m_seen.front() : run.first;
     const int64_t frames = last.frames - from.frames;
     if (frames <= 0)
-        return RateOver(0, run.frameLength, 0, elapsed);
+        return RateOver(0, 0, 0, elapsed);
     // Up to the last frame handed, while frames come as often as they did;
     // once they are late, up to now less one usual gap.
     const SendProgress::Clock::duration span = last.time - from.time;
     const SendProgress::Clock::time_point until = std::max(last.time, now - span / frames);
-    return RateOver(frames, run.frameLength, Seconds(until - from.time), elapsed);
+    return RateOver(frames, last.bytes - from.bytes, Seconds(until - from.time), elapsed);
 }
 
 std::optional<std::string> RateMeter::Read(const SendProgress& progress,

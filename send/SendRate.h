@@ -15,9 +15,9 @@ struct RateFigures {
     double elapsedSeconds = 0;     // since the run began
 };
 
-// frames of frameLength bytes sent in seconds, elapsedSeconds into the run;
-// not measured over no time.
-RateFigures RateOver(int64_t frames, int frameLength, double seconds, double elapsedSeconds);
+// frames of bytes in all sent in seconds, elapsedSeconds into the run; not
+// measured over no time.
+RateFigures RateOver(int64_t frames, int64_t bytes, double seconds, double elapsedSeconds);
 
 // "812345 frames/s  389.9 Mbit/s  0:00:05.2"; "- frames/s  - Mbit/s  0:00:00.4"
 // before the rate is measured.

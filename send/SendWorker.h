@@ -14,13 +14,13 @@
 class MessageSink;
 
 // One send run on the calling thread: opens deviceName and sends the frames
-// of definition (stepped ones moved on per frame). Back to back or by the
-// definition's rate (SendPacer), frames leave in batches (BatchSender), and
-// stop is tested before every batch; paced by the interval, one at a time
-// with stop tested before every frame. A rate the run fell short of is said
-// in its final text. Messages raised while building a frame go to sink, each
-// distinct text once. The caller clears stop beforehand. A run whose
-// interface goes away ends by itself.
+// of definition (stepped and varied ones moved on per frame) through
+// SendFeed. Back to back or by the definition's rate (SendPacer), frames
+// leave in batches (BatchSender), and stop is tested before every batch;
+// paced by the interval, one at a time with stop tested before every frame.
+// A rate the run fell short of is said in its final text. Messages raised
+// while building a frame go to sink, each distinct text once. The caller
+// clears stop beforehand. A run whose interface goes away ends by itself.
 SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, StopEvent& stop,
                    SendProgress& progress, MessageSink& sink);
 
@@ -30,6 +30,9 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
 class SendWorker {
 public:
     using FinishedHandler = std::function<void(const SendResult&)>;
+    // A run of any kind, on the worker thread: stop and progress are the
+    // worker's.
+    using Run = std::function<SendResult(StopEvent& stop, SendProgress& progress)>;
 
     SendWorker() = default;
     // A run still going is stopped at once and waited for.
@@ -43,6 +46,8 @@ public:
     // to the UI thread instead). A stop request left from before is dropped.
     bool Start(const FrameDefinition& definition, const std::string& deviceName, MessageSink& sink,
                FinishedHandler onFinished = {});
+    // The same for a run that owns what it sends (a capture's replay).
+    bool Start(Run run, FinishedHandler onFinished = {});
 
     // True from Start until the run has ended.
     bool IsSending() const { return m_sending.load(); }

@@ -11,11 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <thread>
 
-#include "FrameSlots.h"
+#include "FrameFeed.h"
 #include "WireFormat.h"
 
 namespace {
@@ -72,10 +73,12 @@ bool RingReadsVnetHeader() {
 
 }  // namespace
 
-std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& slots) {
-    const size_t length = slots.GetFrameLength();
+std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameFeed& feed) {
+    const size_t longest = feed.GetLongestFrame();
+    const bool fixedLength = feed.HasFixedLength();
     // The virtio-net header gives the length to copy in 16 bits.
-    if (length < wire::kEthernetHeaderLength || length > UINT16_MAX || !RingReadsVnetHeader())
+    if ((fixedLength && (longest < wire::kEthernetHeaderLength || longest > UINT16_MAX)) ||
+        !RingReadsVnetHeader())
         return nullptr;
     const int socket = ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0);
     if (socket < 0)
@@ -85,9 +88,14 @@ std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& 
         return nullptr;
     };
     // The kernel does not check a frame that carries a virtio-net header
-    // against the interface's MTU: longer frames are left to the socket that
-    // refuses them one by one.
-    if (length > LongestFrame(socket, ifIndex))
+    // against the interface's MTU: a definition's longer frames are left to
+    // the socket that refuses them one by one, and a capture's longer ones
+    // are counted as refused without being sent.
+    const size_t interfaceLongest = LongestFrame(socket, ifIndex);
+    if (fixedLength && longest > interfaceLongest)
+        return fail();
+    const size_t room = std::min({longest, interfaceLongest, size_t{UINT16_MAX}});
+    if (room < wire::kEthernetHeaderLength)
         return fail();
 
     const int version = TPACKET_V2;
@@ -98,7 +106,7 @@ std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& 
     setsockopt(socket, SOL_PACKET, PACKET_QDISC_BYPASS, &on, sizeof on);  // best effort
 
     Layout layout;
-    layout.frameSize = RoundUp(kDataOffset + kVnetHeaderLength + length, TPACKET_ALIGNMENT);
+    layout.frameSize = RoundUp(kDataOffset + kVnetHeaderLength + room, TPACKET_ALIGNMENT);
     layout.blockSize =
         RoundUp(std::max<size_t>(kBlockBytes / layout.frameSize, 1) * layout.frameSize,
                 static_cast<size_t>(sysconf(_SC_PAGESIZE)));
@@ -123,25 +131,30 @@ std::unique_ptr<TransmitRing> TransmitRing::Open(int ifIndex, const FrameSlots& 
         return fail();
 
     std::unique_ptr<TransmitRing> ring(
-        new TransmitRing(socket, static_cast<uint8_t*>(memory), layout, length));
+        new TransmitRing(socket, static_cast<uint8_t*>(memory), layout, room, fixedLength));
     // Every ring frame holds a frame from here on, so a constant one is
-    // never written again and a stepped one only where it steps.
+    // never written again and a stepped one only where it steps. Frames of
+    // varying lengths get theirs as they are made.
     VnetHeader vnet;
-    vnet.hdrLength = static_cast<uint16_t>(length);  // the whole frame, copied
-    for (tpacket2_hdr* header : ring->m_headers) {
-        header->tp_len = static_cast<uint32_t>(sizeof vnet + length);
-        auto* data = reinterpret_cast<uint8_t*>(header) + kDataOffset;
-        std::memcpy(data, &vnet, sizeof vnet);
-        std::memcpy(data + sizeof vnet, slots.GetSlot(0), length);
+    vnet.hdrLength = static_cast<uint16_t>(room);  // the whole frame, copied
+    for (size_t frame = 0; frame < ring->m_headers.size(); ++frame) {
+        std::memcpy(reinterpret_cast<uint8_t*>(ring->m_headers[frame]) + kDataOffset, &vnet,
+                    sizeof vnet);
+        if (fixedLength) {
+            ring->SetLength(frame, room);
+            std::memcpy(ring->Frame(frame).data(), feed.GetSlotFrame(0).data(), room);
+        }
     }
     return ring;
 }
 
-TransmitRing::TransmitRing(int socket, uint8_t* memory, const Layout& layout, size_t frameLength)
+TransmitRing::TransmitRing(int socket, uint8_t* memory, const Layout& layout, size_t room,
+                           bool fixedLength)
     : m_socket(socket),
       m_memory(memory),
       m_mappedBytes(layout.blockSize * layout.blockCount),
-      m_frameLength(frameLength) {
+      m_room(room),
+      m_fixedLength(fixedLength) {
     // Where each frame starts, worked out once rather than per frame sent.
     for (size_t block = 0; block < layout.blockCount; ++block) {
         for (size_t frame = 0; frame < layout.framesPerBlock; ++frame) {
@@ -161,8 +174,16 @@ uint32_t TransmitRing::Status(size_t frame) const {
 }
 
 std::span<uint8_t> TransmitRing::Frame(size_t frame) const {
-    return {reinterpret_cast<uint8_t*>(m_headers[frame]) + kDataOffset + kVnetHeaderLength,
-            m_frameLength};
+    return {reinterpret_cast<uint8_t*>(m_headers[frame]) + kDataOffset + kVnetHeaderLength, m_room};
+}
+
+void TransmitRing::SetLength(size_t frame, size_t length) const {
+    tpacket2_hdr* header = m_headers[frame];
+    header->tp_len = static_cast<uint32_t>(kVnetHeaderLength + length);
+    // The virtio-net header's length to copy: the whole frame.
+    const auto copied = static_cast<uint16_t>(length);
+    std::memcpy(reinterpret_cast<uint8_t*>(header) + kDataOffset + offsetof(VnetHeader, hdrLength),
+                &copied, sizeof copied);
 }
 
 size_t TransmitRing::After(size_t frame) const {
@@ -179,18 +200,33 @@ void TransmitRing::WaitForRoom(bool bufferFull) const {
     }
 }
 
-size_t TransmitRing::Send(FrameSlots& slots, int64_t firstIndex, size_t count) {
+TransmitRing::Sent TransmitRing::Send(FrameFeed& feed, int64_t firstIndex, size_t count) {
+    Sent sent;
     size_t requested = 0;
     size_t taken = 0;
     size_t nextTaken = m_next;  // the ring frame of the next frame to be taken
-    while (taken < count) {
-        while (requested < count && (Status(m_next) & kBusy) == 0) {
-            slots.Make(Frame(m_next), firstIndex + static_cast<int64_t>(requested));
+    for (;;) {
+        while (sent.made < count && !sent.ended && (Status(m_next) & kBusy) == 0) {
+            const size_t length =
+                feed.Make(Frame(m_next), firstIndex + static_cast<int64_t>(sent.made));
+            if (length == FrameFeed::kEnd) {
+                sent.ended = true;
+                break;
+            }
+            ++sent.made;
+            if (length > m_room) {
+                ++sent.tooLong;  // the ring frame stays free for the next one
+                continue;
+            }
+            if (!m_fixedLength)
+                SetLength(m_next, length);
             __atomic_store_n(&m_headers[m_next]->tp_status, TP_STATUS_SEND_REQUEST,
                              __ATOMIC_RELEASE);
             m_next = After(m_next);
             ++requested;
         }
+        if (taken == requested && (sent.made == count || sent.ended))
+            break;
         // Without waiting: a full socket buffer ends the call with EAGAIN
         // and leaves the rest requested.
         const int error = sendto(m_socket, nullptr, 0, MSG_DONTWAIT, nullptr, 0) < 0 ? errno : 0;
@@ -204,5 +240,18 @@ size_t TransmitRing::Send(FrameSlots& slots, int64_t firstIndex, size_t count) {
         if (taken == before)
             WaitForRoom(error == EAGAIN);
     }
-    return taken;
+    sent.handed = taken + sent.tooLong;
+    m_untaken = nextTaken;
+    m_untakenCount = requested - taken;
+    return sent;
+}
+
+void TransmitRing::CopyUntaken(std::vector<uint8_t>& storage, std::vector<size_t>& lengths) const {
+    size_t frame = m_untaken;
+    for (size_t i = 0; i < m_untakenCount; ++i, frame = After(frame)) {
+        const size_t length = m_headers[frame]->tp_len - kVnetHeaderLength;
+        const uint8_t* bytes = Frame(frame).data();
+        storage.insert(storage.end(), bytes, bytes + length);
+        lengths.push_back(length);
+    }
 }

@@ -222,6 +222,29 @@
     </message>
 </context>
 <context>
+    <name>CCaptureReplay</name>
+    <message>
+        <source>キャプチャを送信</source>
+        <translation>Send Capture</translation>
+    </message>
+    <message>
+        <source>キャプチャファイルを指定してください。</source>
+        <translation>Please name a capture file.</translation>
+    </message>
+    <message>
+        <source>速度には0より大きい数を指定してください。</source>
+        <translation>Please enter a speed above 0.</translation>
+    </message>
+    <message>
+        <source>繰り返しには0以上の回数を指定してください。</source>
+        <translation>Please enter a repeat count of 0 or more.</translation>
+    </message>
+    <message>
+        <source>フレーム範囲は1から数え、最後を最初より前にしないでください。</source>
+        <translation>Frame numbers count from 1, and the last may not come before the first.</translation>
+    </message>
+</context>
+<context>
     <name>CFrameDump</name>
     <message>
         <source>フレーム表示を閉じます。</source>
@@ -368,6 +391,14 @@
     <message>
         <source>ツールバー</source>
         <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>キャプチャを送信...</source>
+        <translation>Send Capture...</translation>
+    </message>
+    <message>
+        <source>キャプチャファイルのフレームを、記録されたとおりのバイト列で、選んだインタフェースに送信します。</source>
+        <translation>Sends the frames of a capture file on the chosen interface, byte for byte as they were captured.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +583,10 @@
         <source>フレーム %1 は %2 バイトで、フレームの上限 %3 バイトを超えるため読み込めません。</source>
         <translation>Frame %1 is %2 bytes, beyond the largest frame of %3 bytes, and cannot be imported.</translation>
     </message>
+    <message>
+        <source>フレーム %1 はイーサネットではありません(リンク種別 %2)。</source>
+        <translation>Frame %1 is not Ethernet (link type %2).</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCommands</name>
@@ -582,6 +617,10 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キャプチャを送信</source>
+        <translation>Send Capture</translation>
     </message>
 </context>
 <context>
@@ -640,6 +679,113 @@
     <message>
         <source>中止</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureReplay</name>
+    <message>
+        <source>キャプチャを送信</source>
+        <translation>Send Capture</translation>
+    </message>
+    <message>
+        <source>キャプチャファイル</source>
+        <translation>Capture file</translation>
+    </message>
+    <message>
+        <source>送信するキャプチャファイル (pcap または pcapng) です。イーサネットのフレームだけを、記録されたとおりのバイト列で送信します。</source>
+        <translation>The capture file (pcap or pcapng) to send. Only Ethernet frames are sent, byte for byte as they were captured.</translation>
+    </message>
+    <message>
+        <source>キャプチャファイルをファイルダイアログで選びます。</source>
+        <translation>Chooses the capture file in a file dialog.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>タイミング</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>各フレームを、最初のフレームからの記録時刻の差だけ送信開始から待って送信します。繰り返すたびに時刻は最初から数え直します。</source>
+        <translation>Sends each frame when the time between its time stamp and the first frame&apos;s has passed since the start. Each repeat starts the timing again.</translation>
+    </message>
+    <message>
+        <source>キャプチャの時刻どおり</source>
+        <translation>As captured</translation>
+    </message>
+    <message>
+        <source>記録時刻の差を指定の倍率で縮めて送信します。2 で2倍の速さ、0.5 で半分の速さです。</source>
+        <translation>Divides the times between the frames by the factor given: 2 is twice as fast, 0.5 half as fast.</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>記録時刻の差を縮める倍率です。0より大きい数を指定します。</source>
+        <translation>The factor the times between the frames are divided by; a number above 0.</translation>
+    </message>
+    <message>
+        <source>倍</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>記録時刻にかかわらず、フレームを間を空けずにまとめて送信します。</source>
+        <translation>Sends the frames back to back, in batches, whatever their time stamps.</translation>
+    </message>
+    <message>
+        <source>最高速</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>繰り返し</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>キャプチャ (またはフレーム範囲) を送信する回数です。0 で停止するまで繰り返します。</source>
+        <translation>How many times the capture (or the frame range) is sent; 0 repeats until stopped.</translation>
+    </message>
+    <message>
+        <source>回 (0: 停止まで)</source>
+        <translation>times (0: until stopped)</translation>
+    </message>
+    <message>
+        <source>フレーム範囲</source>
+        <translation>Frame range</translation>
+    </message>
+    <message>
+        <source>送信する最初のフレームの番号です。キャプチャツールと同じく1から数えます。</source>
+        <translation>The number of the first frame to send, from 1 as capture tools number them.</translation>
+    </message>
+    <message>
+        <source>から</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>送信する最後のフレームの番号です。0 でキャプチャの最後までです。</source>
+        <translation>The number of the last frame to send; 0 runs to the end of the capture.</translation>
+    </message>
+    <message>
+        <source>まで (0: 最後まで)</source>
+        <translation>(0: to the end)</translation>
+    </message>
+    <message>
+        <source>選んだインタフェースでキャプチャの送信を始めます。進み具合と停止はフレーム定義の送信と同じです。</source>
+        <translation>Starts sending the capture on the chosen interface. The progress and Stop work as for a definition&apos;s run.</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>送信せずに閉じます。</source>
+        <translation>Closes without sending.</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1338,7 @@
     </message>
     <message>
         <source>送信間隔の代わりに、右のレートで送ります。フレームは送信開始からの時刻で送り出すので、遅れても平均のレートは保たれます。届かなかったときは終了時に「レート未達」と表示します。</source>
-        <translation>Sends at the rate on the right instead of the interval. Frames leave at their times counted from the start of the run, so a delay does not lower the average rate. A run that falls short shows "rate not reached" at its end.</translation>
+        <translation>Sends at the rate on the right instead of the interval. Frames leave at their times counted from the start of the run, so a delay does not lower the average rate. A run that falls short shows &quot;rate not reached&quot; at its end.</translation>
     </message>
     <message>
         <source>レート</source>
@@ -1224,7 +1370,7 @@
     </message>
     <message>
         <source>ビット/秒のレートに、フレームごとのプリアンブルと SFD (8 バイト)、FCS (4 バイト)、フレーム間ギャップ (12 バイト) を含めます。60 バイトに満たないフレームは 60 バイトとして数えます。</source>
-        <translation>Counts each frame's preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
+        <translation>Counts each frame&apos;s preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
     </message>
     <message>
         <source>プリアンブル・FCS・ギャップも数える</source>
@@ -2756,7 +2902,7 @@
     </message>
     <message>
         <source>送信レート「%1」(バースト %2) は使えません。レートは 10000、10Mbit、25% のように、バーストは 1 以上で指定してください。</source>
-        <translation>The rate '%1' (burst %2) cannot be used. Give a rate such as 10000, 10Mbit or 25%, and a burst of 1 or more.</translation>
+        <translation>The rate &apos;%1&apos; (burst %2) cannot be used. Give a rate such as 10000, 10Mbit or 25%, and a burst of 1 or more.</translation>
     </message>
     <message>
         <source>%1 はリンク速度を報告しないため、リンク速度に対する割合 (%2) では送信できません。</source>
@@ -2941,15 +3087,15 @@
     </message>
     <message>
         <source>変化 %1 行目のビット範囲「%2」には、フィールドのビット 0-%3 の中の「先頭-末尾」を指定してください。</source>
-        <translation>Variation row %1: the bit range "%2" must be "first-last" within the field's bits 0-%3.</translation>
+        <translation>Variation row %1: the bit range &quot;%2&quot; must be &quot;first-last&quot; within the field&apos;s bits 0-%3.</translation>
     </message>
     <message>
         <source>変化 %1 行目の%2「%3」は数値か、フィールドの書き方で指定してください。</source>
-        <translation>Variation row %1: enter the %2 "%3" as a number or in the field's own notation.</translation>
+        <translation>Variation row %1: enter the %2 &quot;%3&quot; as a number or in the field&apos;s own notation.</translation>
     </message>
     <message>
         <source>変化 %1 行目の%2「%3」がフィールドのビット数に収まりません。</source>
-        <translation>Variation row %1: the %2 "%3" does not fit in the field's bits.</translation>
+        <translation>Variation row %1: the %2 &quot;%3&quot; does not fit in the field&apos;s bits.</translation>
     </message>
     <message>
         <source>変化 %1 行目には個数か最終値のどちらか一方を指定してください。</source>
@@ -2965,7 +3111,7 @@
     </message>
     <message>
         <source>変化 %1 行目の最終値「%2」には初期値から増分ずつ進んで届きません。</source>
-        <translation>Variation row %1: the last value "%2" cannot be reached from the first value by the step.</translation>
+        <translation>Variation row %1: the last value &quot;%2&quot; cannot be reached from the first value by the step.</translation>
     </message>
     <message>
         <source>変化 %1 行目のフィールド %2 がフレームの外に出ます。</source>
@@ -2985,7 +3131,7 @@
     </message>
     <message>
         <source>変化 %1 行目の下限「%2」が上限「%3」より大きくなっています。</source>
-        <translation>Variation row %1: the low end "%2" is above the high end "%3".</translation>
+        <translation>Variation row %1: the low end &quot;%2&quot; is above the high end &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>変化 %1 行目の変え方が不正です。</source>

@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "CAboutDialog.h"
 #include "CCaptureFrames.h"
+#include "CCaptureReplay.h"
 #include "CFrameDump.h"
 #include "CMpacket.h"
 #include "CMpline.h"
@@ -25,6 +26,8 @@ EveryDialog::EveryDialog(MainWindowFixture& main) : m_capture(m_dir.filePath("fr
              index->Open();
              return std::make_unique<CCaptureFrames>(m_capture, std::move(index), nullptr);
          }},
+        {"capture replay",
+         [this] { return std::make_unique<CCaptureReplay>(nullptr, m_capture.toStdString()); }},
         {"about", [] { return std::make_unique<CAboutDialog>(); }},
     };
 }

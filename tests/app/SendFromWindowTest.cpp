@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 
 #include "AppTestSupport.h"
+#include "CapturedFrames.h"
+#include "FileDialog.h"
 #include "FrameCapture.h"
 #include "MessageBoxAnswerer.h"
 #include "NetworkNamespace.h"
+#include "SendTestSupport.h"
 #include "resource.h"
 
 namespace {
@@ -295,6 +300,59 @@ TEST(SendFromWindow, TheStatusBarShowsTheRateAsItGoesThenTheAverage) {
     EXPECT_TRUE(figures.match(rate->text()).hasMatch()) << rate->text().toStdString();
     // The form's progress text is the one it always was.
     EXPECT_TRUE(kFinishedText.match(send.Progress()).hasMatch()) << send.Progress().toStdString();
+}
+
+// ファイル > キャプチャを送信...: the file, then how to send it; the run then
+// goes as a definition's, with its progress, buttons and stop.
+TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    std::vector<Bytes> frames;
+    for (const int payload : {18, 30, 100})
+        frames.push_back(BuiltFrame(MakeTestDefinition(1, 0, payload), 0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("three.pcap");
+    WriteClassicPcap(path.toStdString(), frames);  // a second apart
+    SetFileDialogAnswerForTesting([&](const FileDialogRequest&) { return path; });
+    SendWindow send;
+    const auto replay = [&](int timing, const char* loops) {
+        QTimer::singleShot(0, [timing, loops] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "キャプチャを送信");
+            FindControl<QRadioButton>(*dialog, timing)->setChecked(true);
+            FindControl<QLineEdit>(*dialog, IDC_REPLAY_LOOPS)->setText(loops);
+            QTest::mouseClick(FindControl<QPushButton>(*dialog, IDOK), Qt::LeftButton);
+        });
+        send.Window().Trigger(ID_FILE_REPLAY_CAPTURE);
+    };
+
+    {
+        FrameCapture capture(kCaptureDevice);
+        ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+        replay(IDC_REPLAY_TOPSPEED, "2");
+        ASSERT_TRUE(send.WaitUntilIdle());
+        EXPECT_EQ(capture.Collect(6),
+                  (std::vector<Bytes>{frames[0], frames[1], frames[2], frames[0], frames[1],
+                                      frames[2]}));
+        EXPECT_TRUE(kFinishedText.match(send.Progress()).hasMatch())
+            << send.Progress().toStdString();
+        EXPECT_TRUE(send.Progress().startsWith("6 ")) << send.Progress().toStdString();
+        EXPECT_TRUE(send.Window().Control(IDC_SEND).isEnabled());
+    }
+
+    // As captured, until stopped: the second frame is a second away.
+    FrameCapture capture(kCaptureDevice);
+    ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+    replay(IDC_REPLAY_ORIGINAL, "0");
+    EXPECT_FALSE(send.Window().Control(IDC_SEND).isEnabled());
+    ASSERT_TRUE(capture.WaitFor(1));
+    MessageBoxAnswerer boxes;
+    boxes.AnswerNext(QMessageBox::Ok);
+    send.Click(IDC_STOP);
+    ASSERT_TRUE(send.WaitUntilIdle(3000)) << "the run waited for the next frame's time";
+    EXPECT_TRUE(send.Progress().startsWith("1 ")) << send.Progress().toStdString();
+    EXPECT_EQ(capture.Collect(1), std::vector<Bytes>{frames[0]});
+    SetFileDialogAnswerForTesting({});
 }
 
 }  // namespace

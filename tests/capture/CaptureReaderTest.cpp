@@ -49,16 +49,19 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
         m_frames.clear();
+        m_timestamps.clear();
         return ReadCaptureFrames(m_path, [this](const CapturedFrame& frame) {
             m_frames.push_back({frame.number, frame.linkType,
                                 Bytes(frame.bytes, frame.bytes + frame.length),
                                 frame.originalLength});
+            m_timestamps.push_back(frame.timestampNs);
             return true;
         });
     }
 
     std::string m_path = ::testing::TempDir() + "capture_reader_" + std::to_string(getpid());
     std::vector<Frame> m_frames;
+    std::vector<int64_t> m_timestamps;
 };
 
 TEST_F(CaptureReaderTest, ReadsEveryFrameWithItsInterfacesLinkTypeAndTheToolsNumber) {
@@ -108,6 +111,42 @@ TEST_F(CaptureReaderTest, ReadsEveryFrameWithItsInterfacesLinkTypeAndTheToolsNum
         const CaptureReadResult read = Read(c.file);
         EXPECT_TRUE(read.ok) << c.name << ": " << read.message;
         EXPECT_EQ(m_frames, c.frames) << c.name;
+    }
+}
+
+// A replay paces frames by these, so every resolution a file can state counts.
+TEST_F(CaptureReaderTest, TimeStampsInNanosecondsAtTheFilesResolution) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<int64_t> nanoseconds;
+    } cases[] = {
+        {"pcap, microseconds",
+         kPcapHeader + "02000000 20a10700 01000000 01000000 ff",  // 2 s 500000 us
+         {2500000000}},
+        {"pcap, nanoseconds",
+         "4d3cb2a1 0200 0400 00000000 00000000 00000400 01000000"
+         "02000000 05000000 01000000 01000000 ff",  // 2 s 5 ns
+         {2000000005}},
+        {"pcapng: default microseconds, if_tsresol of ten and of two, if_tsoffset, and a simple "
+         "packet that keeps the time before",
+         kSection + kInterface +
+             "01000000 2c000000 0100 0000 00000000"  // interface 1: nanoseconds,
+             "0900 0100 09000000"                    // if_tsresol 9
+             "0e00 0800 0a000000 00000000"           // if_tsoffset 10 s
+             "0000 0000 2c000000"                    // options end
+             "01000000 20000000 0100 0000 00000000"  // interface 2: 2^-10 s
+             "0900 0100 8a000000 0000 0000 20000000"
+             "06000000 24000000 00000000 00000000 40420f00 01000000 01000000 ff000000 24000000"
+             "06000000 24000000 01000000 00000000 e8030000 01000000 01000000 ff000000 24000000"
+             "06000000 24000000 02000000 00000000 00060000 01000000 01000000 ff000000 24000000"
+             "03000000 14000000 01000000 ff000000 14000000",
+         {1000000000, 10000001000, 1500000000, 1500000000}},
+    };
+    for (const auto& c : cases) {
+        const CaptureReadResult read = Read(c.file);
+        EXPECT_TRUE(read.ok) << c.name << ": " << read.message;
+        EXPECT_EQ(m_timestamps, c.nanoseconds) << c.name;
     }
 }
 

@@ -46,14 +46,14 @@ TEST(ProgressTextTest, RunningTextShowsTheTotalOnlyWithACount) {
 TEST(SendProgressTest, ShowsNothingBeforeTheFirstFrameThenTheRunningAndFinalTexts) {
     SendProgress progress;
     EXPECT_FALSE(progress.GetText());
-    progress.Begin(10, "開始 12:00:05", 60);
+    progress.Begin(10, "開始 12:00:05");
     EXPECT_FALSE(progress.GetText());
-    progress.SetFramesSent(4, SendProgress::Clock::now());
+    progress.SetFramesSent(4, 4 * 60, SendProgress::Clock::now());
     EXPECT_EQ(progress.GetText(), "4/10 開始 12:00:05");
     progress.Finish("4/10 開始 12:00:05 完了 12:00:09 ");
     EXPECT_EQ(progress.GetText(), "4/10 開始 12:00:05 完了 12:00:09 ");
     // The next run starts clean.
-    progress.Begin(0, "開始 13:00:00", 60);
+    progress.Begin(0, "開始 13:00:00");
     EXPECT_FALSE(progress.GetText());
 }
 

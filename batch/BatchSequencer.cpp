@@ -37,6 +37,7 @@ BatchStep BatchSequencer::RunFinished(SendOutcome outcome) {
         case SendOutcome::FrameTooLong:
         case SendOutcome::RateRefused:
         case SendOutcome::VariationRefused:
+        case SendOutcome::StampRefused:
         case SendOutcome::SourceRefused:  // a batch sends definitions, never captures
         case SendOutcome::SourceBroken:
             return EndBy(BatchEnd::RunNotSent);

@@ -8,9 +8,14 @@
 #include "CommandLine.h"
 #include "FrameDefinition.h"
 #include "JsonLines.h"
+#include "ReceiveCheck.h"
 #include "SendSession.h"
 
 int RunBatch(const CommandLine& line) {
+    if (const std::optional<std::string> refusal = ReceiveCheck::Refusal(line)) {
+        Say(line, *refusal);
+        return kExitUsage;
+    }
     std::vector<BatchLine> rows;
     const FileResult listed = LoadBatchList(*line.file, rows);
     if (!listed.ok) {
@@ -22,6 +27,7 @@ int RunBatch(const CommandLine& line) {
     for (const BatchLine& row : rows)
         pausesMs.push_back(BatchPauseMs(row.interval));
 
+    ReceiveCheck check(line);  // before the session's worker starts
     SendSession session(line.command, line.json);
     RunTotals totals;
     const auto started = std::chrono::steady_clock::now();
@@ -51,7 +57,12 @@ int RunBatch(const CommandLine& line) {
             step = sequencer.RowNotRead();
             continue;
         }
-        const SendResult result = session.Send(def, line.device);
+        if (!check.Begin()) {
+            status = kExitFailure;
+            break;
+        }
+        const SendResult result =
+            session.Send(def, line.device, check.GetRun(), [&check] { return check.HasEnded(); });
         if (session.Report(result) != kExitSuccess)
             status = kExitFailure;
         if (line.json && !result.Failed()) {
@@ -60,11 +71,16 @@ int RunBatch(const CommandLine& line) {
             PrintJsonLine(run);
             totals += session.LastRun();
         }
+        if (!result.Failed() && !check.Finish(session, result.framesSent, step.row + 1)) {
+            status = kExitFailure;
+            sequencer.Stop();
+        }
         // Ctrl+C has stopped the send already: the batch ends with it.
         if (session.Interrupted())
             sequencer.Stop();
         step = sequencer.RunFinished(result.outcome);
     }
+    check.ReportSummary();
     if (line.json) {
         // The batch's own time, its pauses included.
         totals.elapsedSeconds =

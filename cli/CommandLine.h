@@ -29,6 +29,9 @@ struct CommandLine {
     std::optional<int> frame;           // --frame N, from 1
     std::optional<uint64_t> run;        // --run ID
     std::optional<double> duration;     // --duration S, seconds
+    std::optional<std::string> receiveDevice;  // --receive IFACE
+    bool stamp = false;                        // --stamp
+    std::optional<int> receiveWaitMs;          // --receive-wait MS
     int index = 0;                      // --index N, from 0
     bool repeat = false;                // --repeat
     bool all = false;                   // --all

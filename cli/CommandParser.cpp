@@ -255,6 +255,29 @@ CommandSyntax& CommandSyntax::Duration(const char* help) {
                      });
 }
 
+CommandSyntax& CommandSyntax::ReceiveCheck() {
+    AddOption("--receive", "IFACE",
+              "Stamp each run's frames and count them as they arrive on IFACE (another\n"
+              "interface than -i); report sent, received, lost, duplicated, out of order\n"
+              "and the latency.",
+              Kind::Path,
+              [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+                  line.receiveDevice = value;
+                  return std::nullopt;
+              });
+    AddFlag("--stamp", "Stamp the frames without receiving them (docs/stamp.md).",
+            &CommandLine::stamp);
+    return AddOption(
+        "--receive-wait", "MS",
+        "Milliseconds to go on receiving after the last frame (default 1000).", Kind::Value,
+        [](const std::string& value, CommandLine& line) -> std::optional<std::string> {
+            line.receiveWaitMs = ParseInt(value, 0);
+            if (line.receiveWaitMs)
+                return std::nullopt;
+            return "--receive-wait needs 0 or more milliseconds, not " + Quoted(value);
+        });
+}
+
 CommandSyntax& CommandSyntax::Count(int minimum, const char* help) {
     return AddOption(
         "-c,--count", "COUNT", help, Kind::Value,

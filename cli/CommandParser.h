@@ -43,6 +43,8 @@ public:
     CommandSyntax& InterfaceOperand(const char* purpose, const char* help);
     CommandSyntax& RunId(const char* help);     // --run ID, 1 to 16 hexadecimal digits
     CommandSyntax& Duration(const char* help);  // --duration S
+    // --receive IFACE, --stamp and --receive-wait MS, for the runs of send and batch.
+    CommandSyntax& ReceiveCheck();
     CommandSyntax& Count(int minimum, const char* help);
     CommandSyntax& Interval(const char* help);
     CommandSyntax& Rate(const char* help);

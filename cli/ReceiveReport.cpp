@@ -1,5 +1,6 @@
 #include "ReceiveReport.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -11,23 +12,45 @@ std::string Milliseconds(int64_t ns) {
     return text;
 }
 
-std::string RunLine(const ArrivalFigures& run, TransitFigure figure) {
+// The counts of a run, after what was sent when known.
+std::string CountsText(const ArrivalFigures& run) {
     char counts[256];
     std::snprintf(counts, sizeof counts,
                   "%" PRId64 " received, %" PRId64 " lost, %" PRId64 " duplicated, %" PRId64
                   " out of order",
                   run.received, run.lost, run.duplicated, run.outOfOrder);
-    std::string line = "run " + RunIdText(run.run) + ": " + counts;
+    std::string text = counts;
     if (run.outOfWindow != 0)
-        line += ", " + std::to_string(run.outOfWindow) + " out of the sequence window";
+        text += ", " + std::to_string(run.outOfWindow) + " out of the sequence window";
+    return text;
+}
+
+std::string LatencyText(const ArrivalFigures& run, bool percentiles) {
+    std::string text = "; latency min " + Milliseconds(run.latencyMinNs) + ", average " +
+                       Milliseconds(run.latencyAverageNs);
+    if (percentiles) {
+        text += ", median " + Milliseconds(run.latencyMedianNs) + ", 99th percentile " +
+                Milliseconds(run.latency99Ns);
+    }
+    return text + ", max " + Milliseconds(run.latencyMaxNs);
+}
+
+std::string RunLine(const ArrivalFigures& run, TransitFigure figure) {
+    const std::string line = "run " + RunIdText(run.run) + ": " + CountsText(run);
     if (run.received == 0)
         return line;
     if (figure == TransitFigure::Jitter)
         return line + "; jitter " + Milliseconds(run.jitterNs);
-    return line + "; latency min " + Milliseconds(run.latencyMinNs) + ", average " +
-           Milliseconds(run.latencyAverageNs) + ", median " + Milliseconds(run.latencyMedianNs) +
-           ", 99th percentile " + Milliseconds(run.latency99Ns) + ", max " +
-           Milliseconds(run.latencyMaxNs);
+    return line + LatencyText(run, true);
+}
+
+std::string SetApartText(const ArrivalCounter::Totals& totals, int64_t socketDrops) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "%" PRId64 " foreign (%" PRId64 " with a damaged stamp), %" PRId64
+                  " without a stamp, %" PRId64 " dropped by the receiving socket\n",
+                  totals.foreign, totals.damaged, totals.unstamped, socketDrops);
+    return text;
 }
 
 }  // namespace
@@ -44,13 +67,7 @@ std::string ReceiveReportText(const ReceiveReport& report, TransitFigure figure)
         text += RunLine(run, figure) + "\n";
     if (report.runs.empty())
         text += "no stamped frames\n";
-    char rest[256];
-    std::snprintf(rest, sizeof rest,
-                  "%" PRId64 " foreign (%" PRId64 " with a damaged stamp), %" PRId64
-                  " without a stamp, %" PRId64 " dropped by the receiving socket\n",
-                  report.totals.foreign, report.totals.damaged, report.totals.unstamped,
-                  report.socketDrops);
-    return text + rest;
+    return text + SetApartText(report.totals, report.socketDrops);
 }
 
 nlohmann::ordered_json ReceiveReportObject(const ReceiveReport& report, TransitFigure figure) {
@@ -84,4 +101,85 @@ nlohmann::ordered_json ReceiveReportObject(const ReceiveReport& report, TransitF
             {"socketDrops", report.socketDrops},
             {"ringBytes", report.ringBytes},
             {"elapsedSeconds", report.elapsedSeconds}};
+}
+
+SentRun SentRunOf(uint64_t run, int64_t sent, const ReceiveReport& report) {
+    SentRun figures;
+    figures.sent = sent;
+    figures.totals = report.totals;
+    figures.socketDrops = report.socketDrops;
+    figures.cpu = report.cpu;
+    figures.ringBytes = report.ringBytes;
+    if (!report.runs.empty()) {
+        figures.arrivals = report.runs.front();
+    } else {
+        figures.arrivals.run = run;
+        figures.arrivals.lost = sent;
+    }
+    return figures;
+}
+
+void AddSentRun(SentRun& sum, const SentRun& run) {
+    ArrivalFigures& to = sum.arrivals;
+    const ArrivalFigures& from = run.arrivals;
+    if (from.received != 0) {
+        to.latencyMinNs =
+            to.received == 0 ? from.latencyMinNs : std::min(to.latencyMinNs, from.latencyMinNs);
+        to.latencyMaxNs = std::max(to.latencyMaxNs, from.latencyMaxNs);
+        to.latencyAverageNs = static_cast<int64_t>(
+            (static_cast<__int128>(to.latencyAverageNs) * to.received +
+             static_cast<__int128>(from.latencyAverageNs) * from.received) /
+            (to.received + from.received));
+    }
+    sum.sent += run.sent;
+    to.received += from.received;
+    to.lost += from.lost;
+    to.duplicated += from.duplicated;
+    to.outOfOrder += from.outOfOrder;
+    to.outOfWindow += from.outOfWindow;
+    sum.totals.frames += run.totals.frames;
+    sum.totals.foreign += run.totals.foreign;
+    sum.totals.damaged += run.totals.damaged;
+    sum.totals.unstamped += run.totals.unstamped;
+    sum.socketDrops += run.socketDrops;
+    sum.cpu = run.cpu;
+    sum.ringBytes = run.ringBytes;
+    sum.summed = true;
+}
+
+std::string SentRunText(const SentRun& run) {
+    const ArrivalFigures& arrivals = run.arrivals;
+    std::string line = (run.summed ? std::string("all runs") : "run " + RunIdText(arrivals.run)) +
+                       ": " + std::to_string(run.sent) + " sent, " + CountsText(arrivals);
+    if (arrivals.received != 0)
+        line += LatencyText(arrivals, !run.summed);
+    return line + "\n" + SetApartText(run.totals, run.socketDrops);
+}
+
+nlohmann::ordered_json SentRunObject(const SentRun& run, const char* type) {
+    const ArrivalFigures& arrivals = run.arrivals;
+    nlohmann::ordered_json object = {{"type", type}};
+    if (!run.summed)
+        object["run"] = RunIdText(arrivals.run);
+    object["sent"] = run.sent;
+    object["received"] = arrivals.received;
+    object["lost"] = arrivals.lost;
+    object["duplicated"] = arrivals.duplicated;
+    object["outOfOrder"] = arrivals.outOfOrder;
+    object["outOfWindow"] = arrivals.outOfWindow;
+    object["latencyMinNs"] = arrivals.latencyMinNs;
+    object["latencyAverageNs"] = arrivals.latencyAverageNs;
+    if (!run.summed) {
+        object["latencyMedianNs"] = arrivals.latencyMedianNs;
+        object["latency99Ns"] = arrivals.latency99Ns;
+    }
+    object["latencyMaxNs"] = arrivals.latencyMaxNs;
+    object["foreign"] = run.totals.foreign;
+    object["damaged"] = run.totals.damaged;
+    object["unstamped"] = run.totals.unstamped;
+    object["socketDrops"] = run.socketDrops;
+    object["ringBytes"] = run.ringBytes;
+    if (run.cpu)
+        object["receiveCpu"] = *run.cpu;
+    return object;
 }

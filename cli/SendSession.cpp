@@ -89,10 +89,13 @@ void SendSession::ShowJsonProgress(const SendProgress& progress, int runBefore) 
     m_jsonTime = now;
 }
 
-SendResult SendSession::Send(const FrameDefinition& def, const std::string& device) {
-    return Watch([&](SendWorker::FinishedHandler finished) {
-        m_worker.Start(def, device, *m_sink, std::move(finished));
-    });
+SendResult SendSession::Send(const FrameDefinition& def, const std::string& device,
+                             std::optional<uint64_t> stampRun, std::function<bool()> endWhen) {
+    return Watch(
+        [&](SendWorker::FinishedHandler finished) {
+            m_worker.Start(def, device, *m_sink, std::move(finished), stampRun);
+        },
+        endWhen);
 }
 
 SendResult SendSession::Replay(const ReplayOptions& options, const std::string& device) {
@@ -105,7 +108,8 @@ SendResult SendSession::Replay(const ReplayOptions& options, const std::string& 
     });
 }
 
-SendResult SendSession::Watch(const std::function<void(SendWorker::FinishedHandler)>& start) {
+SendResult SendSession::Watch(const std::function<void(SendWorker::FinishedHandler)>& start,
+                              const std::function<bool()>& endWhen) {
     const pthread_t mainThread = pthread_self();
     const SendProgress& progress = m_worker.GetProgress();
     const int runBefore = progress.GetSnapshot().run;
@@ -128,6 +132,8 @@ SendResult SendSession::Watch(const std::function<void(SendWorker::FinishedHandl
             OnInterrupt();
         if (!m_worker.IsSending())
             break;
+        if (endWhen && endWhen())
+            m_worker.Stop();
         showNotice();
         if (m_json) {
             ShowJsonProgress(progress, runBefore);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CaptureReplay.h"
@@ -28,8 +29,11 @@ public:
     SendSession& operator=(const SendSession&) = delete;
 
     // Sends def on device and returns how the run ended. The progress line
-    // carries the rate as it goes.
-    SendResult Send(const FrameDefinition& def, const std::string& device);
+    // carries the rate as it goes. stampRun: as RunSend's. The run stops, as
+    // at Ctrl+C, once endWhen answers true (it is asked as the progress is).
+    SendResult Send(const FrameDefinition& def, const std::string& device,
+                    std::optional<uint64_t> stampRun = std::nullopt,
+                    std::function<bool()> endWhen = {});
     // Replays a capture on device in the same way.
     SendResult Replay(const ReplayOptions& options, const std::string& device);
     // Waits ms milliseconds; false, at once, when Ctrl+C comes first or came before.
@@ -45,7 +49,8 @@ public:
 private:
     // Starts the run with start, shows its progress until it ends and
     // returns how it ended.
-    SendResult Watch(const std::function<void(SendWorker::FinishedHandler)>& start);
+    SendResult Watch(const std::function<void(SendWorker::FinishedHandler)>& start,
+                     const std::function<bool()>& endWhen = {});
     void OnInterrupt();
     // The JSON progress object of the run that began after run number
     // runBefore, when a second has passed since the last one: the rate as

@@ -65,7 +65,16 @@ void RegisterCommands(CommandParser& parser) {
              "framesPerSecond and bitsPerSecond over the last second or more) at most\n"
              "once a second, then a summary (type summary: framesSent, framesRefused,\n"
              "elapsedSeconds, and the averages framesPerSecond and bitsPerSecond) go to\n"
-             "standard output; errors stay on standard error.\n",
+             "standard output; errors stay on standard error.\n"
+             "With --receive IFACE2, the frames carry a stamp (docs/stamp.md) and are\n"
+             "counted as they arrive on IFACE2 (opened before the first frame leaves,\n"
+             "on a CPU of its own) until --receive-wait after the last; the report on\n"
+             "standard output gives sent, received, lost, duplicated, out of order and\n"
+             "the latency (min, average, median, 99th percentile, max), then the frames\n"
+             "of other runs or without a stamp, and those the receiving socket dropped;\n"
+             "with --json, one object of type receive. A payload shorter than the stamp\n"
+             "is refused before anything is sent. A loss test through a device:\n"
+             "  quorvelin-cli send test.qvf -i eth1 --receive eth2 -c 100000 -t 0\n",
              RunSend)
         .File("FILE.qvf", kDefinitionKind, "The frame definition file.")
         .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
@@ -80,6 +89,7 @@ void RegisterCommands(CommandParser& parser) {
             "Send N frames back to back per period, at the same average rate\n"
             "(default: the file's, 1).")
         .WireOverhead("Count preamble, FCS and inter-frame gap in a bit rate.")
+        .ReceiveCheck()
         .Json(kJsonHelp);
     parser
         .Add("replay", "Send every frame of a capture on an interface, as captured.",
@@ -128,11 +138,15 @@ void RegisterCommands(CommandParser& parser) {
              "interface that does not open, ends it with status 1. With --json, each row\n"
              "begins with an object of type row (row, rows, file), its run is reported\n"
              "as send reports one but with type run and its row, and a summary of the\n"
-             "whole batch, pauses included in its time, comes last.\n",
+             "whole batch, pauses included in its time, comes last. With --receive,\n"
+             "each row's run is stamped and counted as send does it, its report after\n"
+             "the run's (with row in JSON), and the rows' sum last (type\n"
+             "receiveSummary; latency min, average and max only).\n",
              RunBatch)
         .File("LIST.qvl", "a batch list file", "The batch list file.")
         .Interface("The interface to send on ('quorvelin-cli interfaces' lists them).")
         .Repeat("Start over from the first row after the last, until stopped.")
+        .ReceiveCheck()
         .Json(kJsonHelp);
     parser
         .Add("import", "Turn a frame of a capture into a frame definition file.",

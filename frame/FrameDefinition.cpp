@@ -147,6 +147,15 @@ std::vector<PlacedLayer> FrameDefinition::GetPlacedLayers() const {
     return placed;
 }
 
+std::optional<PayloadPlace> FrameDefinition::GetPayloadPlace() const {
+    const HeadersLength headers =
+        HeadersLengthOf(m_headers, FindLayers(m_networkLayer, m_transportLayer));
+    if (!headers.payloadFollows)
+        return std::nullopt;
+    return PayloadPlace{static_cast<size_t>(headers.length),
+                        static_cast<size_t>(m_headers.m_payload.GetByteCount())};
+}
+
 const uint8_t* FrameDefinition::BuildFrame(int frameIndex, MessageSink& sink) {
     const FrameContext frame = MakeFrameContext(frameIndex, sink);
     m_frame.RemoveAll();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,13 @@ class MessageSink;
 struct PlacedLayer {
     const Layer* layer;
     size_t at;
+};
+
+// Where the payload lies in the frame: after the chosen layers, before any
+// padding or trailer.
+struct PayloadPlace {
+    size_t at;
+    size_t length;
 };
 
 // Everything a frame is made of: the four settings of a send run, the nine
@@ -60,6 +68,9 @@ public:
     // The chosen network and transport layers the frame holds, in wire order,
     // after the Ethernet header.
     std::vector<PlacedLayer> GetPlacedLayers() const;
+    // The payload's place in the frame; nothing when the chosen layers carry
+    // none.
+    std::optional<PayloadPlace> GetPayloadPlace() const;
 
     // The four settings, then the records, then the extension block (none
     // when it has no entries).

@@ -12,8 +12,11 @@ constexpr size_t kStorageBytes = 1 << 20;
 }  // namespace
 
 FrameSlots::FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink,
-                       std::vector<VariedField> variations)
-    : m_def(def), m_sink(sink), m_frameLength(static_cast<size_t>(def.GetFrameLength())) {
+                       std::vector<VariedField> variations, std::optional<FrameStamper> stamper)
+    : m_def(def),
+      m_sink(sink),
+      m_frameLength(static_cast<size_t>(def.GetFrameLength())),
+      m_stamper(std::move(stamper)) {
     if (def.m_headers.UsesFrameIndex()) {
         m_stepper = FrameStepper::Make(def, sink);
         if (!m_stepper)
@@ -21,7 +24,7 @@ FrameSlots::FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink,
         else if (!m_stepper->IsConstant())
             m_way = Way::Stepped;
     }
-    if (!variations.empty() && m_way != Way::Built) {
+    if ((!variations.empty() || m_stamper) && m_way != Way::Built) {
         // The stepper sums its checksums over frame 0's bytes, which a slot
         // holding another frame's varied fields no longer has: its fields
         // are written first among the varied ones instead.
@@ -65,8 +68,10 @@ size_t FrameSlots::Make(std::span<uint8_t> frame, int64_t index) {
         m_def.BuildFrame(static_cast<int>(wrapped), frame, m_sink);
         if (m_variator)
             m_variator->Vary(frame, static_cast<uint64_t>(index));
-    } else if (m_way == Way::Varied) {
+    } else if (m_way == Way::Varied && m_variator) {
         m_variator->Vary(frame, static_cast<uint64_t>(index));
     }
+    if (m_stamper)
+        m_stamper->Stamp(frame, static_cast<uint64_t>(index));
     return m_frameLength;
 }

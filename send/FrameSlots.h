@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrameFeed.h"
+#include "FrameStamper.h"
 #include "FrameStepper.h"
 #include "FrameVariator.h"
 #include "VariedField.h"
@@ -19,7 +20,8 @@ class MessageSink;
 // per slot that the stepper moves on in place; one with varied fields has a
 // copy per slot whose fields, stepped ones among them, are written in place;
 // one the stepper does not follow has each frame built whole, its varied
-// fields written after.
+// fields written after. A stamped run's frames are stamped last, as varied
+// fields are: each slot holds a copy.
 class FrameSlots final : public FrameFeed {
 public:
     enum class Way { Constant, Stepped, Varied, Built };
@@ -27,9 +29,10 @@ public:
     // Up to maxSlots slots, fewer for long frames. Builds frames of def, so
     // its messages may be shown on sink; def and sink must outlive the slots.
     // variations: the fields of the frame that vary beyond the records'
-    // own steps, resolved from def.
+    // own steps, resolved from def; stamper: the run's stamp, placed in def.
     FrameSlots(FrameDefinition& def, size_t maxSlots, MessageSink& sink,
-               std::vector<VariedField> variations = {});
+               std::vector<VariedField> variations = {},
+               std::optional<FrameStamper> stamper = std::nullopt);
 
     Way GetWay() const { return m_way; }
     size_t GetSlotCount() const override { return m_slots.size(); }
@@ -59,6 +62,7 @@ private:
     Way m_way = Way::Constant;
     std::optional<FrameStepper> m_stepper;
     std::optional<FrameVariator> m_variator;
+    std::optional<FrameStamper> m_stamper;
     std::vector<uint8_t> m_storage;
     std::vector<uint8_t*> m_slots;
 };

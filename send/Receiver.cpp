@@ -1,5 +1,8 @@
 #include "Receiver.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <atomic>
 
 #include "ReceiveMessages.h"
@@ -68,7 +71,15 @@ bool Receiver::Start(const std::string& device, const ReceiveOptions& options) {
     }
     m_counting = std::make_unique<Counting>(options.counting);
     m_start = std::chrono::steady_clock::now();
+    m_cpu = options.cpu;
     m_thread = std::thread(&Receiver::Receive, this);
+    if (m_cpu) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(*m_cpu, &set);
+        if (pthread_setaffinity_np(m_thread.native_handle(), sizeof set, &set) != 0)
+            m_cpu.reset();
+    }
     return true;
 }
 
@@ -116,6 +127,7 @@ ReceiveReport Receiver::Stop(std::optional<uint64_t> endSequence) {
     report.totals = counter.GetTotals();
     report.socketDrops = m_counting->SocketDrops();
     report.ringBytes = m_ring->RingBytes();
+    report.cpu = m_cpu;
     report.elapsedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
     if (m_counting->interfaceLost) {
@@ -125,4 +137,17 @@ ReceiveReport Receiver::Stop(std::optional<uint64_t> endSequence) {
     m_ring.reset();
     m_counting.reset();
     return report;
+}
+
+std::optional<int> SetCpuAsideForReceiving() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2)
+        return std::nullopt;
+    int last = CPU_SETSIZE - 1;
+    while (!CPU_ISSET(last, &allowed))
+        --last;
+    CPU_CLR(last, &allowed);
+    if (pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed) != 0)
+        return std::nullopt;
+    return last;
 }

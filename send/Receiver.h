@@ -18,6 +18,17 @@ struct ReceiveOptions {
     // The receive ring's size: 32 MiB holds about a quarter of a second of
     // the shortest frames at a million frames a second.
     size_t ringBytes = size_t{32} << 20;
+    // The CPU the receiving thread keeps to, away from the sender's; any
+    // when nothing.
+    std::optional<int> cpu;
+
+    // Counting one run, watched from its first frame on.
+    static ReceiveOptions OfRun(uint64_t run) {
+        ReceiveOptions options;
+        options.counting.run = run;
+        options.counting.firstSequence = 0;
+        return options;
+    }
 };
 
 enum class ReceiveOutcome {
@@ -46,6 +57,7 @@ struct ReceiveReport {
     // network.
     int64_t socketDrops = 0;
     size_t ringBytes = 0;
+    std::optional<int> cpu;  // the receiving thread's, when it kept to one
     double elapsedSeconds = 0;
 };
 
@@ -79,4 +91,10 @@ private:
     std::thread m_thread;
     ReceiveReport m_failure;
     std::chrono::steady_clock::time_point m_start;
+    std::optional<int> m_cpu;
 };
+
+// With two CPUs or more for this process: keeps the calling thread, and the
+// threads it starts from now on, off the last of them and returns that one,
+// for a receiving thread; nothing otherwise.
+std::optional<int> SetCpuAsideForReceiving();

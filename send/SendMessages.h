@@ -43,3 +43,10 @@ inline std::string NoLinkSpeedMessage(const std::string& device, const std::stri
 inline std::string RateShortfallText(const std::string& asked, const std::string& achieved) {
     return Wording(QV_TEXT("Send", "レート未達 (指定 %1、実績 %2)"), {asked, achieved});
 }
+// A stamped run whose payload cannot carry the stamp.
+inline std::string StampRoomMessage(size_t needed, size_t payload) {
+    return Wording(QV_TEXT("Send",
+                           "受信確認のスタンプには %1 バイト以上のペイロードが必要です"
+                           "（いまのペイロードは %2 バイトです）。"),
+                   {std::to_string(needed), std::to_string(payload)});
+}

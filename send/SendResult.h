@@ -11,6 +11,7 @@ enum class SendOutcome {
     FrameTooLong,      // nothing sent: the payload leaves the largest frame
     RateRefused,       // nothing sent: the rate cannot pace a run on this interface
     VariationRefused,  // nothing sent: a variation does not fit the frame
+    StampRefused,      // nothing sent: the payload cannot carry the stamp
     SourceRefused,     // nothing sent: the frames' source (a capture) cannot be read
     InterfaceLost,     // the interface went away (or down) during the run
     SourceBroken,      // the frames' source (a capture) broke off; those before were sent
@@ -35,6 +36,7 @@ struct SendResult {
     bool Failed() const {
         return outcome == SendOutcome::OpenFailed || outcome == SendOutcome::IntervalRefused ||
                outcome == SendOutcome::FrameTooLong || outcome == SendOutcome::RateRefused ||
-               outcome == SendOutcome::VariationRefused || outcome == SendOutcome::SourceRefused;
+               outcome == SendOutcome::VariationRefused || outcome == SendOutcome::StampRefused ||
+               outcome == SendOutcome::SourceRefused;
     }
 };

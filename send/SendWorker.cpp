@@ -7,6 +7,7 @@
 
 #include "FeedRun.h"
 #include "FrameSlots.h"
+#include "FrameStamp.h"
 #include "FrameVariations.h"
 #include "MessageSink.h"
 #include "RunLength.h"
@@ -22,7 +23,7 @@ constexpr size_t kBatchFrames = 256;
 }  // namespace
 
 SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, StopEvent& stop,
-                   SendProgress& progress, MessageSink& sink) {
+                   SendProgress& progress, MessageSink& sink, std::optional<uint64_t> stampRun) {
     SendResult result;
     const int frameCount = definition.m_frameCount;
     const int intervalMs = definition.m_intervalMs;
@@ -56,15 +57,27 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
         return result;
     }
 
+    UniqueMessageSink uniqueSink(sink);
+    std::optional<FrameStamper> stamper;
+    if (stampRun) {
+        stamper = FrameStamper::Place(definition, *stampRun, uniqueSink);
+        if (!stamper) {
+            const std::optional<PayloadPlace> payload = definition.GetPayloadPlace();
+            result.outcome = SendOutcome::StampRefused;
+            result.message = StampRoomMessage(kFrameStampSize, payload ? payload->length : 0);
+            return result;
+        }
+    }
+
     pcap_t* handle = OpenForSending(deviceName, definition.GetFrameLength(), result);
     if (handle == nullptr)
         return result;
 
-    UniqueMessageSink uniqueSink(sink);
     // Back to back or by rate, frames leave in batches; paced by the
     // interval, one at a time.
     const bool inBatches = pace.pace || intervalMs == 0;
-    FrameSlots slots(definition, inBatches ? kBatchFrames : 1, uniqueSink, std::move(variations));
+    FrameSlots slots(definition, inBatches ? kBatchFrames : 1, uniqueSink, std::move(variations),
+                     std::move(stamper));
     std::optional<SendPacer> pacer;
     if (pace.pace)
         pacer.emplace(*pace.pace, SendPacer::Clock::now());
@@ -86,12 +99,13 @@ void SendWorker::Join() {
 }
 
 bool SendWorker::Start(const FrameDefinition& definition, const std::string& deviceName,
-                       MessageSink& sink, FinishedHandler onFinished) {
+                       MessageSink& sink, FinishedHandler onFinished,
+                       std::optional<uint64_t> stampRun) {
     // The snapshot and the name are the worker's own from here on.
     return Start(
-        [snapshot = definition, deviceName, &sink](StopEvent& stop,
-                                                   SendProgress& progress) mutable {
-            return RunSend(snapshot, deviceName, stop, progress, sink);
+        [snapshot = definition, deviceName, &sink, stampRun](StopEvent& stop,
+                                                             SendProgress& progress) mutable {
+            return RunSend(snapshot, deviceName, stop, progress, sink, stampRun);
         },
         std::move(onFinished));
 }

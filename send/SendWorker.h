@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,8 +22,11 @@ class MessageSink;
 // A rate the run fell short of is said in its final text. Messages raised
 // while building a frame go to sink, each distinct text once. The caller
 // clears stop beforehand. A run whose interface goes away ends by itself.
+// stampRun: the run identifier its frames are stamped with (FrameStamp.h),
+// their sequence numbers counted from 0; nothing: unstamped.
 SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, StopEvent& stop,
-                   SendProgress& progress, MessageSink& sink);
+                   SendProgress& progress, MessageSink& sink,
+                   std::optional<uint64_t> stampRun = std::nullopt);
 
 // Runs send runs on a thread of their own, one at a time, each on a snapshot
 // of the frame definition taken when it starts, so the definition can be
@@ -44,8 +48,10 @@ public:
     // thread and may block it (a message box). onFinished runs on the worker
     // thread once the run has ended; it must not call Start or Wait (post
     // to the UI thread instead). A stop request left from before is dropped.
+    // stampRun: as RunSend's.
     bool Start(const FrameDefinition& definition, const std::string& deviceName, MessageSink& sink,
-               FinishedHandler onFinished = {});
+               FinishedHandler onFinished = {},
+               std::optional<uint64_t> stampRun = std::nullopt);
     // The same for a run that owns what it sends (a capture's replay).
     bool Start(Run run, FinishedHandler onFinished = {});
 

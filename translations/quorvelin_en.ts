@@ -2912,6 +2912,10 @@
         <source>レート未達 (指定 %1、実績 %2)</source>
         <translation>rate not reached (asked %1, achieved %2)</translation>
     </message>
+    <message>
+        <source>受信確認のスタンプには %1 バイト以上のペイロードが必要です（いまのペイロードは %2 バイトです）。</source>
+        <translation>The receive check's stamp needs a payload of at least %1 bytes (this payload has %2).</translation>
+    </message>
 </context>
 <context>
     <name>TcpOption</name>

@@ -25,7 +25,7 @@ TEST(ReceiveThroughRelayTest, TheReportAgreesWithTheRelayExactly) {
     constexpr uint64_t kFrames = 20000;
     StampedTraffic traffic(0x0123456789abcdef);
     Receiver receiver;
-    ASSERT_TRUE(receiver.Start("qvd", {.counting = {.run = traffic.Run(), .firstSequence = 0}}))
+    ASSERT_TRUE(receiver.Start("qvd", ReceiveOptions::OfRun(traffic.Run())))
         << receiver.Stop().detail;
     Relay relay("qvb", "qvc", RelayRules{});
     ASSERT_TRUE(relay.IsOpen()) << relay.GetError();

@@ -40,7 +40,7 @@ TEST(ReceiverTest, CountsTheRunAndSetsTheRestApart) {
     StampedTraffic theirs(0xb2);
     Receiver receiver;
     ASSERT_TRUE(
-        receiver.Start(kCaptureDevice, {.counting = {.run = ours.Run(), .firstSequence = 0}}))
+        receiver.Start(kCaptureDevice, ReceiveOptions::OfRun(ours.Run())))
         << receiver.Stop().detail;
     PacketPort sender(kSendDevice, PacketPort::Direction::SendOnly);
     PacketPort back(kCaptureDevice, PacketPort::Direction::SendOnly);
@@ -85,7 +85,7 @@ TEST(ReceiverTest, AnInterfaceThatVanishesEndsWithTheCountsSoFar) {
     ASSERT_TRUE(AddVethPair("qvx0", "qvx1", why)) << why;
     StampedTraffic traffic(0xc3);
     Receiver receiver;
-    ASSERT_TRUE(receiver.Start("qvx1", {.counting = {.run = traffic.Run(), .firstSequence = 0}}));
+    ASSERT_TRUE(receiver.Start("qvx1", ReceiveOptions::OfRun(traffic.Run())));
     {
         PacketPort sender("qvx0", PacketPort::Direction::SendOnly);
         for (uint64_t sequence = 0; sequence < 3; ++sequence)

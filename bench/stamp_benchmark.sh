@@ -45,31 +45,37 @@ cat >"$work/udp.json" <<JSON
  "payload": {"length": "32"}}
 JSON
 
-# Seconds one whole send took.
+# "wall cpu": the seconds one whole send took, on the clock and on the CPU.
 seconds() {
-  local start end
-  start=$(date +%s.%N)
-  taskset -c "$cpu" "$cli" send "$@" -i qv0 >/dev/null 2>&1
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
+  /usr/bin/time -f '%e %U %S' -o "$work/time" taskset -c "$cpu" "$cli" send "$@" -i qv0 \
+    >/dev/null 2>&1
+  awk '{printf "%s %.2f", $1, $2 + $3}' "$work/time"
+}
+
+# "median [all, sorted]" of numbers on standard input.
+spread() {
+  sort -g | awk '{a[NR] = $1} END {printf "%.3f [", a[int((NR + 1) / 2)];
+                 for (i = 1; i <= NR; ++i) printf "%s%.3f", (i > 1 ? " " : ""), a[i]; print "]"}'
 }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "1. $frames frames a run at interval 0, CPU $cpu, $pairs pairs (stamped / unstamped rate)"
 for shape in ethernet udp; do
-  ratios=()
+  : >"$work/wall"; : >"$work/cpu"
   for ((pair = 0; pair < pairs; ++pair)); do
     if ((pair % 2 == 0)); then
       plain=$(seconds "$work/$shape.json"); stamped=$(seconds "$work/$shape.json" --stamp)
     else
       stamped=$(seconds "$work/$shape.json" --stamp); plain=$(seconds "$work/$shape.json")
     fi
-    ratios+=("$(echo "$plain / $stamped" | bc -l)")
-    printf '   %s pair %d: unstamped %.3f s, stamped %.3f s\n' "$shape" "$pair" "$plain" "$stamped"
+    read -r plainWall plainCpu <<<"$plain"
+    read -r stampedWall stampedCpu <<<"$stamped"
+    echo "$plainWall / $stampedWall" | bc -l >>"$work/wall"
+    echo "$plainCpu / $stampedCpu" | bc -l >>"$work/cpu"
+    printf '   %s pair %d: unstamped %s s (CPU %s s), stamped %s s (CPU %s s)\n' "$shape" "$pair" \
+      "$plainWall" "$plainCpu" "$stampedWall" "$stampedCpu"
   done
-  median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-  printf '   %s: median ratio %.3f [%s]\n' "$shape" "$median" \
-    "$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{printf "%s%.3f", NR>1?" ":"", $1}')"
+  echo "   $shape: ratio on the clock $(spread <"$work/wall"), on the CPU $(spread <"$work/cpu")"
 done
 
 echo "2. $frames 60-byte frames at interval 0, qv0 -> qv1, send --receive (3 runs)"

@@ -23,6 +23,34 @@ constexpr std::array<uint32_t, 256> MakeCrcTable() {
 
 constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
+uint32_t ExtendByTable(uint32_t state, std::span<const uint8_t> bytes) {
+    for (const uint8_t byte : bytes)
+        state = kCrcTable[(state ^ byte) & 0xff] ^ (state >> 8);
+    return state;
+}
+
+#if defined(__x86_64__)
+// The processor's CRC32 instruction computes this very CRC, eight bytes at a
+// time: a sender stamping millions of frames a second sums in a few cycles.
+__attribute__((target("sse4.2"))) uint32_t ExtendByInstruction(uint32_t state,
+                                                               std::span<const uint8_t> bytes) {
+    const uint8_t* at = bytes.data();
+    size_t left = bytes.size();
+    uint64_t wide = state;
+    for (; left >= 8; at += 8, left -= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        wide = __builtin_ia32_crc32di(wide, word);
+    }
+    auto narrow = static_cast<uint32_t>(wide);
+    for (; left > 0; ++at, --left)
+        narrow = __builtin_ia32_crc32qi(narrow, *at);
+    return narrow;
+}
+
+const bool kHasCrcInstruction = __builtin_cpu_supports("sse4.2");
+#endif
+
 uint64_t LoadBigEndian64(const uint8_t* p) {
     return static_cast<uint64_t>(wire::LoadBigEndian32(p)) << 32 | wire::LoadBigEndian32(p + 4);
 }
@@ -94,11 +122,16 @@ std::optional<size_t> StatedPayloadEnd(std::span<const uint8_t> frame) {
 
 }  // namespace
 
+uint32_t Crc32cExtend(uint32_t state, std::span<const uint8_t> bytes) {
+#if defined(__x86_64__)
+    if (kHasCrcInstruction)
+        return ExtendByInstruction(state, bytes);
+#endif
+    return ExtendByTable(state, bytes);
+}
+
 uint32_t Crc32c(std::span<const uint8_t> bytes) {
-    uint32_t crc = 0xffffffff;
-    for (const uint8_t byte : bytes)
-        crc = kCrcTable[(crc ^ byte) & 0xff] ^ (crc >> 8);
-    return ~crc;
+    return ~Crc32cExtend(kCrc32cStart, bytes);
 }
 
 bool WriteFrameStamp(std::span<uint8_t> payload, const FrameStamp& stamp) {

@@ -33,6 +33,11 @@ inline constexpr size_t kStampCheckOffset = 28;
 
 // CRC-32C (Castagnoli) of bytes, as the check word holds it.
 uint32_t Crc32c(std::span<const uint8_t> bytes);
+// The CRC-32C register after bytes, from state: kCrc32cStart before the
+// first byte; the CRC is its complement after the last. Lets a sender sum
+// the stamp's fixed part once.
+inline constexpr uint32_t kCrc32cStart = 0xffffffff;
+uint32_t Crc32cExtend(uint32_t state, std::span<const uint8_t> bytes);
 
 // Writes stamp into the last kFrameStampSize bytes of payload; false, and
 // nothing written, when the payload is shorter than that.

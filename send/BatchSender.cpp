@@ -47,6 +47,7 @@ bool BatchSender::Open(pcap_t* handle, const FrameFeed& feed, std::string& why) 
 }
 
 BatchSender::Outcome BatchSender::Send(FrameFeed& feed, int64_t firstIndex, size_t count) {
+    feed.BeginBatch();
     Outcome outcome;
     size_t made = 0;
     if (m_ring) {

@@ -120,6 +120,7 @@ void SendFrameByFrame(pcap_t* handle, StopEvent& stop, RunState& state) {
         }
         if (!state.TakeNextWhenDue(stop))
             continue;
+        run.feed.BeginBatch();
         if (run.feed.Fill(result.framesSent, 1) == 0)
             return;
         const std::span<const uint8_t> frame = run.feed.GetSlotFrame(0);

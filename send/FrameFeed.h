@@ -36,6 +36,10 @@ public:
     // The frame a slot holds.
     virtual std::span<const uint8_t> GetSlotFrame(size_t slot) const = 0;
 
+    // Called before the frames of each batch are made, or each frame sent
+    // alone: they leave together.
+    virtual void BeginBatch() {}
+
     // The bytes of the run's first frames frames, for its rate; a feed of
     // varying lengths has made them by now.
     virtual int64_t BytesOf(int64_t frames) const {

@@ -15,6 +15,21 @@ bool Overlaps(size_t from, size_t to, size_t otherFrom, size_t otherTo) {
     return from < otherTo && otherFrom < to;
 }
 
+// The low count bytes of value at bytes, most significant first; whole
+// words in one store, as a stamp's are.
+void StoreBigEndian(uint8_t* bytes, size_t count, uint64_t value) {
+    if (count == 8) {
+        const uint64_t word = __builtin_bswap64(value);
+        std::memcpy(bytes, &word, sizeof word);
+    } else if (count == 4) {
+        const uint32_t word = __builtin_bswap32(static_cast<uint32_t>(value));
+        std::memcpy(bytes, &word, sizeof word);
+    } else {
+        for (size_t i = count; i-- > 0; value >>= 8)
+            bytes[i] = static_cast<uint8_t>(value);
+    }
+}
+
 }  // namespace
 
 FramePatcher::FramePatcher(const ChecksumCoverage& coverage, std::span<const BitRange> fields,
@@ -61,12 +76,15 @@ FramePatcher::FramePatcher(const ChecksumCoverage& coverage, std::span<const Bit
 void FramePatcher::Write(std::span<uint8_t> frame, size_t field, uint64_t value) const {
     const Field& f = m_fields[field];
     uint8_t* bytes = frame.data() + f.byteOffset;
+    if (f.wholeBytes && f.covered.empty()) {
+        StoreBigEndian(bytes, f.byteCount, value);
+        return;
+    }
     uint8_t before[kLongestRun];
     std::memcpy(before, bytes, f.byteCount);
 
     if (f.wholeBytes) {
-        for (size_t i = f.byteCount; i-- > 0; value >>= 8)
-            bytes[i] = static_cast<uint8_t>(value);
+        StoreBigEndian(bytes, f.byteCount, value);
     } else {
         // The run's bytes as one big-endian number, the run's bits replaced.
         unsigned __int128 word = 0;

@@ -75,3 +75,8 @@ size_t FrameSlots::Make(std::span<uint8_t> frame, int64_t index) {
         m_stamper->Stamp(frame, static_cast<uint64_t>(index));
     return m_frameLength;
 }
+
+void FrameSlots::BeginBatch() {
+    if (m_stamper)
+        m_stamper->TakeSendingTime();
+}

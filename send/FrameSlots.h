@@ -55,6 +55,9 @@ public:
     // place, as the slots are.
     size_t Make(std::span<uint8_t> frame, int64_t index) override;
 
+    // A stamped run's frames made from now on carry this moment's time.
+    void BeginBatch() override;
+
 private:
     FrameDefinition& m_def;
     MessageSink& m_sink;

@@ -14,12 +14,6 @@ namespace {
 // The patcher's runs, in the stamp's order.
 enum StampRun : size_t { kSequenceRun, kTimeRun, kCheckRun };
 
-int64_t RealtimeNs() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 }  // namespace
 
 std::optional<FrameStamper> FrameStamper::Place(FrameDefinition& def, uint64_t run,
@@ -40,14 +34,25 @@ std::optional<FrameStamper> FrameStamper::Place(FrameDefinition& def, uint64_t r
         {(at + kStampTimeOffset) * 8, 64},
         {(at + kStampCheckOffset) * 8, 32},
     }};
-    return FrameStamper(at, FramePatcher(ChecksumCoverage::Of(def, sink), runs));
+    const uint32_t fixedCrc =
+        Crc32cExtend(kCrc32cStart, std::span<const uint8_t>(stamp).first(kStampSequenceOffset));
+    FrameStamper stamper(at, FramePatcher(ChecksumCoverage::Of(def, sink), runs), fixedCrc);
+    stamper.TakeSendingTime();
+    return stamper;
+}
+
+void FrameStamper::TakeSendingTime() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    m_sendingNs = static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 void FrameStamper::Stamp(std::span<uint8_t> frame, uint64_t sequence) const {
     m_patcher.Write(frame, kSequenceRun, sequence);
-    m_patcher.Write(frame, kTimeRun, static_cast<uint64_t>(RealtimeNs()));
-    const uint32_t check = Crc32c(frame.subspan(m_at, kStampCheckOffset));
-    m_patcher.Write(frame, kCheckRun, check);
+    m_patcher.Write(frame, kTimeRun, static_cast<uint64_t>(m_sendingNs));
+    const std::span<const uint8_t> changing =
+        frame.subspan(m_at + kStampSequenceOffset, kStampCheckOffset - kStampSequenceOffset);
+    m_patcher.Write(frame, kCheckRun, ~Crc32cExtend(m_fixedCrc, changing));
 }
 
 uint64_t ChooseRunId() {

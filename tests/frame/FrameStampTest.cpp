@@ -54,6 +54,21 @@ const Bytes kUdp = Hex("04 00 04 01 00 30 00 00");
 TEST(FrameStampTest, CheckWordIsCrc32c) {
     const std::string text = "123456789";
     EXPECT_EQ(Crc32c({reinterpret_cast<const uint8_t*>(text.data()), text.size()}), 0xe3069283u);
+    // RFC 3720's vectors, whole words of eight bytes.
+    Bytes ascending(32);
+    for (size_t i = 0; i < ascending.size(); ++i)
+        ascending[i] = static_cast<uint8_t>(i);
+    EXPECT_EQ(Crc32c(Bytes(32, 0x00)), 0x8a9136aau);
+    EXPECT_EQ(Crc32c(Bytes(32, 0xff)), 0x62a8ab43u);
+    EXPECT_EQ(Crc32c(ascending), 0x46dd794eu);
+    // Summed in two parts at any split, as a sender sums the fixed part once.
+    for (size_t split = 0; split <= ascending.size(); ++split) {
+        const std::span<const uint8_t> bytes(ascending);
+        EXPECT_EQ(~Crc32cExtend(Crc32cExtend(kCrc32cStart, bytes.first(split)),
+                                bytes.subspan(split)),
+                  0x46dd794eu)
+            << split;
+    }
 }
 
 TEST(FrameStampTest, LayoutIsBigEndianWithTheCheckWordLast) {

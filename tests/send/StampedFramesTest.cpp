@@ -116,6 +116,7 @@ TEST(StampedFramesTest, EachFrameCarriesItsStampWithinItsChecksums) {
         FrameSlots slots(def, 8, StandardErrorSink(), ResolveVariations(def), std::move(stamper));
         EXPECT_EQ(slots.GetWay(), c.way);
         const int64_t before = RealtimeNs();
+        slots.BeginBatch();
         // Out of order, across the wrap of a 16- and a 32-bit index.
         for (const int64_t index : {0ll, 1ll, 2ll, 65536ll, 7ll, 0x100000001ll, 3ll}) {
             const Bytes frame = MadeIn(slots, index);
@@ -129,6 +130,7 @@ TEST(StampedFramesTest, EachFrameCarriesItsStampWithinItsChecksums) {
         }
         // The batch path: slots filled in place from the frames they held.
         for (const int64_t first : {0ll, 8ll, 1000ll}) {
+            slots.BeginBatch();
             ASSERT_EQ(slots.Fill(first, 8), 8u);
             for (size_t slot = 0; slot < 8; ++slot) {
                 const std::span<const uint8_t> frame = slots.GetSlotFrame(slot);

@@ -49,8 +49,9 @@ bool ReceiveCheck::Begin() {
 bool ReceiveCheck::Finish(SendSession& session, int64_t framesSent, std::optional<int> row) {
     if (!m_receiver)
         return true;
+    // Also after Ctrl+C has stopped the run: its last frames are on their way.
     if (!m_receiver->HasEnded())
-        session.Pause(m_line.receiveWaitMs.value_or(kDefaultWaitMs));
+        session.Linger(m_line.receiveWaitMs.value_or(kDefaultWaitMs));
     const ReceiveReport report = m_receiver->Stop(static_cast<uint64_t>(framesSent));
     m_receiver.reset();
     const SentRun run = SentRunOf(*m_run, framesSent, report);

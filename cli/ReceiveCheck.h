@@ -32,7 +32,7 @@ public:
     bool HasEnded() const { return m_receiver && m_receiver->HasEnded(); }
 
     // After a run that sent framesSent frames: goes on receiving for the
-    // wait (cut short by Ctrl+C), stops and reports the run, as text on
+    // wait (cut short by a Ctrl+C meanwhile), stops and reports the run, as text on
     // standard output or as one JSON object of type receive (with row when
     // given); false when the receiving interface went away.
     bool Finish(SendSession& session, int64_t framesSent, std::optional<int> row = std::nullopt);

@@ -164,19 +164,28 @@ SendResult SendSession::Watch(const std::function<void(SendWorker::FinishedHandl
 }
 
 bool SendSession::Pause(int ms) {
+    return m_interrupts == 0 && WaitUntilInterrupted(ms);
+}
+
+void SendSession::Linger(int ms) {
+    WaitUntilInterrupted(ms);
+}
+
+bool SendSession::WaitUntilInterrupted(int ms) {
     sigset_t interrupt;
     sigemptyset(&interrupt);
     sigaddset(&interrupt, SIGINT);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (m_interrupts == 0) {
+    for (;;) {
         const auto left = end - std::chrono::steady_clock::now();
         if (left <= std::chrono::nanoseconds(0))
             return true;
         const timespec timeout = ToTimespec(left);
-        if (sigtimedwait(&interrupt, nullptr, &timeout) == SIGINT)
+        if (sigtimedwait(&interrupt, nullptr, &timeout) == SIGINT) {
             OnInterrupt();
+            return false;
+        }
     }
-    return false;
 }
 
 int SendSession::Report(const SendResult& result) {

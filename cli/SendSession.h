@@ -38,6 +38,9 @@ public:
     SendResult Replay(const ReplayOptions& options, const std::string& device);
     // Waits ms milliseconds; false, at once, when Ctrl+C comes first or came before.
     bool Pause(int ms);
+    // Waits ms milliseconds, cut short by a Ctrl+C that comes meanwhile (the
+    // wait for a stopped run's last frames).
+    void Linger(int ms);
     bool Interrupted() const { return m_interrupts > 0; }
     // Prints a failure or refused frames, the run's average rate, then the
     // final progress text, as send does (as JSON, only the failures, on
@@ -52,6 +55,8 @@ private:
     SendResult Watch(const std::function<void(SendWorker::FinishedHandler)>& start,
                      const std::function<bool()>& endWhen = {});
     void OnInterrupt();
+    // Waits ms milliseconds; false, at once, when Ctrl+C comes meanwhile.
+    bool WaitUntilInterrupted(int ms);
     // The JSON progress object of the run that began after run number
     // runBefore, when a second has passed since the last one: the rate as
     // the meter reads it.

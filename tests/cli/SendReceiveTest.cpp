@@ -3,6 +3,7 @@
 // drops, duplicates, reorders and delays them by its rules, or straight
 // from one end of a veth pair to the other.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -173,6 +174,22 @@ TEST_F(SendReceiveTest, RunsThatCannotBeCheckedSendNothing) {
     EXPECT_TRUE(capture.Collect(1, 300ms).empty()) << "a refused run sent a frame";
 }
 
+TEST_F(SendReceiveTest, CtrlCStopsTheRunAndItsReportFollows) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    const std::string file = Save("stopped.qvf", MakeTestDefinition(0, 0, 40));
+    FrameCapture capture(kCaptureDevice);
+    ChildProcess send({QV_CLI_PATH, "send", file, "-i", kSendDevice, "--receive", kCaptureDevice,
+                       "--rate", "2000", "--receive-wait", "300", "--json"});
+    ASSERT_TRUE(capture.WaitFor(100, 20s)) << "the run has begun";
+    send.Signal(SIGINT);
+    const ChildOutcome outcome = send.Finish(10s);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const nlohmann::json report = ObjectOf(outcome.out, "receive");
+    EXPECT_GT(report["sent"], 0);
+    EXPECT_EQ(report["received"], report["sent"]);
+    EXPECT_EQ(report["lost"], 0);
+}
+
 TEST_F(SendReceiveTest, AReceivingInterfaceThatVanishesEndsTheRunWithTheCountsSoFar) {
     QV_REQUIRE_PRIVATE_NETWORK();
     std::string why;
@@ -180,9 +197,10 @@ TEST_F(SendReceiveTest, AReceivingInterfaceThatVanishesEndsTheRunWithTheCountsSo
     // Until stopped, 1000 frames a second, on a pair of its own: only the
     // receiving interface's end ends it.
     const std::string file = Save("endless.qvf", MakeTestDefinition(0, 0, 40));
+    FrameCapture capture(kCaptureDevice);
     ChildProcess send({QV_CLI_PATH, "send", file, "-i", kSendDevice, "--receive", "qvs1",
                        "--rate", "1000", "--json"});
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(capture.WaitFor(10, 20s)) << "the run has begun";
     ASSERT_EQ(std::system("ip link del qvs0"), 0);
     const ChildOutcome outcome = send.Finish(10s);
     EXPECT_FALSE(outcome.timedOut);

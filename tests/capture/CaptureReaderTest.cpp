@@ -211,8 +211,9 @@ TEST_F(CaptureReaderTest, AFileCutShortWhileItIsReadBreaksOffEvenBetweenRecords)
     WriteClassicPcap(m_path, std::vector<Bytes>(8000, Bytes(24, 0x5a)));
     int64_t frames = 0;
     const CaptureReadResult read = ReadCaptureFrames(m_path, [&](const CapturedFrame&) {
-        if (++frames == 1)
+        if (++frames == 1) {
             EXPECT_EQ(truncate(m_path.c_str(), 24 + 40 * 10), 0);
+        }
         return true;
     });
     EXPECT_FALSE(read.ok);

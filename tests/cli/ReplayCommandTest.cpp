@@ -262,7 +262,7 @@ TEST_F(ReplayCommandTest, ACaptureCutShortWhileItIsSentEndsTheRunThere) {
         stampsMs.push_back(10 * i);
     const std::string pcap = TempPath("shrinking.pcap");
     WriteTimedPcap(pcap, frames, stampsMs);
-    FrameCapture capture(kCaptureDevice);
+    FrameCapture capture(kCaptureDevice, 2048);  // room for every frame sent
     ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
     ChildProcess child(Replay(pcap, {}));
     ASSERT_TRUE(capture.WaitFor(1));

@@ -23,7 +23,7 @@ namespace {
 constexpr int kSnapshotLength = 262144;
 constexpr int64_t kFramesPerProgress = 4096;
 // The stream's buffer: written in large pieces, a file sits in the page cache
-// in large folios, which a replay of it reads back about three times faster than
+// in large folios, which a replay reads back two to three times faster than
 // the single pages a block-sized buffer leaves.
 constexpr size_t kStreamBufferBytes = 1 << 20;
 

@@ -6,6 +6,13 @@
 # capture of a tenth of the frames, which must be the same (the capture is
 # read as it is sent, never loaded whole). The two programs alternate, pair
 # by pair, and the ratio is taken per pair; its median is reported.
+# A replay copies every byte of the capture out of the page cache, which
+# the definition's run, sending one frame again and again, never does: each
+# pair also times reading the capture alone (dd, in the replay's 256 kB
+# reads) and prints send / (send + that read), about the most the ratio can
+# be here. The capture is written by quorvelin-cli pcap, in large writes that
+# leave it in large folios of the page cache; a file written in small
+# pieces and still cached in single pages reads (and replays) slower.
 # Needs root: the runs go inside a network namespace of their own (qv0 ->
 # qv1) and never send on this machine's interfaces. QV_BUILD_DIR picks the
 # build tree (default build/), QV_BENCH_CPU the CPU (default 0),
@@ -58,13 +65,17 @@ for length in 60 1514; do
 JSON
   "$cli" pcap "$work/def.json" -o "$work/big.pcap" -t 0 >/dev/null 2>&1
   "$cli" pcap "$work/def.json" -o "$work/small.pcap" -t 0 -c $((frames / 10)) >/dev/null 2>&1
-  : >"$work/ratios"; : >"$work/replay"; : >"$work/send"
+  : >"$work/ratios"; : >"$work/replay"; : >"$work/send"; : >"$work/read"; : >"$work/ceiling"
   for ((round = 0; round < rounds; round++)); do
     read -r replaySeconds replayRss < <(timed "$cli" replay "$work/big.pcap" -i qv0 --topspeed)
     read -r sendSeconds sendRss < <(timed "$cli" send "$work/def.json" -i qv0)
+    readSeconds=$(LC_ALL=C taskset -c "$cpu" dd if="$work/big.pcap" of=/dev/null bs=256k 2>&1 |
+                  awk '/copied/ { print $(NF - 3) }')
     echo "$frames / $replaySeconds" | bc -l >>"$work/replay"
     echo "$frames / $sendSeconds" | bc -l >>"$work/send"
     echo "$sendSeconds / $replaySeconds" | bc -l >>"$work/ratios"
+    echo "$readSeconds" >>"$work/read"
+    echo "$sendSeconds / ($sendSeconds + $readSeconds)" | bc -l >>"$work/ceiling"
   done
   if [ -n "${QV_BASELINE_CLI:-}" ]; then
     : >"$work/baseline"
@@ -80,6 +91,8 @@ JSON
   printf '  send, unstepped    %8.0f frames/s\n' "$(median <"$work/send")"
   printf '  replay/send        %8.2f (median of the pairs; target >= 0.90) [%s]\n' \
     "$(median <"$work/ratios")" "$(sort -g "$work/ratios" | xargs printf '%.2f ' | sed 's/ $//')"
+  printf '  reading the capture alone %.3f s (median); send/(send + read) %.2f\n' \
+    "$(median <"$work/read")" "$(median <"$work/ceiling")"
   printf '  max RSS: replay of %d frames %d kB, of %d frames %d kB; send %d kB\n' \
     "$frames" "$replayRss" "$((frames / 10))" "$smallRss" "$sendRss"
   if [ -n "${QV_BASELINE_CLI:-}" ]; then

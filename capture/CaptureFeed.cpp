@@ -41,15 +41,17 @@ CaptureReadResult CaptureFeed::Open() {
 void CaptureFeed::Advance() {
     m_hasNext = false;
     for (;;) {
-        CapturedFrame frame;
+        // Read in place: copying a frame the reader has just written would
+        // wait for those writes to land, at every frame. m_next holds the
+        // frame read last, in the range or not; its number counts the frames.
+        CapturedFrame& frame = m_next;
         if (!m_reader->Next(frame)) {
             if (!m_reader->Result().ok) {
                 Fail(m_reader->Result().message);
                 return;
             }
         } else if (frame.number < m_range.first) {
-            m_next.number = frame.number;  // frames counted so far
-            continue;
+            continue;  // counted in m_next.number
         } else if (m_range.last == 0 || frame.number <= m_range.last) {
             if (frame.linkType != kLinkTypeEthernet) {
                 Fail(Wording(
@@ -62,7 +64,6 @@ void CaptureFeed::Advance() {
                 m_firstOffset = frame.offset;
                 m_firstSection = m_reader->CurrentSection();
             }
-            m_next = frame;
             m_hasNext = true;
             m_loopHasFrames = true;
             return;

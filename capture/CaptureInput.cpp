@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-CaptureInput::CaptureInput(int fd) : m_fd(fd) {
+CaptureInput::CaptureInput(int fd)
+    : m_fd(fd), m_chunk(std::make_unique_for_overwrite<uint8_t[]>(kChunkSize)) {
     struct stat info {};
     if (fstat(fd, &info) == 0 && info.st_size > 0)
         m_size = static_cast<uint64_t>(info.st_size);
@@ -19,7 +20,7 @@ CaptureInput::~CaptureInput() {
 
 bool CaptureInput::Fill() {
     for (;;) {
-        const ssize_t got = read(m_fd, m_chunk, sizeof m_chunk);
+        const ssize_t got = read(m_fd, m_chunk.get(), kChunkSize);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -35,7 +36,7 @@ size_t CaptureInput::Read(uint8_t* out, size_t size) {
     while (done < size) {
         if (m_start == m_end) {
             // A large read goes straight to its place rather than through the chunk.
-            if (size - done >= sizeof m_chunk) {
+            if (size - done >= kChunkSize) {
                 const ssize_t got = read(m_fd, out + done, size - done);
                 if (got < 0 && errno == EINTR)
                     continue;
@@ -52,7 +53,7 @@ size_t CaptureInput::Read(uint8_t* out, size_t size) {
                 break;
         }
         const size_t part = std::min(size - done, m_end - m_start);
-        std::memcpy(out + done, m_chunk + m_start, part);
+        std::memcpy(out + done, m_chunk.get() + m_start, part);
         m_start += part;
         done += part;
         m_offset += part;
@@ -63,7 +64,7 @@ size_t CaptureInput::Read(uint8_t* out, size_t size) {
 const uint8_t* CaptureInput::Take(size_t size) {
     if (m_end - m_start < size)
         return nullptr;
-    const uint8_t* bytes = m_chunk + m_start;
+    const uint8_t* bytes = m_chunk.get() + m_start;
     m_start += size;
     m_offset += size;
     return bytes;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // A capture file's bytes, read in large chunks so that the many small
 // headers of a capture cost no system call each. Owns the descriptor.
@@ -37,7 +38,11 @@ private:
     int m_error = 0;
     uint64_t m_size = 0;
     uint64_t m_offset = 0;
-    uint8_t m_chunk[65536];
+    // Each read costs a fixed third or so of copying 64 kB out of the page
+    // cache: at 256 kB a long capture streams at nearly the copy's own
+    // speed, and the chunk still fits the core's cache as frames leave it.
+    static constexpr size_t kChunkSize = 256 * 1024;
+    std::unique_ptr<uint8_t[]> m_chunk;  // on the heap: readers live on stacks too
     // m_chunk[m_start, m_end) is the unread part; m_chunk[0] is the byte at
     // m_offset - m_start. Reads past the chunk leave it empty.
     size_t m_start = 0;

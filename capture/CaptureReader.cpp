@@ -325,7 +325,8 @@ bool CaptureReader::TakePacket(CapturedFrame& frame, uint64_t blockStart, uint32
 }
 
 // Reads size bytes; a file that ends before them breaks off with brokenOff,
-// unless it ends right at the start and the end is allowed there.
+// unless it ends right at the start and the end is allowed there. An end
+// short of the size the file had when opened is a cut: that breaks off too.
 bool CaptureReader::ReadExactly(uint8_t* out, size_t size, uint64_t start, TextKey brokenOff,
                                 bool mayEnd) {
     const size_t got = m_input.Read(out, size);
@@ -333,7 +334,7 @@ bool CaptureReader::ReadExactly(uint8_t* out, size_t size, uint64_t start, TextK
         return true;
     if (m_input.Error() != 0)
         return Fail(FileWording::Plain()(m_input.Error(), m_path));
-    if (got == 0 && mayEnd)
+    if (got == 0 && mayEnd && m_input.Remaining() == 0)
         return false;
     return Fail(Wording(brokenOff, {std::to_string(start)}));
 }

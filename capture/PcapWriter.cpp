@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace {
 // Readers cope best with the usual snapshot length; a longer frame raises it.
 constexpr int kSnapshotLength = 262144;
 constexpr int64_t kFramesPerProgress = 4096;
+// The stream's buffer: written in large pieces, a file sits in the page cache
+// in large folios, which a replay reads back two to three times faster than
+// the single pages a block-sized buffer leaves.
+constexpr size_t kStreamBufferBytes = 1 << 20;
 
 timeval Advance(timeval start, int64_t ms) {
     int64_t micros = static_cast<int64_t>(start.tv_usec) + (ms % 1000) * 1000;
@@ -78,12 +83,15 @@ PcapWriteResult WritePcapFile(const std::string& path, FrameDefinition& definiti
             return {false, opened.message};
         }
     }
+    // Outlives the stream, which every way out closes.
+    const auto streamBuffer = std::make_unique_for_overwrite<char[]>(kStreamBufferBytes);
     FILE* stream = StreamOver(toStandardOutput ? STDOUT_FILENO : replacement.Descriptor());
     if (stream == nullptr) {
         result = {false, ErrorText(path, errno)};
         pcap_close(dead);
         return result;
     }
+    std::setvbuf(stream, streamBuffer.get(), _IOFBF, kStreamBufferBytes);
     pcap_dumper_t* dumper = pcap_dump_fopen(dead, stream);
     if (dumper == nullptr) {
         result = {false, path + ": " + pcap_geterr(dead)};

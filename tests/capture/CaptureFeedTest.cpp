@@ -82,4 +82,37 @@ TEST_F(CaptureFeedTest, AFrameLongerThanTheRoomIsToldNotWritten) {
     EXPECT_EQ(room[16], 3) << "frame 4 left frame 3 where it was";
 }
 
+// A long capture streams through many reads of the file: frames that
+// straddle two reads, and one longer than a read, come whole, in both formats.
+TEST(CaptureFeedStreamTest, FramesAcrossManyReadsComeByteForByte) {
+    std::vector<Bytes> frames;
+    for (size_t i = 0; i < 900; ++i) {
+        Bytes frame(i == 450 ? 262144 : 60 + i * 37 % 1455);
+        for (size_t at = 0; at < frame.size(); ++at)
+            frame[at] = static_cast<uint8_t>(i * 7 + at);
+        frames.push_back(std::move(frame));
+    }
+    const std::string path = ::testing::TempDir() + "capture_stream_" + std::to_string(getpid());
+    for (const bool pcapng : {false, true}) {
+        if (pcapng)
+            WritePcapng(path, frames);
+        else
+            WriteClassicPcap(path, frames);
+        CaptureFeed feed(path, {1, 0}, 1);
+        ASSERT_TRUE(feed.Open().ok);
+        std::vector<Bytes> got;
+        Bytes room(262144);
+        for (int64_t index = 0;; ++index) {
+            const size_t length = feed.Make(room, index);
+            if (length == FrameFeed::kEnd)
+                break;
+            got.emplace_back(room.begin(), room.begin() + static_cast<ptrdiff_t>(length));
+        }
+        EXPECT_TRUE(feed.Result().ok) << feed.Result().message;
+        EXPECT_TRUE(got == frames)
+            << (pcapng ? "pcapng" : "pcap") << ": " << got.size() << " frames";
+    }
+    unlink(path.c_str());
+}
+
 }  // namespace

@@ -204,4 +204,23 @@ TEST_F(CaptureReaderTest, RefusesDamageWithWhereItIsAndKeepsTheFramesBefore) {
     }
 }
 
+// A file cut short while it is read breaks off, also where the cut meets the
+// reader between two records: the file was longer when it was opened.
+// Records of 40 bytes after the file's 24: its 256 kB reads end between two.
+TEST_F(CaptureReaderTest, AFileCutShortWhileItIsReadBreaksOffEvenBetweenRecords) {
+    WriteClassicPcap(m_path, std::vector<Bytes>(8000, Bytes(24, 0x5a)));
+    int64_t frames = 0;
+    const CaptureReadResult read = ReadCaptureFrames(m_path, [&](const CapturedFrame&) {
+        if (++frames == 1) {
+            EXPECT_EQ(truncate(m_path.c_str(), 24 + 40 * 10), 0);
+        }
+        return true;
+    });
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.message.rfind("キャプチャファイルを最後まで読めません。\n", 0), 0u)
+        << read.message;
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(frames, 8000);
+}
+
 }  // namespace

@@ -251,18 +251,18 @@ TEST_F(ReplayCommandTest, TroubleInTheCaptureEndsTheRunAfterTheFramesBefore) {
 
 // The file is cut short while it is sent (a truncated file, removed media):
 // what was read is sent and counted, then the run ends with status 1. The
-// reader takes 64 KiB at a time, so it meets the new end a while after the
-// start: 200 frames of 1000 bytes, 20 ms apart.
+// reader takes 256 KiB at a time, so it meets the new end a while after the
+// start: 400 frames of 1000 bytes, 10 ms apart.
 TEST_F(ReplayCommandTest, ACaptureCutShortWhileItIsSentEndsTheRunThere) {
     QV_REQUIRE_PRIVATE_NETWORK();
     const Bytes frame = BuiltFrame(MakeTestDefinition(1, 0, 958), 0);
-    const std::vector<Bytes> frames(200, frame);
+    const std::vector<Bytes> frames(400, frame);
     std::vector<int> stampsMs;
-    for (int i = 0; i < 200; ++i)
-        stampsMs.push_back(20 * i);
+    for (int i = 0; i < 400; ++i)
+        stampsMs.push_back(10 * i);
     const std::string pcap = TempPath("shrinking.pcap");
     WriteTimedPcap(pcap, frames, stampsMs);
-    FrameCapture capture(kCaptureDevice);
+    FrameCapture capture(kCaptureDevice, 2048);  // room for every frame sent
     ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
     ChildProcess child(Replay(pcap, {}));
     ASSERT_TRUE(capture.WaitFor(1));
@@ -273,7 +273,7 @@ TEST_F(ReplayCommandTest, ACaptureCutShortWhileItIsSentEndsTheRunThere) {
         << outcome.err;
     const size_t sent = std::strtoul(LastLine(outcome.err).c_str(), nullptr, 10);
     EXPECT_GT(sent, 0u);
-    EXPECT_LT(sent, 200u);
+    EXPECT_LT(sent, 400u);
     EXPECT_EQ(capture.Collect(sent, 2s).size(), sent);
 }
 

@@ -70,7 +70,9 @@ ReplayOptions CCaptureReplay::GetOptions() const {
 }
 
 void CCaptureReplay::ApplyTimingEnabling() {
-    const auto checked = [this](int id) { return FindControl<QRadioButton>(*this, id)->isChecked(); };
+    const auto checked = [this](int id) {
+        return FindControl<QRadioButton>(*this, id)->isChecked();
+    };
     FindControl(*this, IDC_REPLAY_SPEED)->setEnabled(checked(IDC_REPLAY_BY_SPEED));
     kReplayRate.Enable(*this, checked(IDC_REPLAY_BY_RATE));
 }

@@ -43,8 +43,8 @@ TEST_F(CaptureReplayDialog, TheRateGoesBothWaysAndPacesTheReplayWhenChosen) {
     EXPECT_EQ(Control<QComboBox>(IDC_REPLAY_RATE_UNIT).currentText(), "Mbit/s");
     EXPECT_EQ(Control<QLineEdit>(IDC_REPLAY_BURST).text(), "4");
     EXPECT_TRUE(Control<QCheckBox>(IDC_REPLAY_WIRE_OVERHEAD).isChecked());
-    for (const int id : {IDC_REPLAY_RATE, IDC_REPLAY_RATE_UNIT, IDC_REPLAY_BURST,
-                         IDC_REPLAY_WIRE_OVERHEAD})
+    for (const int id :
+         {IDC_REPLAY_RATE, IDC_REPLAY_RATE_UNIT, IDC_REPLAY_BURST, IDC_REPLAY_WIRE_OVERHEAD})
         EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_FALSE(Enabled(IDC_REPLAY_SPEED));
 

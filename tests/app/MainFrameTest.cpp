@@ -126,11 +126,11 @@ TEST(MainFrame, ALayerChoiceThatLosesAVariedFieldNamesTheRow) {
         int click;
         QStringList says;
     } cases[] = {
-        {IDC_NETWORK_IPV6, {}},  // UDP goes over IPv6 with its ports
-        {IDC_TRANSPORT_TCP, {lost}},
-        {IDC_TRANSPORT_UDP, {}},
-        {IDC_NETWORK_ARP, {lost}},
-        {IDC_NETWORK_IP, {}},
+        {IDC_NETWORK_IPV6, {}},       // UDP goes over IPv6 with its ports
+        {IDC_TRANSPORT_TCP, {lost}},  // its own ports only
+        {IDC_TRANSPORT_UDP, {}},      // back
+        {IDC_NETWORK_ARP, {lost}},    // no transport at all
+        {IDC_NETWORK_IP, {}},         // back
     };
     for (const auto& c : cases) {
         MessageBoxAnswerer boxes;

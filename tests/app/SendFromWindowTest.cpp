@@ -310,6 +310,8 @@ TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes)
     std::vector<Bytes> frames;
     for (const int payload : {18, 30, 100})
         frames.push_back(BuiltFrame(MakeTestDefinition(1, 0, payload), 0));
+    const std::vector<Bytes> twice{frames[0], frames[1], frames[2],
+                                   frames[0], frames[1], frames[2]};
     QTemporaryDir dir;
     const QString path = dir.filePath("three.pcap");
     WriteClassicPcap(path.toStdString(), frames);  // a second apart
@@ -335,9 +337,7 @@ TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes)
         ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
         replay(IDC_REPLAY_TOPSPEED, "2");
         ASSERT_TRUE(send.WaitUntilIdle());
-        EXPECT_EQ(capture.Collect(6),
-                  (std::vector<Bytes>{frames[0], frames[1], frames[2], frames[0], frames[1],
-                                      frames[2]}));
+        EXPECT_EQ(capture.Collect(6), twice);
         EXPECT_TRUE(kFinishedText.match(send.Progress()).hasMatch())
             << send.Progress().toStdString();
         EXPECT_TRUE(send.Progress().startsWith("6 ")) << send.Progress().toStdString();
@@ -354,9 +354,7 @@ TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes)
         replay(IDC_REPLAY_BY_RATE, "2", "8", 2);
         ASSERT_TRUE(send.WaitUntilIdle());
         EXPECT_GE(elapsed.elapsed(), 400);
-        EXPECT_EQ(capture.Collect(6),
-                  (std::vector<Bytes>{frames[0], frames[1], frames[2], frames[0], frames[1],
-                                      frames[2]}));
+        EXPECT_EQ(capture.Collect(6), twice);
         EXPECT_TRUE(send.Progress().startsWith("6 ")) << send.Progress().toStdString();
     }
 

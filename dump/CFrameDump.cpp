@@ -13,6 +13,7 @@
 #include "FrameDefinition.h"
 #include "FrameVariations.h"
 #include "HexDump.h"
+#include "MessageSink.h"
 #include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_FrameDump.h"

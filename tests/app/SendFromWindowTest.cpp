@@ -346,13 +346,13 @@ TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes)
 
     {
         // At 8 kbit/s, the frames before the last of two loops (406 bytes)
-        // take 0.406 s to be due.
+        // take 0.406 s to be due; as captured, the two loops would take 4 s.
         FrameCapture capture(kCaptureDevice);
         ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
         QElapsedTimer elapsed;
         elapsed.start();
         replay(IDC_REPLAY_BY_RATE, "2", "8", 2);
-        ASSERT_TRUE(send.WaitUntilIdle());
+        ASSERT_TRUE(send.WaitUntilIdle(3000));
         EXPECT_GE(elapsed.elapsed(), 400);
         EXPECT_EQ(capture.Collect(6), twice);
         EXPECT_TRUE(send.Progress().startsWith("6 ")) << send.Progress().toStdString();

@@ -2,15 +2,24 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 #include <cstdlib>
 
 #include "CaptureCommands.h"
 #include "Controls.h"
 #include "MessageBox.h"
+#include "RateControls.h"
 #include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_CaptureReplay.h"
+
+namespace {
+
+constexpr RateControls kReplayRate{IDC_REPLAY_RATE, IDC_REPLAY_RATE_UNIT, IDC_REPLAY_BURST,
+                                   IDC_REPLAY_WIRE_OVERHEAD};
+
+}  // namespace
 
 CCaptureReplay::CCaptureReplay(QWidget* parent, std::string path)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -25,7 +34,13 @@ CCaptureReplay::CCaptureReplay(QWidget* parent, std::string path)
             &CCaptureReplay::OnOkClicked);
     connect(FindControl<QPushButton>(*this, IDCANCEL), &QPushButton::clicked, this,
             &CCaptureReplay::reject);
+    for (const int button :
+         {IDC_REPLAY_ORIGINAL, IDC_REPLAY_BY_SPEED, IDC_REPLAY_TOPSPEED, IDC_REPLAY_BY_RATE}) {
+        connect(FindControl<QRadioButton>(*this, button), &QRadioButton::toggled, this,
+                &CCaptureReplay::ApplyTimingEnabling);
+    }
     UpdateData(false);
+    ApplyTimingEnabling();
 }
 
 CCaptureReplay::~CCaptureReplay() = default;
@@ -34,6 +49,7 @@ void CCaptureReplay::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_REPLAY_FILE, m_path);
     dx.Radio(IDC_REPLAY_ORIGINAL, m_timing);
     dx.Text(IDC_REPLAY_SPEED, m_speed);
+    kReplayRate.Exchange(dx, m_timing == ByRate, m_rate);
     dx.Int(IDC_REPLAY_LOOPS, m_loops);
     dx.Int(IDC_REPLAY_FIRST_FRAME, m_firstFrame);
     dx.Int(IDC_REPLAY_LAST_FRAME, m_lastFrame);
@@ -48,7 +64,17 @@ ReplayOptions CCaptureReplay::GetOptions() const {
     options.topSpeed = m_timing == TopSpeed;
     if (m_timing == BySpeed)
         options.speed = SpeedFactor().value_or(1);
+    if (m_timing == ByRate)
+        options.rate = m_rate;
     return options;
+}
+
+void CCaptureReplay::ApplyTimingEnabling() {
+    const auto checked = [this](int id) {
+        return FindControl<QRadioButton>(*this, id)->isChecked();
+    };
+    FindControl(*this, IDC_REPLAY_SPEED)->setEnabled(checked(IDC_REPLAY_BY_SPEED));
+    kReplayRate.Enable(*this, checked(IDC_REPLAY_BY_RATE));
 }
 
 std::optional<double> CCaptureReplay::SpeedFactor() const {

@@ -18,9 +18,11 @@
 #include "CMpacket.h"
 #include "Controls.h"
 #include "DefinitionFile.h"
+#include "FrameVariations.h"
 #include "LayerPages.h"
 #include "MessageBox.h"
 #include "MessageText.h"
+#include "RateControls.h"
 #include "SendMessages.h"
 #include "SpinButton.h"
 #include "UiThread.h"
@@ -35,8 +37,7 @@ constexpr char kStopQuestion[] = QT_TRANSLATE_NOOP("CQuorvelinView", "送信中�
 constexpr char kChooseInterface[] =
     QT_TRANSLATE_NOOP("CQuorvelinView", "送信するインタフェースを選択してください");
 constexpr char kNoInterfaceChosen[] = "no interface chosen";
-// What the rate's controls show before a rate was ever chosen.
-constexpr TransmitRate kFirstRate{1000, TransmitRate::Unit::Frames};
+constexpr RateControls kPacingRate{IDC_RATE, IDC_RATE_UNIT, IDC_BURST, IDC_WIRE_OVERHEAD};
 
 }  // namespace
 
@@ -56,12 +57,18 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
     for (const Layer* layer : NetworkLayers()) {
         const int choice = layer->GetChoice();
         connect(ChoiceButton(NetworkChoiceButtons(), choice), &QRadioButton::clicked, this,
-                [this, choice] { OnNetworkLayer(choice); });
+                [this, choice] {
+                    OnNetworkLayer(choice);
+                    CheckVariationsAgainstChoice();
+                });
     }
     for (const Layer* layer : TransportLayers()) {
         const int choice = layer->GetChoice();
         connect(ChoiceButton(TransportChoiceButtons(), choice), &QRadioButton::clicked, this,
-                [this, choice] { OnTransportLayer(choice); });
+                [this, choice] {
+                    OnTransportLayer(choice);
+                    CheckVariationsAgainstChoice();
+                });
     }
     for (const int button : {IDC_PACE_BY_INTERVAL, IDC_PACE_BY_RATE}) {
         connect(FindControl<QRadioButton>(*this, button), &QRadioButton::toggled, this,
@@ -78,24 +85,9 @@ CQuorvelinView::~CQuorvelinView() {
 void CQuorvelinView::DoDataExchange(DataExchange& dx) {
     dx.Int(IDC_FRAME_COUNT, m_definition.m_frameCount);
     dx.Int(IDC_INTERVAL, m_definition.m_intervalMs);
-    RateSetting& pacing = m_definition.m_rate;
-    int byRate = pacing.IsPaced() ? 1 : 0;
+    int byRate = m_definition.m_rate.IsPaced() ? 1 : 0;
     dx.Radio(IDC_PACE_BY_INTERVAL, byRate);
-    // Paced by the interval, the rate's controls keep what they show.
-    if (byRate == 1) {
-        TransmitRate rate = pacing.GetRate().value_or(kFirstRate);
-        int unit = static_cast<int>(rate.unit);
-        dx.ComboIndex(IDC_RATE_UNIT, unit);
-        rate.unit = static_cast<TransmitRate::Unit>(std::max(unit, 0));
-        dx.Double(IDC_RATE, rate.value, TransmitRate::kLowestValue,
-                  TransmitRate::HighestValue(rate.unit));
-        if (dx.IsReading())
-            pacing.m_rate = rate.Text();
-    } else if (dx.IsReading()) {
-        pacing.m_rate.clear();
-    }
-    dx.Int(IDC_BURST, pacing.m_burst, 1, INT_MAX);
-    dx.Check(IDC_WIRE_OVERHEAD, pacing.m_wireOverhead);
+    kPacingRate.Exchange(dx, byRate == 1, m_definition.m_rate);
     dx.Radio(IDC_NETWORK_IP, m_definition.m_networkLayer);
     dx.Radio(IDC_TRANSPORT_UDP, m_definition.m_transportLayer);
 }
@@ -134,8 +126,7 @@ void CQuorvelinView::ApplyPacingEnabling() {
     const bool byRate = FindControl<QRadioButton>(*this, IDC_PACE_BY_RATE)->isChecked();
     for (const int id : {IDC_INTERVAL, IDC_INTERVAL_SPIN})
         FindControl(*this, id)->setEnabled(!byRate);
-    for (const int id : {IDC_RATE, IDC_RATE_UNIT, IDC_BURST, IDC_WIRE_OVERHEAD})
-        FindControl(*this, id)->setEnabled(byRate);
+    kPacingRate.Enable(*this, byRate);
 }
 
 void CQuorvelinView::OnSelchangeInterface(int position) {
@@ -189,6 +180,17 @@ void CQuorvelinView::OnNetworkLayer(int networkLayer) {
 void CQuorvelinView::OnTransportLayer(int transportLayer) {
     FindControl(*this, IDC_PAYLOAD_LABEL)
         ->setEnabled(FindTransportLayer(transportLayer)->GetNext() != NextLayer::Nothing);
+}
+
+// A variation row the new layers do not hold is told at once, naming the
+// row; the rows stay as they are for the user to mend on the 変化 tab.
+void CQuorvelinView::CheckVariationsAgainstChoice() {
+    try {
+        ResolveVariations(m_definition, CheckedChoice(NetworkChoiceButtons()),
+                          CheckedChoice(TransportChoiceButtons()));
+    } catch (const VariationError& e) {
+        MessageBox::Show(this, QString::fromStdString(e.what()));
+    }
 }
 
 QPushButton& CQuorvelinView::SendButton() const {

@@ -80,6 +80,7 @@ private:
     void OnSelchangeInterface(int position);
     void OnNetworkLayer(int networkLayer);
     void OnTransportLayer(int transportLayer);
+    void CheckVariationsAgainstChoice();
     void ApplyNetworkEnabling(int networkLayer);
     void ApplyPacingEnabling();
     QRadioButton* ChoiceButton(std::span<const int> buttons, int choice) const;

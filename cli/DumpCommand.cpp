@@ -1,12 +1,11 @@
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "CliCommands.h"
 #include "CommandLine.h"
+#include "FrameAsSent.h"
 #include "FrameDefinition.h"
-#include "FrameSlots.h"
 #include "FrameVariations.h"
 #include "HexDump.h"
 #include "MessageSink.h"
@@ -32,18 +31,16 @@ int RunDump(const CommandLine& line) {
         return kExitFailure;
 
     // Frame N as a run sends it, varied fields included.
-    std::vector<VariedField> variations;
+    std::vector<uint8_t> frame;
     try {
-        variations = ResolveVariations(def);
+        frame = BuildFrameAsSent(def, line.index, StandardErrorSink());
     } catch (const VariationError& e) {
         std::fprintf(stderr, "quorvelin-cli %s: %s\n", line.command, e.what());
         return kExitFailure;
     }
-    FrameSlots frame(def, 1, StandardErrorSink(), std::move(variations));
-    frame.Fill(line.index, 1);
-    const int length = def.GetFrameLength();
+    const int length = static_cast<int>(frame.size());
     std::string text = FrameLengthLine(length) + "\r\n" + kDumpRuler;
-    FormatDump(frame.GetSlot(0), length, text);
+    FormatDump(frame.data(), length, text);
     const std::string output = WithUnixLineEnds(text);
     std::fputs(output.c_str(), stdout);
     if (output.back() != '\n')

@@ -5,11 +5,15 @@
 #include <QPushButton>
 #include <QStyle>
 #include <string>
+#include <vector>
 
 #include "Controls.h"
 #include "FixedPitchFont.h"
+#include "FrameAsSent.h"
 #include "FrameDefinition.h"
+#include "FrameVariations.h"
 #include "HexDump.h"
+#include "MessageSink.h"
 #include "WhatsThisKey.h"
 #include "resource.h"
 #include "ui_FrameDump.h"
@@ -60,12 +64,25 @@ void CFrameDump::OnInitDialog() {
                            2 * metrics.lineSpacing() + margins);
     dumpEdit.setFixedSize(rulerEdit.width(), kVisibleDumpLines * metrics.lineSpacing() + margins);
 
-    const int length = m_definition.GetFrameLength();
+    const std::vector<uint8_t> frame = FrameZero();
+    const int length = static_cast<int>(frame.size());
     m_ui->lengthLine->setText(QString::fromStdString(FrameLengthLine(length)));
     rulerEdit.setPlainText(ToDisplay(kDumpRuler).chopped(1));
     std::string dump;
-    FormatDump(m_definition.BuildFrame(0, m_sink), length, dump);
+    FormatDump(frame.data(), length, dump);
     dumpEdit.setPlainText(ToDisplay(dump));
+}
+
+// As a run sends it; a variation that does not resolve leaves the frame as
+// built, and the sink says why.
+std::vector<uint8_t> CFrameDump::FrameZero() const {
+    try {
+        return BuildFrameAsSent(m_definition, 0, m_sink);
+    } catch (const VariationError& e) {
+        m_sink.ShowMessage(e.what());
+        const uint8_t* built = m_definition.BuildFrame(0, m_sink);
+        return {built, built + m_definition.GetFrameLength()};
+    }
 }
 
 QString CFrameDump::GetLengthLine() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class FrameDefinition;
 class MessageSink;
@@ -10,9 +12,10 @@ namespace Ui {
 class FrameDump;
 }
 
-// "フレーム表示" (dialog 152): the length of the frame the definition
-// assembles first and its hexadecimal dump under a column ruler. What the
-// frame cannot encode is told to sink.
+// "フレーム表示" (dialog 152): the length of the definition's first frame
+// as a run sends it, varied fields included, and its hexadecimal dump under
+// a column ruler. What the frame cannot encode, or a variation that does not
+// resolve, is told to sink.
 class CFrameDump : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +28,7 @@ public:
 
 private:
     void OnInitDialog();
+    std::vector<uint8_t> FrameZero() const;
     QPlainTextEdit& DumpEdit() const;
     QPlainTextEdit& RulerEdit() const;
 

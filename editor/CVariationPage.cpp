@@ -73,10 +73,7 @@ void CVariationPage::OnNewSeed() const {
 
 bool CVariationPage::OnApply() {
     try {
-        FrameDefinition chosen = ChosenDefinition();
-        // The payload's room follows the layers chosen.
-        chosen.ConvertPayload();
-        ResolveVariations(chosen);
+        ResolveVariations(m_definition, m_networkLayer, m_transportLayer);
         return true;
     } catch (const VariationError& e) {
         PageMessageSink sink(*this);

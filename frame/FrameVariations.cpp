@@ -301,3 +301,12 @@ std::vector<VariedField> ResolveVariations(const FrameDefinition& def) {
             RowResolver(rows[i], i, frame).Resolve(chosen, *seed + i * kRowSeedSpacing));
     return varied;
 }
+
+std::vector<VariedField> ResolveVariations(const FrameDefinition& def, int networkLayer,
+                                           int transportLayer) {
+    FrameDefinition chosen = def;
+    chosen.m_networkLayer = networkLayer;
+    chosen.m_transportLayer = transportLayer;
+    chosen.ConvertPayload();
+    return ResolveVariations(chosen);
+}

@@ -38,3 +38,9 @@ std::vector<PlacedLayerFields> ChosenVariableFields(const FrameDefinition& def);
 // row that does not resolve (field not in the chosen layers, width past the
 // frame, count 0, low above high ...).
 std::vector<VariedField> ResolveVariations(const FrameDefinition& def);
+
+// The same against def with the network and transport layer choices given
+// instead of its own, its payload fitted to them as a run fits it: whether
+// the rows still resolve once the layers the user is choosing are applied.
+std::vector<VariedField> ResolveVariations(const FrameDefinition& def, int networkLayer,
+                                           int transportLayer);

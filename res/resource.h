@@ -311,10 +311,15 @@ constexpr int IDC_CAPTURE_FRAME_STOP = 1142;      // stops making the list
 // Replay of a capture (dialog 156).
 constexpr int IDC_REPLAY_FILE = 1800;
 constexpr int IDC_REPLAY_BROWSE = 1801;
-constexpr int IDC_REPLAY_ORIGINAL = 1802;  // first of the timing choices: original, speed, top
+constexpr int IDC_REPLAY_ORIGINAL = 1802;  // first of the timing choices: original, speed, top, rate
 constexpr int IDC_REPLAY_BY_SPEED = 1803;
 constexpr int IDC_REPLAY_TOPSPEED = 1804;
 constexpr int IDC_REPLAY_SPEED = 1805;
 constexpr int IDC_REPLAY_LOOPS = 1806;
 constexpr int IDC_REPLAY_FIRST_FRAME = 1807;
 constexpr int IDC_REPLAY_LAST_FRAME = 1808;  // 0: to the end
+constexpr int IDC_REPLAY_BY_RATE = 1809;
+constexpr int IDC_REPLAY_RATE = 1810;
+constexpr int IDC_REPLAY_RATE_UNIT = 1811;  // in the order of TransmitRate::Unit
+constexpr int IDC_REPLAY_BURST = 1812;
+constexpr int IDC_REPLAY_WIRE_OVERHEAD = 1813;

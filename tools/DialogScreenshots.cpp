@@ -1,5 +1,5 @@
-// Saves a picture of each small dialog (frame display, batch row, version
-// information, help) as DIR/<name>.png, for checking their texts and layouts
+// Saves a picture of each small dialog (frame display, batch row, capture
+// replay, version information, help) as DIR/<name>.png, for checking their texts and layouts
 // by eye in each language:
 //   xvfb-run -a dialog_screenshots --lang en docs/screenshots/en
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CAboutDialog.h"
+#include "CCaptureReplay.h"
 #include "CFrameDump.h"
 #include "CMpline.h"
 #include "FrameDefinition.h"
@@ -32,6 +33,15 @@ int main(int argc, char** argv) {
          [&] { return std::make_unique<CFrameDump>(definition, StandardErrorSink(), nullptr); }},
         {"batch-line",
          [] { return std::make_unique<CMpline>(nullptr, "1000", "arp-request.qvf"); }},
+        {"capture-replay",
+         [] {
+             // Paced by a rate, so that the rate's row shows enabled.
+             auto replay = std::make_unique<CCaptureReplay>(nullptr, "capture.pcapng");
+             replay->m_timing = CCaptureReplay::ByRate;
+             replay->m_rate = {"10Mbit", 1, 0};
+             replay->UpdateData(false);
+             return replay;
+         }},
         {"about", [] { return std::make_unique<CAboutDialog>(); }},
         {"help",
          [] {

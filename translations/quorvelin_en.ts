@@ -787,6 +787,46 @@
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>記録時刻にかかわらず、右のレートで送信します。フレームは送信開始からの時刻で送り出すので、遅れても平均のレートは保たれます。</source>
+        <translation>Sends at the rate on the right, whatever the time stamps. Frames leave at their times counted from the start of the run, so a delay does not lower the average rate.</translation>
+    </message>
+    <message>
+        <source>レート</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>送信レートの値です (0.001 以上)。単位は右で選びます。</source>
+        <translation>The value of the rate (0.001 or more). Choose its unit on the right.</translation>
+    </message>
+    <message>
+        <source>レートの単位です。フレーム/秒、またはビット/秒 (キャプチャに記録されたフレームのヘッダからペイロードまで。FCS は含みません)、またはリンク速度に対する割合 (%)。割合はインタフェースが報告するリンク速度に対するもので、プリアンブル・FCS・フレーム間ギャップも数えます。リンク速度を報告しないインタフェースでは送信できません。</source>
+        <translation>The unit of the rate: frames per second; bits per second (of the frame as captured, header to payload, without the FCS); or a percentage of the link speed. A percentage is of the link speed the interface reports and counts the preamble, FCS and inter-frame gap too; an interface that reports no speed cannot send by percentage.</translation>
+    </message>
+    <message>
+        <source>フレーム/秒</source>
+        <translation>frames/s</translation>
+    </message>
+    <message>
+        <source>% (リンク速度)</source>
+        <translation>% (of link)</translation>
+    </message>
+    <message>
+        <source>バースト</source>
+        <translation>Burst</translation>
+    </message>
+    <message>
+        <source>レートで送るとき、1 周期に続けて送るフレームの数です (1 以上)。平均のレートは変わりません。1 は 1 フレームずつ均等に送ります。</source>
+        <translation>When sending by rate, the number of frames sent back to back in each period (1 or more). The average rate stays the same; 1 spaces every frame evenly.</translation>
+    </message>
+    <message>
+        <source>ビット/秒のレートに、フレームごとのプリアンブルと SFD (8 バイト)、FCS (4 バイト)、フレーム間ギャップ (12 バイト) を含めます。60 バイトに満たないフレームは 60 バイトとして数えます。</source>
+        <translation>Counts each frame's preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
+    </message>
+    <message>
+        <source>プリアンブル・FCS・ギャップも数える</source>
+        <translation>Count preamble, FCS and gap</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>

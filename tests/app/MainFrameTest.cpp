@@ -112,6 +112,34 @@ TEST(MainFrame, IcmpEchoFollowsTheIpVersionChosen) {
     }
 }
 
+// A layer choice whose layers lack a varied field says so at once, naming
+// the row; the rows stay for the user to mend.
+TEST(MainFrame, ALayerChoiceThatLosesAVariedFieldNamesTheRow) {
+    MainWindowFixture window;
+    VariationRow port;
+    port.layer = "udp";
+    port.field = "srcPort";
+    std::vector<VariationRow>& rows = window.View().m_definition.m_variations.rows;
+    rows = {VariationRow(), port};
+    const QString lost = "変化 2 行目のフィールド udp.srcPort は選んだレイヤにありません。";
+    const struct {
+        int click;
+        QStringList says;
+    } cases[] = {
+        {IDC_NETWORK_IPV6, {}},       // UDP goes over IPv6 with its ports
+        {IDC_TRANSPORT_TCP, {lost}},  // its own ports only
+        {IDC_TRANSPORT_UDP, {}},      // back
+        {IDC_NETWORK_ARP, {lost}},    // no transport at all
+        {IDC_NETWORK_IP, {}},         // back
+    };
+    for (const auto& c : cases) {
+        MessageBoxAnswerer boxes;
+        QTest::mouseClick(&window.Control<QRadioButton>(c.click), Qt::LeftButton);
+        EXPECT_EQ(boxes.Texts(), c.says) << c.click;
+    }
+    EXPECT_EQ(rows.size(), 2u);
+}
+
 TEST(MainFrame, StopWithoutARunSaysSendingIsStopped) {
     MainWindowFixture window;
     window.Control<QLabel>(IDC_PROGRESS).setText("something else");

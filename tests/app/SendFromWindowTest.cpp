@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -309,18 +310,23 @@ TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes)
     std::vector<Bytes> frames;
     for (const int payload : {18, 30, 100})
         frames.push_back(BuiltFrame(MakeTestDefinition(1, 0, payload), 0));
+    const std::vector<Bytes> twice{frames[0], frames[1], frames[2],
+                                   frames[0], frames[1], frames[2]};
     QTemporaryDir dir;
     const QString path = dir.filePath("three.pcap");
     WriteClassicPcap(path.toStdString(), frames);  // a second apart
     SetFileDialogAnswerForTesting([&](const FileDialogRequest&) { return path; });
     SendWindow send;
-    const auto replay = [&](int timing, const char* loops) {
-        QTimer::singleShot(0, [timing, loops] {
+    // rate: the value and unit index for IDC_REPLAY_BY_RATE.
+    const auto replay = [&](int timing, const char* loops, const char* rate = "", int unit = 0) {
+        QTimer::singleShot(0, [timing, loops, rate, unit] {
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle(), "キャプチャを送信");
             FindControl<QRadioButton>(*dialog, timing)->setChecked(true);
             FindControl<QLineEdit>(*dialog, IDC_REPLAY_LOOPS)->setText(loops);
+            FindControl<QLineEdit>(*dialog, IDC_REPLAY_RATE)->setText(rate);
+            FindControl<QComboBox>(*dialog, IDC_REPLAY_RATE_UNIT)->setCurrentIndex(unit);
             QTest::mouseClick(FindControl<QPushButton>(*dialog, IDOK), Qt::LeftButton);
         });
         send.Window().Trigger(ID_FILE_REPLAY_CAPTURE);
@@ -331,13 +337,25 @@ TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes)
         ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
         replay(IDC_REPLAY_TOPSPEED, "2");
         ASSERT_TRUE(send.WaitUntilIdle());
-        EXPECT_EQ(capture.Collect(6),
-                  (std::vector<Bytes>{frames[0], frames[1], frames[2], frames[0], frames[1],
-                                      frames[2]}));
+        EXPECT_EQ(capture.Collect(6), twice);
         EXPECT_TRUE(kFinishedText.match(send.Progress()).hasMatch())
             << send.Progress().toStdString();
         EXPECT_TRUE(send.Progress().startsWith("6 ")) << send.Progress().toStdString();
         EXPECT_TRUE(send.Window().Control(IDC_SEND).isEnabled());
+    }
+
+    {
+        // At 8 kbit/s, the frames before the last of two loops (406 bytes)
+        // take 0.406 s to be due; as captured, the two loops would take 4 s.
+        FrameCapture capture(kCaptureDevice);
+        ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        replay(IDC_REPLAY_BY_RATE, "2", "8", 2);
+        ASSERT_TRUE(send.WaitUntilIdle(3000));
+        EXPECT_GE(elapsed.elapsed(), 400);
+        EXPECT_EQ(capture.Collect(6), twice);
+        EXPECT_TRUE(send.Progress().startsWith("6 ")) << send.Progress().toStdString();
     }
 
     // As captured, until stopped: the second frame is a second away.

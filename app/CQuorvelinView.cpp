@@ -37,7 +37,7 @@ constexpr char kChooseInterface[] =
     QT_TRANSLATE_NOOP("CQuorvelinView", "送信するインタフェースを選択してください");
 constexpr char kNoInterfaceChosen[] = "no interface chosen";
 constexpr char kChooseReceiveInterface[] =
-    QT_TRANSLATE_NOOP("CQuorvelinView", "受信確認のインタフェースを選択してください。");
+    QT_TRANSLATE_NOOP("CQuorvelinView", "受信するインタフェースを選択してください");
 constexpr char kSameReceiveInterface[] = QT_TRANSLATE_NOOP(
     "CQuorvelinView",
     "受信確認には送信とは別のインタフェースを選んでください。送信したフレームは送信した"
@@ -77,7 +77,7 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
                 &CQuorvelinView::ApplyPacingEnabling);
     }
     QComboBox& receiveList = *FindControl<QComboBox>(*this, IDC_RECEIVE_INTERFACE);
-    receiveList.setPlaceholderText(tr(kChooseInterface));
+    receiveList.setPlaceholderText(tr(kChooseReceiveInterface));
     connect(&receiveList, &QComboBox::activated, this,
             &CQuorvelinView::OnSelchangeReceiveInterface);
     connect(FindControl<QAbstractButton>(*this, IDC_RECEIVE_CHECK), &QAbstractButton::toggled, this,
@@ -154,8 +154,7 @@ int CQuorvelinView::DevicePosition(const std::string& name) const {
     const auto devices = m_deviceList.GetAll();
     const auto found = std::find_if(devices.begin(), devices.end(),
                                     [&name](const pcap_if* device) { return name == device->name; });
-    return name.empty() || found == devices.end() ? -1
-                                                  : static_cast<int>(found - devices.begin());
+    return found == devices.end() ? -1 : static_cast<int>(found - devices.begin());
 }
 
 void CQuorvelinView::ShowLoadedSettings() {

@@ -474,12 +474,12 @@
         <translation>Select the interface to send on</translation>
     </message>
     <message>
-        <source>受信確認のインタフェースを選択してください。</source>
-        <translation>Choose the interface for the receive check.</translation>
-    </message>
-    <message>
         <source>受信確認には送信とは別のインタフェースを選んでください。送信したフレームは送信したインタフェースには戻ってきません。</source>
         <translation>Choose an interface other than the sending one for the receive check. Frames sent on an interface do not come back on it.</translation>
+    </message>
+    <message>
+        <source>受信するインタフェースを選択してください</source>
+        <translation>Choose the interface to receive on</translation>
     </message>
 </context>
 <context>

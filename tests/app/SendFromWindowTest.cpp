@@ -434,7 +434,7 @@ TEST(SendFromWindow, AReceiveCheckThatCannotCountSendsNothing) {
          [](SendWindow& send) {
              send.Window().Control<QComboBox>(IDC_RECEIVE_INTERFACE).setCurrentIndex(-1);
          },
-         "受信確認のインタフェースを選択してください。"},
+         "受信するインタフェースを選択してください"},
         {"a payload too short for the stamp",
          [](SendWindow& send) {
              CPayload& payload = send.Window().View().m_definition.m_headers.m_payload;

@@ -152,8 +152,9 @@ void CQuorvelinView::FillInterfaceList(int id, const std::string& chosen) {
 
 int CQuorvelinView::DevicePosition(const std::string& name) const {
     const auto devices = m_deviceList.GetAll();
-    const auto found = std::find_if(devices.begin(), devices.end(),
-                                    [&name](const pcap_if* device) { return name == device->name; });
+    const auto found = std::find_if(devices.begin(), devices.end(), [&name](const pcap_if* device) {
+        return name == device->name;
+    });
     return found == devices.end() ? -1 : static_cast<int>(found - devices.begin());
 }
 
@@ -197,9 +198,9 @@ void CQuorvelinView::ApplyReceiveEnabling() {
 }
 
 bool CQuorvelinView::ReceiveInterfaceAccepted() {
-    const char* refusal = m_receiveDeviceName.empty()        ? kChooseReceiveInterface
+    const char* refusal = m_receiveDeviceName.empty()           ? kChooseReceiveInterface
                           : m_receiveDeviceName == m_deviceName ? kSameReceiveInterface
-                                                               : nullptr;
+                                                                : nullptr;
     if (refusal == nullptr)
         return true;
     MessageBox::Show(this, tr(refusal));
@@ -374,8 +375,8 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
         return;
     }
     // The frames still on their way are counted; the run ends with its report.
-    m_receiveRun.Finish(result.framesSent, [this, outcome = result.outcome](
-                                               const QString& report, bool interfaceLost) {
+    m_receiveRun.Finish(result.framesSent, [this, outcome = result.outcome](const QString& report,
+                                                                            bool interfaceLost) {
         MessageBox::Show(this, report,
                          interfaceLost ? MessageBox::Exclamation : MessageBox::Information);
         EndRun(interfaceLost ? SendOutcome::InterfaceLost : outcome);

@@ -104,7 +104,8 @@ QString ReceiveReportText(const ReceiveReport& report, int64_t sent, const std::
     if (figures.received != 0) {
         lines << ReceiveCheckRun::tr(
                      "遅延 (ミリ秒): 最小 %1、平均 %2、中央値 %3、99 パーセンタイル %4、最大 %5")
-                     .arg(Milliseconds(figures.latencyMinNs), Milliseconds(figures.latencyAverageNs),
+                     .arg(Milliseconds(figures.latencyMinNs),
+                          Milliseconds(figures.latencyAverageNs),
                           Milliseconds(figures.latencyMedianNs), Milliseconds(figures.latency99Ns),
                           Milliseconds(figures.latencyMaxNs));
     }

@@ -72,9 +72,7 @@ public:
         return QTest::qWaitFor([this] { return !m_window.View().m_sending; }, ms);
     }
     QString Progress() { return m_window.Control<QLabel>(IDC_PROGRESS).text(); }
-    QString StatusBar() {
-        return m_window.Frame().statusBar()->findChild<QLabel*>()->text();
-    }
+    QString StatusBar() { return m_window.Frame().statusBar()->findChild<QLabel*>()->text(); }
     // 受信確認 ticked, receiving on device.
     void ReceiveOn(const char* device) {
         Click(IDC_RECEIVE_CHECK);
@@ -341,9 +339,8 @@ TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes)
         ASSERT_TRUE(capture.IsOpen()) << capture.GetError();
         replay(IDC_REPLAY_TOPSPEED, "2");
         ASSERT_TRUE(send.WaitUntilIdle());
-        EXPECT_EQ(capture.Collect(6),
-                  (std::vector<Bytes>{frames[0], frames[1], frames[2], frames[0], frames[1],
-                                      frames[2]}));
+        EXPECT_EQ(capture.Collect(6), (std::vector<Bytes>{frames[0], frames[1], frames[2],
+                                                          frames[0], frames[1], frames[2]}));
         EXPECT_TRUE(kFinishedText.match(send.Progress()).hasMatch())
             << send.Progress().toStdString();
         EXPECT_TRUE(send.Progress().startsWith("6 ")) << send.Progress().toStdString();
@@ -409,8 +406,9 @@ TEST(SendFromWindow, TheSendingInterfaceIsRefusedWhereItIsChosenForReceiving) {
     send.ReceiveOn(kCaptureDevice);
     MessageBoxAnswerer boxes;
     ChooseInterface(send.Window(), kSendDevice, IDC_RECEIVE_INTERFACE);
-    EXPECT_EQ(boxes.Texts(), QStringList{"受信確認には送信とは別のインタフェースを選んでください。"
-                                         "送信したフレームは送信したインタフェースには戻ってきません。"});
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{"受信確認には送信とは別のインタフェースを選んでください。"
+                          "送信したフレームは送信したインタフェースには戻ってきません。"});
     EXPECT_EQ(send.Window().View().m_receiveDeviceName, kCaptureDevice);
     EXPECT_TRUE(send.Window()
                     .Control<QComboBox>(IDC_RECEIVE_INTERFACE)

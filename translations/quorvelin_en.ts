@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>受信するインタフェースを選択してください</source>
-        <translation>Choose the interface to receive on</translation>
+        <translation>Select the interface to receive on</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,8 @@ void CMainFrame::BuildMenuAndToolBar() {
 void CMainFrame::ShowSendRate() {
     const SendProgress& progress = m_view->GetSendProgress();
     QString text = QString::fromStdString(m_rateMeter.Read(progress).value_or(""));
+    if (const std::optional<ReceiveCounts> counts = m_view->GetReceiveCounts())
+        text += QStringLiteral("  ") + ReceiveCountsText(*counts);
     const std::string notice = progress.GetNotice();
     if (!notice.empty())
         text += QStringLiteral("  ") + QString::fromStdString(notice);

@@ -26,6 +26,7 @@
 #include "SendMessages.h"
 #include "SpinButton.h"
 #include "UiThread.h"
+#include "UserSettings.h"
 #include "resource.h"
 #include "ui_MainForm.h"
 
@@ -38,6 +39,14 @@ constexpr char kChooseInterface[] =
     QT_TRANSLATE_NOOP("CQuorvelinView", "送信するインタフェースを選択してください");
 constexpr char kNoInterfaceChosen[] = "no interface chosen";
 constexpr RateControls kPacingRate{IDC_RATE, IDC_RATE_UNIT, IDC_BURST, IDC_WIRE_OVERHEAD};
+constexpr char kChooseReceiveInterface[] =
+    QT_TRANSLATE_NOOP("CQuorvelinView", "受信するインタフェースを選択してください");
+constexpr char kSameReceiveInterface[] = QT_TRANSLATE_NOOP(
+    "CQuorvelinView",
+    "受信確認には送信とは別のインタフェースを選んでください。送信したフレームは送信した"
+    "インタフェースには戻ってきません。");
+constexpr char kReceiveCheckKey[] = "Receive/Check";
+constexpr char kReceiveInterfaceKey[] = "Receive/Interface";
 
 }  // namespace
 
@@ -74,6 +83,16 @@ CQuorvelinView::CQuorvelinView(InterfaceDiscovery interfaces, QWidget* parent)
         connect(FindControl<QRadioButton>(*this, button), &QRadioButton::toggled, this,
                 &CQuorvelinView::ApplyPacingEnabling);
     }
+    QComboBox& receiveList = *FindControl<QComboBox>(*this, IDC_RECEIVE_INTERFACE);
+    receiveList.setPlaceholderText(tr(kChooseReceiveInterface));
+    connect(&receiveList, &QComboBox::activated, this,
+            &CQuorvelinView::OnSelchangeReceiveInterface);
+    connect(FindControl<QAbstractButton>(*this, IDC_RECEIVE_CHECK), &QAbstractButton::toggled, this,
+            &CQuorvelinView::ApplyReceiveEnabling);
+    const UserSettings settings;
+    m_receiveCheck = settings.value(QLatin1String(kReceiveCheckKey), 0).toInt();
+    m_receiveDeviceName =
+        settings.value(QLatin1String(kReceiveInterfaceKey)).toString().toStdString();
     m_progressTimer.setInterval(kProgressRepaintMs);
     connect(&m_progressTimer, &QTimer::timeout, this, &CQuorvelinView::ShowRunningProgress);
 }
@@ -90,29 +109,45 @@ void CQuorvelinView::DoDataExchange(DataExchange& dx) {
     kPacingRate.Exchange(dx, byRate == 1, m_definition.m_rate);
     dx.Radio(IDC_NETWORK_IP, m_definition.m_networkLayer);
     dx.Radio(IDC_TRANSPORT_UDP, m_definition.m_transportLayer);
+    dx.Check(IDC_RECEIVE_CHECK, m_receiveCheck);
+    int receiveAt = DevicePosition(m_receiveDeviceName);
+    dx.ComboIndex(IDC_RECEIVE_INTERFACE, receiveAt);
+    if (dx.IsReading()) {
+        m_receiveDeviceName =
+            receiveAt < 0 ? std::string() : m_deviceList.GetAt(static_cast<size_t>(receiveAt)).name;
+    }
 }
 
 void CQuorvelinView::OnInitialUpdate() {
+    // The receiving list is exchanged with the form's values: listed first.
+    FillInterfaceList(IDC_RECEIVE_INTERFACE, m_receiveDeviceName);
     UpdateData(false);
     FindControl<SpinButton>(*this, IDC_FRAME_COUNT_SPIN)->SetRange(0, INT_MAX);
     FindControl<SpinButton>(*this, IDC_INTERVAL_SPIN)->SetRange(0, INT_MAX);
-
-    // The list shows the chosen interface, or nothing selected (its
-    // placeholder) when none is chosen.
-    QComboBox& list = *FindControl<QComboBox>(*this, IDC_INTERFACE);
-    list.clear();
-    int chosen = -1;
-    for (size_t position = 0; position < m_deviceList.GetCount(); ++position) {
-        const pcap_if& device = m_deviceList.GetAt(position);
-        list.addItem(QString::fromStdString(DeviceDisplayText(device)));
-        if (!m_deviceName.empty() && m_deviceName == device.name)
-            chosen = static_cast<int>(position);
-    }
-    list.setCurrentIndex(chosen);
+    FillInterfaceList(IDC_INTERFACE, m_deviceName);
 
     ApplyNetworkEnabling(m_definition.m_networkLayer);
     ApplyPacingEnabling();
+    ApplyReceiveEnabling();
     SetProgressText(tr(kIdleText));
+}
+
+// The list shows the chosen interface, or nothing selected (its
+// placeholder) when none is chosen.
+void CQuorvelinView::FillInterfaceList(int id, const std::string& chosen) {
+    QComboBox& list = *FindControl<QComboBox>(*this, id);
+    list.clear();
+    for (const pcap_if* device : m_deviceList.GetAll())
+        list.addItem(QString::fromStdString(DeviceDisplayText(*device)));
+    list.setCurrentIndex(DevicePosition(chosen));
+}
+
+int CQuorvelinView::DevicePosition(const std::string& name) const {
+    const auto devices = m_deviceList.GetAll();
+    const auto found = std::find_if(devices.begin(), devices.end(), [&name](const pcap_if* device) {
+        return name == device->name;
+    });
+    return found == devices.end() ? -1 : static_cast<int>(found - devices.begin());
 }
 
 void CQuorvelinView::ShowLoadedSettings() {
@@ -132,6 +167,43 @@ void CQuorvelinView::ApplyPacingEnabling() {
 void CQuorvelinView::OnSelchangeInterface(int position) {
     if (position >= 0 && static_cast<size_t>(position) < m_deviceList.GetCount())
         m_deviceName = m_deviceList.GetAt(static_cast<size_t>(position)).name;
+}
+
+// The sending interface is refused where it is chosen: the choice before stays.
+void CQuorvelinView::OnSelchangeReceiveInterface(int position) {
+    if (position < 0 || static_cast<size_t>(position) >= m_deviceList.GetCount())
+        return;
+    const std::string chosen = m_deviceList.GetAt(static_cast<size_t>(position)).name;
+    if (chosen == m_deviceName) {
+        MessageBox::Show(this, tr(kSameReceiveInterface));
+        FindControl<QComboBox>(*this, IDC_RECEIVE_INTERFACE)
+            ->setCurrentIndex(DevicePosition(m_receiveDeviceName));
+        return;
+    }
+    m_receiveDeviceName = chosen;
+}
+
+void CQuorvelinView::ApplyReceiveEnabling() {
+    FindControl(*this, IDC_RECEIVE_INTERFACE)
+        ->setEnabled(FindControl<QAbstractButton>(*this, IDC_RECEIVE_CHECK)->isChecked());
+}
+
+bool CQuorvelinView::ReceiveInterfaceAccepted() {
+    const char* refusal = m_receiveDeviceName.empty()           ? kChooseReceiveInterface
+                          : m_receiveDeviceName == m_deviceName ? kSameReceiveInterface
+                                                                : nullptr;
+    if (refusal == nullptr)
+        return true;
+    MessageBox::Show(this, tr(refusal));
+    FindControl(*this, IDC_RECEIVE_INTERFACE)->setFocus();
+    return false;
+}
+
+void CQuorvelinView::SaveReceiveChoice() const {
+    UserSettings settings;
+    settings.setValue(QLatin1String(kReceiveCheckKey), m_receiveCheck);
+    settings.setValue(QLatin1String(kReceiveInterfaceKey),
+                      QString::fromStdString(m_receiveDeviceName));
 }
 
 QRadioButton* CQuorvelinView::ChoiceButton(std::span<const int> buttons, int choice) const {
@@ -223,8 +295,27 @@ void CQuorvelinView::OnSend() {
     // A refused count or interval has been reported: nothing starts.
     if (!UpdateData(true))
         return;
+    if (m_receiveCheck == 1 && !ReceiveInterfaceAccepted())
+        return;
+    SaveReceiveChoice();
     StartRun([this](SendWorker::FinishedHandler finished) {
-        return m_worker.Start(m_definition, m_deviceName, m_messageSink, std::move(finished));
+        // With 受信確認, the receiving interface is open before the first
+        // frame leaves; one that does not open sends nothing.
+        m_receiveRun.Drop();
+        std::optional<uint64_t> stampRun;
+        if (m_receiveCheck == 1) {
+            QString failure;
+            stampRun = m_receiveRun.Begin(m_receiveDeviceName, failure);
+            if (!stampRun) {
+                MessageBox::Show(this, failure);
+                return false;
+            }
+        }
+        if (m_worker.Start(m_definition, m_deviceName, m_messageSink, std::move(finished),
+                           stampRun))
+            return true;
+        m_receiveRun.Drop();
+        return false;
     });
 }
 
@@ -262,6 +353,9 @@ void CQuorvelinView::StartRun(const std::function<bool(SendWorker::FinishedHandl
 }
 
 void CQuorvelinView::ShowRunningProgress() {
+    // The receiving interface went away: the run ends and reports what was counted.
+    if (m_receiveRun.HasEnded())
+        m_worker.StopNow();
     if (const std::optional<std::string> text = m_worker.GetProgress().GetText())
         SetProgressText(QString::fromStdString(*text));
 }
@@ -277,16 +371,36 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
     if (!result.message.empty()) {
         MessageBox::Show(this, MessageWithReason(result.message, result.detail));
     }
+    if (result.Failed() || !m_receiveRun.IsGoing()) {
+        m_receiveRun.Drop();
+        EndRun(result.outcome);
+        return;
+    }
+    // The frames still on their way are counted; the run ends with its report.
+    m_receiveRun.Finish(result.framesSent, [this, outcome = result.outcome](const QString& report,
+                                                                            bool interfaceLost) {
+        MessageBox::Show(this, report,
+                         interfaceLost ? MessageBox::Exclamation : MessageBox::Information);
+        EndRun(interfaceLost ? SendOutcome::InterfaceLost : outcome);
+    });
+}
+
+void CQuorvelinView::EndRun(SendOutcome outcome) {
     m_sending = false;
     SendButton().setEnabled(true);
     MakeDefaultButton(SendButton());
     if (m_batchObserver != nullptr)
-        m_batchObserver->OnRunEnded(result.outcome);
+        m_batchObserver->OnRunEnded(outcome);
 }
 
 void CQuorvelinView::OnStop() {
     if (!m_sending) {
         SetProgressText(tr(kIdleText));
+        return;
+    }
+    // Only the last frames' arrival is awaited: nothing is left to stop.
+    if (!m_worker.IsSending()) {
+        m_receiveRun.CutWaitShort();
         return;
     }
     // No frame is due before the pause ends: the run ends at once.
@@ -306,6 +420,7 @@ void CQuorvelinView::EndRunForClose() {
     }
     m_worker.Wait();
     m_progressTimer.stop();
+    m_receiveRun.Drop();
 }
 
 void CQuorvelinView::SetProgressText(const QString& text) {

@@ -14,6 +14,7 @@
 #include "DeviceList.h"
 #include "FrameDefinition.h"
 #include "MessageBoxSink.h"
+#include "ReceiveCheckRun.h"
 #include "SendWorker.h"
 
 class QPushButton;
@@ -36,6 +37,11 @@ public:
     DeviceList m_deviceList;
     std::string m_deviceName;
     bool m_sending = false;
+    // 受信確認: whether runs count their frames on a second interface, and
+    // which. The user's settings keep them, not the file: they describe
+    // this machine, not the frame.
+    int m_receiveCheck = 0;
+    std::string m_receiveDeviceName;
     std::vector<std::string> m_batchLines;
 
     // At start and after each new or opened document.
@@ -55,6 +61,9 @@ public:
     void OnStop();
     // The progress of the run going or shown last, for the status bar.
     const SendProgress& GetSendProgress() const { return m_worker.GetProgress(); }
+    // The received and lost frames of the run going or shown last, when it
+    // had 受信確認.
+    std::optional<ReceiveCounts> GetReceiveCounts() const { return m_receiveRun.GetCounts(); }
     void OnFrameDefinition();
     void OnFrameDisplay();
     void OnBatchSend();
@@ -78,6 +87,15 @@ protected:
 
 private:
     void OnSelchangeInterface(int position);
+    void OnSelchangeReceiveInterface(int position);
+    // Lists the interfaces in list id, chosen selected (none when not listed).
+    void FillInterfaceList(int id, const std::string& chosen);
+    // Where name is in the interface list; -1 when it is not.
+    int DevicePosition(const std::string& name) const;
+    void ApplyReceiveEnabling();
+    // False, said and focused, when 受信確認 has no interface of its own.
+    bool ReceiveInterfaceAccepted();
+    void SaveReceiveChoice() const;
     void OnNetworkLayer(int networkLayer);
     void OnTransportLayer(int transportLayer);
     void CheckVariationsAgainstChoice();
@@ -88,6 +106,8 @@ private:
     int CheckedChoice(std::span<const int> buttons) const;
     void ShowRunningProgress();
     void OnSendFinished(const SendResult& result);
+    // The buttons are free again and a batch goes on.
+    void EndRun(SendOutcome outcome);
     // Starts a run with start unless no interface is chosen; the buttons
     // follow it.
     void StartRun(const std::function<bool(SendWorker::FinishedHandler)>& start);
@@ -102,5 +122,6 @@ private:
     // The definition's messages and those of its runs.
     MessageBoxSink m_messageSink;
     QTimer m_progressTimer;
+    ReceiveCheckRun m_receiveRun;
     SendWorker m_worker;  // last: it stops and joins its run before the rest goes
 };

@@ -92,6 +92,8 @@ constexpr int IDC_RATE = 1172;
 constexpr int IDC_RATE_UNIT = 1173;  // in the order of TransmitRate::Unit
 constexpr int IDC_BURST = 1174;
 constexpr int IDC_WIRE_OVERHEAD = 1175;
+constexpr int IDC_RECEIVE_CHECK = 1176;
+constexpr int IDC_RECEIVE_INTERFACE = 1177;
 
 // Frame display (dialog 152).
 constexpr int IDC_DUMP = 1129;

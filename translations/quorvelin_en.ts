@@ -473,6 +473,14 @@
         <source>送信するインタフェースを選択してください</source>
         <translation>Select the interface to send on</translation>
     </message>
+    <message>
+        <source>受信確認には送信とは別のインタフェースを選んでください。送信したフレームは送信したインタフェースには戻ってきません。</source>
+        <translation>Choose an interface other than the sending one for the receive check. Frames sent on an interface do not come back on it.</translation>
+    </message>
+    <message>
+        <source>受信するインタフェースを選択してください</source>
+        <translation>Select the interface to receive on</translation>
+    </message>
 </context>
 <context>
     <name>CVariationPage</name>
@@ -1415,6 +1423,18 @@
     <message>
         <source>プリアンブル・FCS・ギャップも数える</source>
         <translation>Count preamble, FCS and gap</translation>
+    </message>
+    <message>
+        <source>送信するフレームのペイロードの末尾に 32 バイトのスタンプ (実行ごとの識別子、通し番号、送信時刻) を入れ、右で選んだインタフェースで受信して数えます。送信が終わって 1 秒待った後、送信・受信・損失・重複・順序違いの数と遅延を表示します。ペイロードが 32 バイトに満たないフレームは送信できません。</source>
+        <translation>Ends the payload of every frame sent with a 32-byte stamp (an identifier for the run, a sequence number and the transmit time), and receives and counts the frames on the interface chosen on the right. One second after the run ends, shows the frames sent, received, lost, duplicated and out of order, and the latency. Frames whose payload is shorter than 32 bytes cannot be sent.</translation>
+    </message>
+    <message>
+        <source>受信確認</source>
+        <translation>Receive check</translation>
+    </message>
+    <message>
+        <source>受信確認でフレームを受信するインタフェースを選びます。送信するインタフェースとは別のものを選びます (スイッチやルータなどの機器を通って戻ってくる先)。</source>
+        <translation>Chooses the interface the receive check receives the frames on. Choose another interface than the sending one (where the frames come back through a device such as a switch or a router).</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2897,29 @@
     <message>
         <source>受信中にインタフェースが使えなくなりました。</source>
         <translation>The interface became unusable while receiving.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveCheckRun</name>
+    <message>
+        <source>受信 %1 / 損失 %2</source>
+        <translation>received %1 / lost %2</translation>
+    </message>
+    <message>
+        <source>受信確認 (%1)</source>
+        <translation>Receive check (%1)</translation>
+    </message>
+    <message>
+        <source>送信 %1、受信 %2、損失 %3、重複 %4、順序違い %5</source>
+        <translation>%1 sent, %2 received, %3 lost, %4 duplicated, %5 out of order</translation>
+    </message>
+    <message>
+        <source>遅延 (ミリ秒): 最小 %1、平均 %2、中央値 %3、99 パーセンタイル %4、最大 %5</source>
+        <translation>Latency (ms): min %1, average %2, median %3, 99th percentile %4, max %5</translation>
+    </message>
+    <message>
+        <source>対象外のフレーム %1、受信ソケットの取りこぼし %2</source>
+        <translation>%1 foreign frames, %2 dropped by the receiving socket</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 
 #include "AppTestSupport.h"
 #include "CapturedFrames.h"
@@ -32,9 +34,9 @@ InterfaceDiscovery ListInterfaces() {
     return DiscoverInterfaces(sink);
 }
 
-// Picks the entry naming device in the interface list, as a user would.
-void ChooseInterface(MainWindowFixture& window, const char* device) {
-    QComboBox& list = window.Control<QComboBox>(IDC_INTERFACE);
+// Picks the entry naming device in an interface list, as a user would.
+void ChooseInterface(MainWindowFixture& window, const char* device, int listId = IDC_INTERFACE) {
+    QComboBox& list = window.Control<QComboBox>(listId);
     for (size_t i = 0; i < window.View().m_deviceList.GetCount(); ++i) {
         if (std::string(window.View().m_deviceList.GetAt(i).name) == device) {
             list.setCurrentIndex(static_cast<int>(i));
@@ -71,6 +73,12 @@ public:
         return QTest::qWaitFor([this] { return !m_window.View().m_sending; }, ms);
     }
     QString Progress() { return m_window.Control<QLabel>(IDC_PROGRESS).text(); }
+    QString StatusBar() { return m_window.Frame().statusBar()->findChild<QLabel*>()->text(); }
+    // 受信確認 ticked, receiving on device.
+    void ReceiveOn(const char* device) {
+        Click(IDC_RECEIVE_CHECK);
+        ChooseInterface(m_window, device, IDC_RECEIVE_INTERFACE);
+    }
     Bytes FirstFrame() {
         CQuorvelinView& view = m_window.View();
         const uint8_t* frame = view.BuildFrame(0);
@@ -371,6 +379,179 @@ TEST(SendFromWindow, ACaptureSentFromTheMenuArrivesAsCapturedAndStopsAsARunDoes)
     EXPECT_TRUE(send.Progress().startsWith("1 ")) << send.Progress().toStdString();
     EXPECT_EQ(capture.Collect(1), std::vector<Bytes>{frames[0]});
     SetFileDialogAnswerForTesting({});
+}
+
+// 受信確認 on the form: exchanged both ways, and kept in the user's settings
+// when a run starts, so that the next window shows it.
+TEST(SendFromWindow, TheReceiveCheckIsExchangedAndRememberedForTheNextWindow) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    SendWindow send;
+    CQuorvelinView& view = send.Window().View();
+    QAbstractButton& check = send.Window().Control<QAbstractButton>(IDC_RECEIVE_CHECK);
+    QComboBox& list = send.Window().Control<QComboBox>(IDC_RECEIVE_INTERFACE);
+    EXPECT_FALSE(check.isChecked());
+    EXPECT_EQ(list.currentIndex(), -1);
+    EXPECT_FALSE(list.isEnabled());
+
+    view.m_receiveCheck = 1;
+    view.m_receiveDeviceName = kCaptureDevice;
+    view.UpdateData(false);
+    EXPECT_TRUE(check.isChecked());
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_EQ(list.currentText(), QString(kCaptureDevice) + " (" + kCaptureAddress + ")");
+    send.Click(IDC_RECEIVE_CHECK);
+    list.setCurrentIndex(-1);
+    ASSERT_TRUE(view.UpdateData(true));
+    EXPECT_EQ(view.m_receiveCheck, 0);
+    EXPECT_EQ(view.m_receiveDeviceName, "");
+    EXPECT_FALSE(list.isEnabled());
+
+    send.ReceiveOn(kCaptureDevice);
+    send.Type(IDC_FRAME_COUNT, "1");
+    MessageBoxAnswerer boxes;
+    send.Click(IDC_SEND);
+    ASSERT_TRUE(send.WaitUntilIdle());
+    CMainFrame next(ListInterfaces(), send.Window().RecentFiles());
+    EXPECT_EQ(next.GetView().m_receiveCheck, 1);
+    EXPECT_EQ(next.GetView().m_receiveDeviceName, kCaptureDevice);
+    EXPECT_TRUE(FindControl<QAbstractButton>(next.GetView(), IDC_RECEIVE_CHECK)->isChecked());
+}
+
+// The frames sent on an interface do not come back on it: chosen in the
+// receiving list, the choice before stays.
+TEST(SendFromWindow, TheSendingInterfaceIsRefusedWhereItIsChosenForReceiving) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    SendWindow send;
+    send.ReceiveOn(kCaptureDevice);
+    MessageBoxAnswerer boxes;
+    ChooseInterface(send.Window(), kSendDevice, IDC_RECEIVE_INTERFACE);
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{"受信確認には送信とは別のインタフェースを選んでください。"
+                          "送信したフレームは送信したインタフェースには戻ってきません。"});
+    EXPECT_EQ(send.Window().View().m_receiveDeviceName, kCaptureDevice);
+    EXPECT_TRUE(send.Window()
+                    .Control<QComboBox>(IDC_RECEIVE_INTERFACE)
+                    .currentText()
+                    .startsWith(kCaptureDevice));
+}
+
+// Each refusal shows one message and sends nothing; no counts are shown.
+TEST(SendFromWindow, AReceiveCheckThatCannotCountSendsNothing) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    struct Case {
+        const char* what;
+        std::function<void(SendWindow&)> arrange;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the sending interface changed to the receiving one",
+         [](SendWindow& send) { ChooseInterface(send.Window(), kCaptureDevice); },
+         "受信確認には送信とは別のインタフェースを選んでください。"},
+        {"no receiving interface chosen",
+         [](SendWindow& send) {
+             send.Window().Control<QComboBox>(IDC_RECEIVE_INTERFACE).setCurrentIndex(-1);
+         },
+         "受信するインタフェースを選択してください"},
+        {"a payload too short for the stamp",
+         [](SendWindow& send) {
+             CPayload& payload = send.Window().View().m_definition.m_headers.m_payload;
+             payload.m_length = "31";
+             payload.ConvertToBytes();
+         },
+         "受信確認のスタンプには 32 バイト以上のペイロードが必要です（いまのペイロードは 31 "
+         "バイトです）。"},
+    };
+    for (const Case& c : cases) {
+        FrameCapture sent(kCaptureDevice);
+        FrameCapture sentBack(kSendDevice);
+        SendWindow send;
+        send.ReceiveOn(kCaptureDevice);
+        c.arrange(send);
+        MessageBoxAnswerer boxes;
+        send.Click(IDC_SEND);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Boxes().empty(); }, 5000)) << c.what;
+        ASSERT_TRUE(send.WaitUntilIdle()) << c.what;
+        QTest::qWait(300);
+        ASSERT_EQ(boxes.Texts().size(), 1) << c.what;
+        EXPECT_TRUE(boxes.Texts()[0].startsWith(c.message)) << boxes.Texts()[0].toStdString();
+        EXPECT_FALSE(sent.WaitFor(1, std::chrono::milliseconds(1))) << c.what;
+        EXPECT_FALSE(sentBack.WaitFor(1, std::chrono::milliseconds(1))) << c.what;
+        EXPECT_TRUE(send.Window().Control(IDC_SEND).isEnabled()) << c.what;
+        EXPECT_FALSE(send.StatusBar().contains("受信")) << send.StatusBar().toStdString();
+    }
+}
+
+// Listed, then gone before the run: the message with the system's reason.
+TEST(SendFromWindow, AReceivingInterfaceThatDoesNotOpenSendsNothing) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    std::string why;
+    ASSERT_TRUE(AddVethPair("qvg0", "qvg1", why)) << why;
+    FrameCapture capture(kCaptureDevice);
+    SendWindow send;
+    send.ReceiveOn("qvg1");
+    ASSERT_EQ(std::system("ip link del qvg0"), 0);
+    MessageBoxAnswerer boxes;
+    send.Click(IDC_SEND);
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("受信インタフェースを開けませんでした。\n\nqvg1: "))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_FALSE(send.Window().View().m_sending);
+    EXPECT_TRUE(send.Window().Control(IDC_SEND).isEnabled());
+    EXPECT_FALSE(capture.WaitFor(1, std::chrono::milliseconds(300))) << "a frame was sent";
+}
+
+// A run with 受信確認: the window waits a second for frames on their way,
+// staying responsive, then reports what the receiving interface counted.
+TEST(SendFromWindow, ARunWithTheReceiveCheckReportsEveryFrameArrived) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    SendWindow send;
+    send.ReceiveOn(kCaptureDevice);
+    send.Type(IDC_FRAME_COUNT, "20");
+    send.Type(IDC_INTERVAL, "0");
+    MessageBoxAnswerer boxes;
+    send.Click(IDC_SEND);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return send.Progress().startsWith("20/20 "); }, 5000));
+    // The last frames' wait: still under way, nothing reported yet.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return send.StatusBar().endsWith("受信 20 / 損失 0"); }, 900))
+        << send.StatusBar().toStdString();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(send.Window().Control(IDC_SEND).isEnabled());
+    ASSERT_TRUE(send.WaitUntilIdle());
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Information);
+    const QRegularExpression report(
+        "^受信確認 \\(qv1\\)\n"
+        "送信 20、受信 20、損失 0、重複 0、順序違い 0\n"
+        "遅延 \\(ミリ秒\\): 最小 \\d+\\.\\d{3}、平均 \\d+\\.\\d{3}、中央値 \\d+\\.\\d{3}、"
+        "99 パーセンタイル \\d+\\.\\d{3}、最大 \\d+\\.\\d{3}\n"
+        "対象外のフレーム 0、受信ソケットの取りこぼし 0$");
+    EXPECT_TRUE(report.match(boxes.Texts()[0]).hasMatch()) << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(send.StatusBar().contains("受信 20 / 損失 0")) << send.StatusBar().toStdString();
+}
+
+// The receiving interface going away mid-run stops the run; the report
+// says what was counted, beneath the message.
+TEST(SendFromWindow, AReceivingInterfaceThatGoesAwayStopsTheRunWithTheCountsSoFar) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    std::string why;
+    ASSERT_TRUE(AddVethPair("qvr0", "qvr1", why)) << why;
+    SendWindow send;
+    send.ReceiveOn("qvr1");
+    send.Type(IDC_FRAME_COUNT, "0");
+    send.Type(IDC_INTERVAL, "10");
+    MessageBoxAnswerer boxes;
+    send.Click(IDC_SEND);
+    // Nothing sent on qv0 reaches qvr1: counts, but none arrive.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return send.StatusBar().contains("受信 0 / 損失 0"); }, 5000))
+        << send.StatusBar().toStdString();
+    ASSERT_EQ(std::system("ip link del qvr0"), 0);
+    ASSERT_TRUE(send.WaitUntilIdle(5000));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(
+        "受信中にインタフェースが使えなくなりました。\n\nqvr1\n\n受信確認 (qvr1)\n送信 "))
+        << boxes.Texts()[0].toStdString();
 }
 
 }  // namespace

@@ -102,6 +102,26 @@ TEST(BatchRun, RowsAreSentInTurnAndTheLastIntervalIsNotWaited) {
     EXPECT_TRUE(run.Window().Frame().GetDocument().GetPathName().isEmpty());
 }
 
+// With 受信確認, each row's run is stamped and counted on its own, and the
+// next row waits for the report of the one before.
+TEST(BatchRun, EachRowIsCountedAndReportedWithTheReceiveCheck) {
+    QV_REQUIRE_PRIVATE_NETWORK();
+    BatchRun run;
+    run.View().m_receiveCheck = 1;
+    run.View().m_receiveDeviceName = kCaptureDevice;
+    CMpacket& dialog = run.Open({run.Row("three.qvf", MakeTestDefinition(3, 0, 40), "0"),
+                                 run.Row("two.qvf", MakeTestDefinition(2, 0, 50), "0")});
+    MessageBoxAnswerer boxes;
+    Click(dialog, IDC_BATCH_RUN);
+    ASSERT_TRUE(run.WaitUntilEnded());
+    ASSERT_EQ(boxes.Texts().size(), 2) << boxes.Texts().join("|").toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].contains("\n送信 3、受信 3、損失 0、重複 0、順序違い 0\n"))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[1].contains("\n送信 2、受信 2、損失 0、重複 0、順序違い 0\n"))
+        << boxes.Texts()[1].toStdString();
+    EXPECT_EQ(dialog.GetHotItem(), 1);
+}
+
 TEST(BatchRun, RepeatGoesBackToTheFirstRowAndStopInAPauseEndsAtOnce) {
     QV_REQUIRE_PRIVATE_NETWORK();
     FrameCapture capture(kCaptureDevice);

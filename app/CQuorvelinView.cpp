@@ -45,6 +45,10 @@ constexpr char kSameReceiveInterface[] = QT_TRANSLATE_NOOP(
     "CQuorvelinView",
     "受信確認には送信とは別のインタフェースを選んでください。送信したフレームは送信した"
     "インタフェースには戻ってきません。");
+constexpr char kEarlierReportsLeftOut[] =
+    QT_TRANSLATE_NOOP("CQuorvelinView", "(それより前の %1 行の受信確認は省略しました)");
+// A repeated batch reports its last rows' 受信確認 only.
+constexpr qsizetype kBatchReportsKept = 20;
 constexpr char kReceiveCheckKey[] = "Receive/Check";
 constexpr char kReceiveInterfaceKey[] = "Receive/Interface";
 
@@ -379,9 +383,36 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
     // The frames still on their way are counted; the run ends with its report.
     m_receiveRun.Finish(result.framesSent, [this, outcome = result.outcome](const QString& report,
                                                                             bool interfaceLost) {
-        MessageBox::Show(this, report,
-                         interfaceLost ? MessageBox::Exclamation : MessageBox::Information);
+        if (m_batchObserver != nullptr)
+            KeepBatchReport(report);
+        else
+            MessageBox::Show(this, report,
+                             interfaceLost ? MessageBox::Exclamation : MessageBox::Information);
         EndRun(interfaceLost ? SendOutcome::InterfaceLost : outcome);
+    });
+}
+
+void CQuorvelinView::KeepBatchReport(const QString& report) {
+    if (m_batchReports.size() == kBatchReportsKept) {
+        m_batchReports.removeFirst();
+        ++m_batchReportsLeftOut;
+    }
+    m_batchReports.append(report);
+}
+
+void CQuorvelinView::SetRunObserver(BatchRunObserver* observer) {
+    m_batchObserver = observer;
+    if (observer != nullptr || m_batchReports.isEmpty() || m_closing) {
+        m_batchReports.clear();
+        m_batchReportsLeftOut = 0;
+        return;
+    }
+    QStringList shown = std::exchange(m_batchReports, {});
+    if (const int leftOut = std::exchange(m_batchReportsLeftOut, 0); leftOut > 0)
+        shown.prepend(tr(kEarlierReportsLeftOut).arg(leftOut));
+    // After the batch has finished ending, not inside its call.
+    QTimer::singleShot(0, this, [this, text = shown.join(QStringLiteral("\n\n"))] {
+        MessageBox::Show(this, text);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -73,7 +74,9 @@ public:
     bool StartSend() override;
     void StopSend() override { OnStop(); }
     bool IsSending() const override { return m_sending; }
-    void SetRunObserver(BatchRunObserver* observer) override { m_batchObserver = observer; }
+    // A batch's 受信確認 reports are shown together once it ends, so that
+    // it runs on without waiting for a click after each row.
+    void SetRunObserver(BatchRunObserver* observer) override;
     std::vector<std::string>& GetBatchLines() override { return m_batchLines; }
 
     // For closing the window: ends a run at once, the current pause cut
@@ -106,6 +109,7 @@ private:
     int CheckedChoice(std::span<const int> buttons) const;
     void ShowRunningProgress();
     void OnSendFinished(const SendResult& result);
+    void KeepBatchReport(const QString& report);
     // The buttons are free again and a batch goes on.
     void EndRun(SendOutcome outcome);
     // Starts a run with start unless no interface is chosen; the buttons
@@ -123,5 +127,8 @@ private:
     MessageBoxSink m_messageSink;
     QTimer m_progressTimer;
     ReceiveCheckRun m_receiveRun;
+    // The 受信確認 reports of the batch under way, its last rows' only.
+    QStringList m_batchReports;
+    int m_batchReportsLeftOut = 0;
     SendWorker m_worker;  // last: it stops and joins its run before the rest goes
 };

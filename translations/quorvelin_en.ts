@@ -481,6 +481,10 @@
         <source>受信するインタフェースを選択してください</source>
         <translation>Select the interface to receive on</translation>
     </message>
+    <message>
+        <source>(それより前の %1 行の受信確認は省略しました)</source>
+        <translation>(the receive checks of %1 earlier rows are left out)</translation>
+    </message>
 </context>
 <context>
     <name>CVariationPage</name>
@@ -829,7 +833,7 @@
     </message>
     <message>
         <source>ビット/秒のレートに、フレームごとのプリアンブルと SFD (8 バイト)、FCS (4 バイト)、フレーム間ギャップ (12 バイト) を含めます。60 バイトに満たないフレームは 60 バイトとして数えます。</source>
-        <translation>Counts each frame's preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
+        <translation>Counts each frame&apos;s preamble and SFD (8 bytes), FCS (4 bytes) and inter-frame gap (12 bytes) in a bit rate. A frame shorter than 60 bytes counts as 60.</translation>
     </message>
     <message>
         <source>プリアンブル・FCS・ギャップも数える</source>
@@ -2997,7 +3001,7 @@
     </message>
     <message>
         <source>受信確認のスタンプには %1 バイト以上のペイロードが必要です（いまのペイロードは %2 バイトです）。</source>
-        <translation>The receive check's stamp needs a payload of at least %1 bytes (this payload has %2).</translation>
+        <translation>The receive check&apos;s stamp needs a payload of at least %1 bytes (this payload has %2).</translation>
     </message>
 </context>
 <context>

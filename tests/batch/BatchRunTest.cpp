@@ -104,7 +104,7 @@ TEST(BatchRun, RowsAreSentInTurnAndTheLastIntervalIsNotWaited) {
 
 // With 受信確認, each row's run is stamped and counted on its own, and the
 // next row waits for the report of the one before.
-TEST(BatchRun, EachRowIsCountedAndReportedWithTheReceiveCheck) {
+TEST(BatchRun, EachRowIsCountedWithTheReceiveCheckAndReportedAtTheEnd) {
     QV_REQUIRE_PRIVATE_NETWORK();
     BatchRun run;
     run.View().m_receiveCheck = 1;
@@ -114,11 +114,14 @@ TEST(BatchRun, EachRowIsCountedAndReportedWithTheReceiveCheck) {
     MessageBoxAnswerer boxes;
     Click(dialog, IDC_BATCH_RUN);
     ASSERT_TRUE(run.WaitUntilEnded());
-    ASSERT_EQ(boxes.Texts().size(), 2) << boxes.Texts().join("|").toStdString();
-    EXPECT_TRUE(boxes.Texts()[0].contains("\n送信 3、受信 3、損失 0、重複 0、順序違い 0\n"))
-        << boxes.Texts()[0].toStdString();
-    EXPECT_TRUE(boxes.Texts()[1].contains("\n送信 2、受信 2、損失 0、重複 0、順序違い 0\n"))
-        << boxes.Texts()[1].toStdString();
+    // One box at the batch's end: the rows ran on without a click.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Texts().isEmpty(); }, 5000));
+    ASSERT_EQ(boxes.Texts().size(), 1) << boxes.Texts().join("|").toStdString();
+    const QString& reports = boxes.Texts()[0];
+    const qsizetype first = reports.indexOf("\n送信 3、受信 3、損失 0、重複 0、順序違い 0\n");
+    const qsizetype second = reports.indexOf("\n送信 2、受信 2、損失 0、重複 0、順序違い 0\n");
+    EXPECT_GE(first, 0) << reports.toStdString();
+    EXPECT_GT(second, first) << reports.toStdString();
     EXPECT_EQ(dialog.GetHotItem(), 1);
 }
 

@@ -205,10 +205,14 @@ std::string ResidentText(const ProgramRun& run) {
     return text;
 }
 
-// The "平均 N frames/s" line quorvelin-cli prints at the end.
+// The "Average N frames/s" line quorvelin-cli prints at the end, in
+// whichever language the environment chose.
 double AverageRate(const std::string& err) {
-    const size_t at = err.rfind("平均 ");
-    return at == std::string::npos ? 0 : std::atof(err.c_str() + at + std::string("平均 ").size());
+    for (const std::string word : {"平均 ", "Average "}) {
+        if (const size_t at = err.rfind(word); at != std::string::npos)
+            return std::atof(err.c_str() + at + word.size());
+    }
+    return 0;
 }
 
 }  // namespace

@@ -12,15 +12,6 @@ QString Milliseconds(int64_t ns) {
     return QString::number(static_cast<double>(ns) / 1e6, 'f', 3);
 }
 
-// The run's figures; when nothing of it arrived, every frame sent is lost.
-ArrivalFigures FiguresOfRun(const ReceiveReport& report, int64_t sent) {
-    if (!report.runs.empty())
-        return report.runs.front();
-    ArrivalFigures nothing;
-    nothing.lost = sent;
-    return nothing;
-}
-
 }  // namespace
 
 ReceiveCheckRun::ReceiveCheckRun() {
@@ -40,6 +31,7 @@ std::optional<uint64_t> ReceiveCheckRun::Begin(const std::string& device, QStrin
         return std::nullopt;
     }
     m_device = device;
+    m_run = run;
     return run;
 }
 
@@ -75,11 +67,11 @@ void ReceiveCheckRun::Drop() {
 void ReceiveCheckRun::Report() {
     const ReceiveReport report = m_receiver->Stop(static_cast<uint64_t>(m_framesSent));
     m_receiver.reset();
-    const ArrivalFigures figures = FiguresOfRun(report, m_framesSent);
+    const ArrivalFigures figures = FiguresOfSentRun(report, m_run, m_framesSent);
     m_lastCounts =
         ReceiveCounts{figures.received, figures.lost, report.totals.foreign, report.socketDrops};
     const bool interfaceLost = report.outcome == ReceiveOutcome::InterfaceLost;
-    QString text = ReceiveReportText(report, m_framesSent, m_device);
+    QString text = ReceiveReportText(figures, report, m_framesSent, m_device);
     if (interfaceLost)
         text = MessageWithReason(report.message, m_device) + QStringLiteral("\n\n") + text;
     // The handler may begin the next run of a batch.
@@ -91,8 +83,8 @@ QString ReceiveCountsText(const ReceiveCounts& counts) {
     return ReceiveCheckRun::tr("受信 %1 / 損失 %2").arg(counts.received).arg(counts.lost);
 }
 
-QString ReceiveReportText(const ReceiveReport& report, int64_t sent, const std::string& device) {
-    const ArrivalFigures figures = FiguresOfRun(report, sent);
+QString ReceiveReportText(const ArrivalFigures& figures, const ReceiveReport& report, int64_t sent,
+                          const std::string& device) {
     QStringList lines;
     lines << ReceiveCheckRun::tr("受信確認 (%1)").arg(QString::fromStdString(device));
     lines << ReceiveCheckRun::tr("送信 %1、受信 %2、損失 %3、重複 %4、順序違い %5")

@@ -50,6 +50,7 @@ private:
 
     std::optional<Receiver> m_receiver;
     std::string m_device;
+    uint64_t m_run = 0;
     int64_t m_framesSent = 0;
     std::optional<ReceiveCounts> m_lastCounts;
     ReportHandler m_reported;
@@ -59,6 +60,8 @@ private:
 // The live counts for the status bar: "受信 N / 損失 M".
 QString ReceiveCountsText(const ReceiveCounts& counts);
 
-// The report of a run that sent sent frames, as the window shows it: the
-// counts, the latency in milliseconds, then what was set apart.
-QString ReceiveReportText(const ReceiveReport& report, int64_t sent, const std::string& device);
+// The report of a run that sent sent frames, whose figures are those of
+// report's run, as the window shows it: the counts, the latency in
+// milliseconds, then what was set apart.
+QString ReceiveReportText(const ArrivalFigures& figures, const ReceiveReport& report, int64_t sent,
+                          const std::string& device);

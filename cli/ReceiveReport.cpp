@@ -110,12 +110,7 @@ SentRun SentRunOf(uint64_t run, int64_t sent, const ReceiveReport& report) {
     figures.socketDrops = report.socketDrops;
     figures.cpu = report.cpu;
     figures.ringBytes = report.ringBytes;
-    if (!report.runs.empty()) {
-        figures.arrivals = report.runs.front();
-    } else {
-        figures.arrivals.run = run;
-        figures.arrivals.lost = sent;
-    }
+    figures.arrivals = FiguresOfSentRun(report, run, sent);
     return figures;
 }
 

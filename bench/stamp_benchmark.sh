@@ -8,7 +8,8 @@
 #  2. a million 60-byte frames at interval 0 sent on qv0 and counted on qv1
 #     (send --receive): received must equal sent.
 # QV_BUILD_DIR picks the build tree (default build/); QV_BENCH_CPU the
-# sending CPU of part 1 (default 0); QV_BENCH_PAIRS the pairs (default 7).
+# sending CPU of the first measurement (default 0); QV_BENCH_PAIRS the pairs
+# (default 7).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

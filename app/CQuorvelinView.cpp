@@ -47,6 +47,8 @@ constexpr char kSameReceiveInterface[] = QT_TRANSLATE_NOOP(
     "インタフェースには戻ってきません。");
 constexpr char kEarlierReportsLeftOut[] =
     QT_TRANSLATE_NOOP("CQuorvelinView", "(それより前の %1 行の受信確認は省略しました)");
+constexpr char kBatchSumHeading[] =
+    QT_TRANSLATE_NOOP("CQuorvelinView", "受信確認の合計 (%1 回の送信)");
 // A repeated batch reports its last rows' 受信確認 only.
 constexpr qsizetype kBatchReportsKept = 20;
 constexpr char kReceiveCheckKey[] = "Receive/Check";
@@ -381,10 +383,11 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
         return;
     }
     // The frames still on their way are counted; the run ends with its report.
-    m_receiveRun.Finish(result.framesSent, [this, outcome = result.outcome](const QString& report,
-                                                                            bool interfaceLost) {
+    m_receiveRun.Finish(result.framesSent, [this, outcome = result.outcome](
+                                               const QString& report, const SentRun& run,
+                                               bool interfaceLost) {
         if (m_batchObserver != nullptr)
-            KeepBatchReport(report);
+            KeepBatchReport(report, run);
         else
             MessageBox::Show(this, report,
                              interfaceLost ? MessageBox::Exclamation : MessageBox::Information);
@@ -392,7 +395,9 @@ void CQuorvelinView::OnSendFinished(const SendResult& result) {
     });
 }
 
-void CQuorvelinView::KeepBatchReport(const QString& report) {
+void CQuorvelinView::KeepBatchReport(const QString& report, const SentRun& run) {
+    AddSentRun(m_batchSum, run);
+    ++m_batchRuns;
     if (m_batchReports.size() == kBatchReportsKept) {
         m_batchReports.removeFirst();
         ++m_batchReportsLeftOut;
@@ -402,14 +407,16 @@ void CQuorvelinView::KeepBatchReport(const QString& report) {
 
 void CQuorvelinView::SetRunObserver(BatchRunObserver* observer) {
     m_batchObserver = observer;
-    if (observer != nullptr || m_batchReports.isEmpty() || m_closing) {
-        m_batchReports.clear();
-        m_batchReportsLeftOut = 0;
-        return;
-    }
     QStringList shown = std::exchange(m_batchReports, {});
-    if (const int leftOut = std::exchange(m_batchReportsLeftOut, 0); leftOut > 0)
+    const int leftOut = std::exchange(m_batchReportsLeftOut, 0);
+    const SentRun sum = std::exchange(m_batchSum, {});
+    const int runs = std::exchange(m_batchRuns, 0);
+    if (observer != nullptr || shown.isEmpty() || m_closing)
+        return;
+    if (leftOut > 0)
         shown.prepend(tr(kEarlierReportsLeftOut).arg(leftOut));
+    if (runs > 1)
+        shown.append(ReceiveCheckText(sum, tr(kBatchSumHeading).arg(runs)));
     // After the batch has finished ending, not inside its call.
     QTimer::singleShot(0, this, [this, text = shown.join(QStringLiteral("\n\n"))] {
         MessageBox::Show(this, text);

@@ -109,7 +109,7 @@ private:
     int CheckedChoice(std::span<const int> buttons) const;
     void ShowRunningProgress();
     void OnSendFinished(const SendResult& result);
-    void KeepBatchReport(const QString& report);
+    void KeepBatchReport(const QString& report, const SentRun& run);
     // The buttons are free again and a batch goes on.
     void EndRun(SendOutcome outcome);
     // Starts a run with start unless no interface is chosen; the buttons
@@ -127,8 +127,11 @@ private:
     MessageBoxSink m_messageSink;
     QTimer m_progressTimer;
     ReceiveCheckRun m_receiveRun;
-    // The 受信確認 reports of the batch under way, its last rows' only.
+    // The 受信確認 reports of the batch under way, its last rows' only, and
+    // all its runs summed.
     QStringList m_batchReports;
     int m_batchReportsLeftOut = 0;
+    SentRun m_batchSum;
+    int m_batchRuns = 0;
     SendWorker m_worker;  // last: it stops and joins its run before the rest goes
 };

@@ -67,33 +67,39 @@ void ReceiveCheckRun::Drop() {
 void ReceiveCheckRun::Report() {
     const ReceiveReport report = m_receiver->Stop(static_cast<uint64_t>(m_framesSent));
     m_receiver.reset();
-    const ArrivalFigures figures = FiguresOfSentRun(report, m_run, m_framesSent);
-    m_lastCounts =
-        ReceiveCounts{figures.received, figures.lost, report.totals.foreign, report.socketDrops};
+    const SentRun run = SentRunOf(m_run, m_framesSent, report);
+    m_lastCounts = ReceiveCounts{run.arrivals.received, run.arrivals.lost, run.totals.foreign,
+                                 run.socketDrops};
     const bool interfaceLost = report.outcome == ReceiveOutcome::InterfaceLost;
-    QString text = ReceiveReportText(figures, report, m_framesSent, m_device);
+    QString text = ReceiveCheckText(
+        run, tr("受信確認 (%1)").arg(QString::fromStdString(m_device)));
     if (interfaceLost)
         text = MessageWithReason(report.message, m_device) + QStringLiteral("\n\n") + text;
     // The handler may begin the next run of a batch.
     const ReportHandler reported = std::exchange(m_reported, nullptr);
-    reported(text, interfaceLost);
+    reported(text, run, interfaceLost);
 }
 
 QString ReceiveCountsText(const ReceiveCounts& counts) {
     return ReceiveCheckRun::tr("受信 %1 / 損失 %2").arg(counts.received).arg(counts.lost);
 }
 
-QString ReceiveReportText(const ArrivalFigures& figures, const ReceiveReport& report, int64_t sent,
-                          const std::string& device) {
+QString ReceiveCheckText(const SentRun& run, const QString& heading) {
+    const ArrivalFigures& figures = run.arrivals;
     QStringList lines;
-    lines << ReceiveCheckRun::tr("受信確認 (%1)").arg(QString::fromStdString(device));
+    lines << heading;
     lines << ReceiveCheckRun::tr("送信 %1、受信 %2、損失 %3、重複 %4、順序違い %5")
-                 .arg(sent)
+                 .arg(run.sent)
                  .arg(figures.received)
                  .arg(figures.lost)
                  .arg(figures.duplicated)
                  .arg(figures.outOfOrder);
-    if (figures.received != 0) {
+    if (figures.received != 0 && run.summed) {
+        lines << ReceiveCheckRun::tr("遅延 (ミリ秒): 最小 %1、平均 %2、最大 %3")
+                     .arg(Milliseconds(figures.latencyMinNs),
+                          Milliseconds(figures.latencyAverageNs),
+                          Milliseconds(figures.latencyMaxNs));
+    } else if (figures.received != 0) {
         lines << ReceiveCheckRun::tr(
                      "遅延 (ミリ秒): 最小 %1、平均 %2、中央値 %3、99 パーセンタイル %4、最大 %5")
                      .arg(Milliseconds(figures.latencyMinNs),
@@ -102,7 +108,7 @@ QString ReceiveReportText(const ArrivalFigures& figures, const ReceiveReport& re
                           Milliseconds(figures.latencyMaxNs));
     }
     lines << ReceiveCheckRun::tr("対象外のフレーム %1、受信ソケットの取りこぼし %2")
-                 .arg(report.totals.foreign)
-                 .arg(report.socketDrops);
+                 .arg(run.totals.foreign)
+                 .arg(run.socketDrops);
     return lines.join(QLatin1Char('\n'));
 }

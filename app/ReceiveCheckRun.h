@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Receiver.h"
+#include "SentRun.h"
 
 // The window's 受信確認 of one send run: the run's frames carry a stamp, and
 // the receiving interface counts them from before the first frame leaves
@@ -21,7 +22,8 @@ public:
     // as the command line's --receive-wait does by default.
     static constexpr int kWaitMs = 1000;
 
-    using ReportHandler = std::function<void(const QString& report, bool interfaceLost)>;
+    using ReportHandler =
+        std::function<void(const QString& report, const SentRun& run, bool interfaceLost)>;
 
     ReceiveCheckRun();
 
@@ -60,8 +62,7 @@ private:
 // The live counts for the status bar: "受信 N / 損失 M".
 QString ReceiveCountsText(const ReceiveCounts& counts);
 
-// The report of a run that sent sent frames, whose figures are those of
-// report's run, as the window shows it: the counts, the latency in
-// milliseconds, then what was set apart.
-QString ReceiveReportText(const ArrivalFigures& figures, const ReceiveReport& report, int64_t sent,
-                          const std::string& device);
+// The report of a run, or of a batch's runs summed, under heading, as the
+// window shows it: the counts, the latency in milliseconds, then what was
+// set apart.
+QString ReceiveCheckText(const SentRun& run, const QString& heading);

@@ -139,15 +139,6 @@ ReceiveReport Receiver::Stop(std::optional<uint64_t> endSequence) {
     return report;
 }
 
-ArrivalFigures FiguresOfSentRun(const ReceiveReport& report, uint64_t run, int64_t sent) {
-    if (!report.runs.empty())
-        return report.runs.front();
-    ArrivalFigures nothing;
-    nothing.run = run;
-    nothing.lost = sent;
-    return nothing;
-}
-
 std::optional<int> SetCpuAsideForReceiving() {
     cpu_set_t allowed;
     if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2)

@@ -94,11 +94,6 @@ private:
     std::optional<int> m_cpu;
 };
 
-// The figures of the one run a report counted (ReceiveOptions::OfRun)
-// that sent sent frames: when none of them arrived, the report holds no run
-// and every frame sent is lost.
-ArrivalFigures FiguresOfSentRun(const ReceiveReport& report, uint64_t run, int64_t sent);
-
 // With two CPUs or more for this process: keeps the calling thread, and the
 // threads it starts from now on, off the last of them and returns that one,
 // for a receiving thread; nothing otherwise.

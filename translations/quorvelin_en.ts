@@ -485,6 +485,10 @@
         <source>(それより前の %1 行の受信確認は省略しました)</source>
         <translation>(the receive checks of %1 earlier rows are left out)</translation>
     </message>
+    <message>
+        <source>受信確認の合計 (%1 回の送信)</source>
+        <translation>Receive check, all %1 runs</translation>
+    </message>
 </context>
 <context>
     <name>CVariationPage</name>
@@ -2924,6 +2928,10 @@
     <message>
         <source>対象外のフレーム %1、受信ソケットの取りこぼし %2</source>
         <translation>%1 foreign frames, %2 dropped by the receiving socket</translation>
+    </message>
+    <message>
+        <source>遅延 (ミリ秒): 最小 %1、平均 %2、最大 %3</source>
+        <translation>Latency (ms): min %1, average %2, max %3</translation>
     </message>
 </context>
 <context>

@@ -120,8 +120,10 @@ TEST(BatchRun, EachRowIsCountedWithTheReceiveCheckAndReportedAtTheEnd) {
     const QString& reports = boxes.Texts()[0];
     const qsizetype first = reports.indexOf("\n送信 3、受信 3、損失 0、重複 0、順序違い 0\n");
     const qsizetype second = reports.indexOf("\n送信 2、受信 2、損失 0、重複 0、順序違い 0\n");
+    const qsizetype sum = reports.indexOf("受信確認の合計 (2 回の送信)\n送信 5、受信 5、損失 0、重複 0、順序違い 0\n遅延 (ミリ秒): 最小 ");
     EXPECT_GE(first, 0) << reports.toStdString();
     EXPECT_GT(second, first) << reports.toStdString();
+    EXPECT_GT(sum, second) << reports.toStdString();
     EXPECT_EQ(dialog.GetHotItem(), 1);
 }
 

@@ -1,5 +1,7 @@
 #include "BenchNetwork.h"
 
+#include "DefinitionFile.h"
+
 #include <sched.h>
 
 #include <cstdio>
@@ -29,4 +31,28 @@ std::string CpuText() {
             text += (text.empty() ? "" : ",") + std::to_string(cpu);
     }
     return text;
+}
+
+FrameDefinition BenchDefinition(int frameLength, int frames) {
+    FrameDefinition def;
+    def.m_frameCount = frames;
+    def.m_intervalMs = 0;
+    def.m_headers.m_mac.m_srcAddr = {"02", "51", "56", "00", "00", "01"};
+    def.m_headers.m_mac.m_dstAddr = {"02", "51", "56", "00", "00", "02"};
+    def.m_headers.m_ip.m_srcAddr = 0xc6120001;  // 198.18.0.1
+    def.m_headers.m_ip.m_dstAddr = 0xc6130001;  // 198.19.0.1
+    def.m_headers.m_payload.m_length = std::to_string(frameLength - 14 - 20 - 8);
+    def.m_headers.m_payload.ConvertToBytes();
+    return def;
+}
+
+std::string SaveBenchDefinition(const char* program, const std::string& name, FrameDefinition def) {
+    const char* dir = std::getenv("TMPDIR");
+    const std::string file =
+        std::string(dir != nullptr ? dir : "/tmp") + "/" + program + "_" + name + ".qvf";
+    if (!SaveDefinitionFile(file, def).ok) {
+        std::fprintf(stderr, "%s: cannot write %s\n", program, file.c_str());
+        std::exit(2);
+    }
+    return file;
 }

@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "BenchNetwork.h"
-#include "DefinitionFile.h"
 #include "FrameDefinition.h"
 #include "LinkSpeed.h"
 
@@ -41,30 +40,6 @@ struct Cli {
     std::string label;
     std::string path;
 };
-
-FrameDefinition Definition(int frameLength, int frames) {
-    FrameDefinition def;
-    def.m_frameCount = frames;
-    def.m_intervalMs = 0;
-    def.m_headers.m_mac.m_srcAddr = {"02", "51", "56", "00", "00", "01"};
-    def.m_headers.m_mac.m_dstAddr = {"02", "51", "56", "00", "00", "02"};
-    def.m_headers.m_ip.m_srcAddr = 0xc6120001;  // 198.18.0.1
-    def.m_headers.m_ip.m_dstAddr = 0xc6130001;  // 198.19.0.1
-    def.m_headers.m_payload.m_length = std::to_string(frameLength - 14 - 20 - 8);
-    def.m_headers.m_payload.ConvertToBytes();
-    return def;
-}
-
-std::string SaveDefinition(const std::string& name, FrameDefinition def) {
-    const char* dir = std::getenv("TMPDIR");
-    const std::string file =
-        std::string(dir != nullptr ? dir : "/tmp") + "/rate_bench_" + name + ".qvf";
-    if (!SaveDefinitionFile(file, def).ok) {
-        std::fprintf(stderr, "rate_bench: cannot write %s\n", file.c_str());
-        std::exit(2);
-    }
-    return file;
-}
 
 int SenderCpu() {
     const char* cpu = std::getenv("QV_BENCH_CPU");
@@ -269,11 +244,14 @@ int main(int argc, char** argv) {
                 LoadText().c_str(), std::thread::hardware_concurrency(), SenderCpu(), CaptureCpu());
 
     // 60-byte frames at 10 Mbit/s: 20833 a second, 10 s.
-    const std::string tenMbit = SaveDefinition("10mbit", Definition(60, 208334));
+    const std::string tenMbit =
+        SaveBenchDefinition("rate_bench", "10mbit", BenchDefinition(60, 208334));
     // 1514-byte frames at 25 % of the veth's speed, 2 s worth at 10 Gbit/s.
-    const std::string quarter = SaveDefinition("quarter", Definition(1514, 400000));
+    const std::string quarter =
+        SaveBenchDefinition("rate_bench", "quarter", BenchDefinition(1514, 400000));
     // 100000 frames a second for 2 s.
-    const std::string gapsFile = SaveDefinition("gaps", Definition(60, 200000));
+    const std::string gapsFile =
+        SaveBenchDefinition("rate_bench", "gaps", BenchDefinition(60, 200000));
 
     const std::optional<int> speed = LinkSpeedMbit(kDevice);
     std::printf("veth %s reports %s\n\n", kDevice,

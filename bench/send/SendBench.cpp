@@ -46,15 +46,7 @@ const char* const kDevice = "qv0";
 using Clock = std::chrono::steady_clock;
 
 FrameDefinition Definition(int frameLength, bool stepped) {
-    FrameDefinition def;
-    def.m_frameCount = kFrames;
-    def.m_intervalMs = 0;
-    def.m_headers.m_mac.m_srcAddr = {"02", "51", "56", "00", "00", "01"};
-    def.m_headers.m_mac.m_dstAddr = {"02", "51", "56", "00", "00", "02"};
-    def.m_headers.m_ip.m_srcAddr = 0xC6120000;  // 198.18.0.0
-    def.m_headers.m_ip.m_dstAddr = 0xC6130000;  // 198.19.0.0
-    def.m_headers.m_payload.m_length = std::to_string(frameLength - 14 - 20 - 8);
-    def.m_headers.m_payload.ConvertToBytes();
+    FrameDefinition def = BenchDefinition(frameLength, kFrames);
     // Ports and the checksums over them step; the addresses stay, since a
     // million of them would leave 198.18.0.0/15.
     if (stepped) {
@@ -160,15 +152,6 @@ std::optional<double> Trafgen(FrameDefinition def) {
     return kFrames / run.seconds;
 }
 
-std::string SaveDefinition(const std::string& name, FrameDefinition def) {
-    const std::string file = TempDir() + "/send_bench_" + name + ".qvf";
-    if (!SaveDefinitionFile(file, def).ok) {
-        std::fprintf(stderr, "send_bench: cannot write %s\n", file.c_str());
-        std::exit(2);
-    }
-    return file;
-}
-
 ProgramRun CliSend(const std::string& file, std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {QV_CLI_PATH, "send", file, "-i", kDevice};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -225,10 +208,10 @@ int main() {
     std::map<int, std::string> unsteppedFiles;
     std::map<int, std::string> steppedFiles;
     for (const int length : lengths) {
-        unsteppedFiles[length] =
-            SaveDefinition("u" + std::to_string(length), Definition(length, false));
-        steppedFiles[length] =
-            SaveDefinition("s" + std::to_string(length), Definition(length, true));
+        unsteppedFiles[length] = SaveBenchDefinition("send_bench", "u" + std::to_string(length),
+                                                     Definition(length, false));
+        steppedFiles[length] = SaveBenchDefinition("send_bench", "s" + std::to_string(length),
+                                                   Definition(length, true));
     }
 
     // Frames a second over each whole program, start-up included, and the
@@ -312,7 +295,7 @@ int main() {
     for (const auto& [frames, rate] : {std::pair{kRatedFrames, kRate}, {kSlowFrames, kSlowRate}}) {
         FrameDefinition def = Definition(60, false);
         def.m_frameCount = frames;
-        const std::string file = SaveDefinition("rated", def);
+        const std::string file = SaveBenchDefinition("send_bench", "rated", def);
         std::vector<double> achieved;
         std::vector<double> wall;
         std::vector<double> cpu;

@@ -2,7 +2,7 @@
 # Builds the optimised tree and prints how quorvelin-cli keeps a rate, as the
 # peer of a veth pair captures it: --rate 10Mbit over 10 s, --rate 25% of the
 # veth's reported speed, and the gaps between frames at 100000 frames/s
-# (median, 99th percentile). Other quorvelin-cli builds may be compared,
+# (median, 99th percentile, frames in the first millisecond). Other quorvelin-cli builds may be compared,
 # alternating run by run: LABEL=PATH arguments (the first names this tree's
 # as "after" when any is given). Needs root: it moves into a network
 # namespace of its own and never sends on this machine's interfaces.

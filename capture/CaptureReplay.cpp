@@ -35,7 +35,7 @@ SendResult RunReplay(const ReplayOptions& options, const std::string& deviceName
     CaptureTiming timing(feed, options.speed);
     std::optional<SendPacer> pacer;
     if (pace.pace)
-        pacer.emplace(*pace.pace, SendPacer::Clock::now());
+        pacer.emplace(*pace.pace);
     FramePacing* pacing = options.topSpeed ? nullptr : &timing;
     if (pacer)
         pacing = &*pacer;

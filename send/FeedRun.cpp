@@ -165,6 +165,8 @@ void SendFeed(pcap_t* handle, const FeedRun& run, StopEvent& stop, SendProgress&
         progress.SetNotice(FrameByFrameNotice(why));
     RunState state{run, progress, result, {}};
     result.outcome = SendOutcome::Completed;
+    if (run.pacing != nullptr)
+        run.pacing->Begin(FramePacing::Clock::now());
     {
         const PreciseWakeUps preciseWakeUps(run.pacing != nullptr);
         if (batched)

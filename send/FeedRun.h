@@ -33,7 +33,8 @@ pcap_t* OpenForSending(const std::string& deviceName, int snapLength, SendResult
 // Sends run's frames on handle until the count is reached, the feed ends, a
 // stop is seen (before every batch or frame) or the interface goes away;
 // counts them in result and shows the progress, the final text included (and
-// a rate the run fell short of). Paced, a batch holds the frames due by the
-// time the first of them is, and the thread wakes up precisely.
+// a rate the run fell short of). Paced, the pace counts from when the
+// interface is open, a batch holds the frames due by the time the first of
+// them is, and the thread wakes up precisely.
 void SendFeed(pcap_t* handle, const FeedRun& run, StopEvent& stop, SendProgress& progress,
               SendResult& result);

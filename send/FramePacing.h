@@ -13,6 +13,10 @@ public:
 
     virtual ~FramePacing() = default;
 
+    // The interface is open and the first frame can go from start on: a pace
+    // counted from any earlier would send the frames due meanwhile back to
+    // back.
+    virtual void Begin(Clock::time_point /*start*/) {}
     // When the next frame is due; Clock::time_point::max() while it cannot
     // be told before the frames taken have been made.
     virtual Clock::time_point NextDue() = 0;

@@ -60,7 +60,7 @@ std::optional<Pace> PaceOf(const TransmitRate& rate, int burst, bool wireOverhea
     return pace;
 }
 
-SendPacer::SendPacer(const Pace& pace, Clock::time_point start) : m_pace(pace), m_start(start) {
+SendPacer::SendPacer(const Pace& pace) : m_pace(pace) {
     m_pace.burst = std::max(m_pace.burst, 1);
 }
 

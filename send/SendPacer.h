@@ -41,8 +41,10 @@ std::optional<Pace> PaceOf(const TransmitRate& rate, int burst, bool wireOverhea
 // bit rate only.
 class SendPacer final : public FramePacing {
 public:
-    SendPacer(const Pace& pace, Clock::time_point start);
+    explicit SendPacer(const Pace& pace);
 
+    // The first frame is due at start, before any is taken.
+    void Begin(Clock::time_point start) override { m_start = start; }
     // When the next frame is due: its own length never delays it.
     Clock::time_point NextDue() override;
     void Take(int frameLength) override;

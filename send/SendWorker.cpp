@@ -80,7 +80,7 @@ SendResult RunSend(FrameDefinition& definition, const std::string& deviceName, S
                      std::move(stamper));
     std::optional<SendPacer> pacer;
     if (pace.pace)
-        pacer.emplace(*pace.pace, SendPacer::Clock::now());
+        pacer.emplace(*pace.pace);
     const FeedRun run{slots,      pacer ? &*pacer : nullptr, inBatches,
                       intervalMs, FramesOfRun(frameCount),   frameCount};
     SendFeed(handle, run, stop, progress, result);

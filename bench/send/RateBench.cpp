@@ -2,7 +2,8 @@
 // sees it: --rate 10Mbit over 10 s (bits between the first and the last
 // frame captured on the peer, over their time), --rate 25% of the veth's
 // reported speed, and the gaps between frames at 100000 frames/s (median
-// and 99th percentile of the captured time stamps' differences), for each
+// and 99th percentile of the captured time stamps' differences, and the
+// frames of the first millisecond, where a late start shows), for each
 // quorvelin-cli given, alternating. It moves into a network namespace of its
 // own first (needs root) and never sends on this machine's interfaces.
 // Usage: rate_bench [LABEL=CLI_PATH...]   (default: this tree's quorvelin-cli)
@@ -192,6 +193,9 @@ struct Gaps {
     double p99Us = 0;
     double meanUs = 0;
     unsigned dropped = 0;
+    // In the millisecond from the first frame: 100 when the run starts at
+    // its pace, more when it starts with a burst.
+    size_t firstMillisecond = 0;
 };
 
 Gaps MeasureGaps(const Cli& cli, const std::string& file) {
@@ -208,6 +212,9 @@ Gaps MeasureGaps(const Cli& cli, const std::string& file) {
     for (size_t i = 1; i < g.frames; ++i)
         gaps.push_back(double(capture.times[i] - capture.times[i - 1]) / 1000);
     g.meanUs = double(capture.times.back() - capture.times.front()) / 1000 / double(gaps.size());
+    while (g.firstMillisecond < g.frames &&
+           capture.times[g.firstMillisecond] - capture.times.front() < 1000000)
+        ++g.firstMillisecond;
     std::sort(gaps.begin(), gaps.end());
     g.medianUs = gaps[gaps.size() / 2];
     g.p99Us = gaps[gaps.size() * 99 / 100];
@@ -262,8 +269,9 @@ int main(int argc, char** argv) {
             const Gaps g = MeasureGaps(cli, gapsFile);
             std::printf(
                 "[%s] --rate 100000, 60-byte frames: %zu captured (%u dropped), gaps median "
-                "%.2f us, 99th percentile %.2f us, mean %.3f us\n",
-                cli.label.c_str(), g.frames, g.dropped, g.medianUs, g.p99Us, g.meanUs);
+                "%.2f us, 99th percentile %.2f us, mean %.3f us; %zu in the first ms\n",
+                cli.label.c_str(), g.frames, g.dropped, g.medianUs, g.p99Us, g.meanUs,
+                g.firstMillisecond);
         }
     }
     for (int round = 0; round < kRounds; ++round) {

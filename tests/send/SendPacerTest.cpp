@@ -14,7 +14,8 @@ using std::chrono::microseconds;
 // The due times of frames of the given lengths, in microseconds from the start.
 std::vector<double> DueTimes(const Pace& pace, const std::vector<int>& lengths) {
     const Clock::time_point start{};
-    SendPacer pacer(pace, start);
+    SendPacer pacer(pace);
+    pacer.Begin(start);
     std::vector<double> due;
     for (const int length : lengths) {
         due.push_back(std::chrono::duration<double, std::micro>(pacer.NextDue() - start).count());
@@ -97,7 +98,8 @@ TEST(SendPacer, ASettingIsRefusedWithTheReason) {
 
 TEST(SendPacer, AShortfallIsTheRateTheLastFrameKept) {
     const Clock::time_point start{};
-    SendPacer pacer(PaceFor("1000"), start);
+    SendPacer pacer(PaceFor("1000"));
+    pacer.Begin(start);
     for (int i = 0; i < 11; ++i)
         pacer.Take(60);  // the last due at 10 ms
     const TransmitRate asked = *TransmitRate::FromText("1000");
@@ -108,7 +110,8 @@ TEST(SendPacer, AShortfallIsTheRateTheLastFrameKept) {
     EXPECT_EQ(late->asked.Text(), "1000");
     EXPECT_EQ(late->achieved.Text(), "333.3") << "to four digits";
 
-    SendPacer longRun(PaceFor("10Mbit"), start);
+    SendPacer longRun(PaceFor("10Mbit"));
+    longRun.Begin(start);
     for (int i = 0; i < 200001; ++i)
         longRun.Take(1250);  // 1 ms a frame: the last due at 200 s
     const TransmitRate bits = *TransmitRate::FromText("10Mbit");
@@ -119,7 +122,8 @@ TEST(SendPacer, AShortfallIsTheRateTheLastFrameKept) {
     ASSERT_TRUE(shortRun);
     EXPECT_EQ(shortRun->achieved.Text(), "8Mbit");
 
-    SendPacer one(PaceFor("1"), start);
+    SendPacer one(PaceFor("1"));
+    one.Begin(start);
     one.Take(60);
     EXPECT_FALSE(ShortfallOf(one, asked, start + std::chrono::seconds(5)))
         << "one frame has no rate";
